@@ -1,0 +1,97 @@
+#pragma once
+// The app loop. One frame, in this order:
+//   1. input: queued touch, back-key and focus events are applied; focus changes reach
+//      every component's Focus()
+//   2. Started() of components that have not started yet
+//   3. physics: for each 0.02 s step of accumulated game time: FixedUpdate() of every
+//      component, then the physics world steps; the step's contact begin/end events reach the
+//      components of both objects right after it (so before this frame's Update calls)
+//   4. Update() of every active, enabled component
+//   5. timed sequences: waits on game time, frames and conditions resume
+//   6. systems' late work (animation, particles, trails, UI layout)
+//   7. drawing
+//   8. end-of-frame waits resume; screen captures are taken
+//   9. removed objects and unloaded scenes go; scene loads requested so far are built
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Object;
+class Scene;
+
+struct AppConfig {
+    bool headless = false;
+    std::string dataDir;           // preference store and saved files
+    double dt = 1.0 / 60.0;        // headless frame time
+    uint64_t seed = 1;
+    std::string entryScene = "Menu";
+    std::string startScene;        // --scene: loaded once the entry scene's persistent objects exist
+    int width = 1280, height = 720;
+    bool quietLog = false;
+};
+
+// A part of the engine with work in the frame (drawing, physics, sound, platform services).
+class System {
+public:
+    virtual ~System() = default;
+    virtual const char* name() const = 0;
+    virtual void init(const AppConfig&) {}
+    virtual void shutdown() {}
+    virtual void beginFrame() {}                 // after input
+    virtual void physicsStep(float /*dt*/) {}
+    virtual void lateUpdate() {}                 // after sequences, before drawing
+    virtual void draw() {}
+    virtual void afterDraw() {}
+    virtual void objectRemoved(Object&) {}       // just before an object is freed
+    virtual void sceneUnloaded(Scene&) {}
+};
+
+using SystemFactory = std::function<std::unique_ptr<System>()>;
+struct SystemRegistrar {
+    SystemRegistrar(int order, SystemFactory f);   // lower order initialises first
+};
+
+class App {
+public:
+    static App& get();
+    bool running() const { return running_; }
+    const AppConfig& config() const { return cfg_; }
+    bool headless() const { return cfg_.headless; }
+
+    // Sets the engine up (systems, seed, data dir) and loads the entry scene.
+    bool init(const AppConfig& cfg);
+    void frame();                         // one frame (headless: exactly cfg.dt)
+    void run();                           // until quit (windowed: real time; headless: as fast as it can)
+    void quit() { running_ = false; }
+    void shutdown();
+
+    template <class T>
+    T* system() const {
+        for (auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<System>>& systems() const { return systems_; }
+
+    // Called once per frame between frames (scripts, tests); may inject input.
+    std::function<void()> beforeFrameHook;
+
+private:
+    void pumpEvents();
+    AppConfig cfg_;
+    bool running_ = false;
+    bool inited_ = false;
+    bool startSceneLoaded_ = false;
+    double lastTicks_ = 0;
+    std::vector<std::unique_ptr<System>> systems_;
+};
+
+// Asset lookup: generated content (build tree) first, then the authored content folder.
+std::string assetPath(const std::string& relative);
+bool assetExists(const std::string& relative);
+
+}  // namespace engine
