@@ -1,0 +1,70 @@
+#pragma once
+// A line through two or more points, with a width and a colour that change along its length
+// and round caps. The triangles are kept and rebuilt only when the points, widths or colours
+// change; appending a point extends them.
+#include <cstdint>
+#include <vector>
+
+#include <SDL2/SDL.h>
+
+#include "engine/render/Graphic.h"
+
+namespace engine {
+
+class LineRenderer : public Comp<LineRenderer, Graphic> {
+public:
+    float widthStart = 0.1f, widthEnd = 0.1f;   // world units
+    Color colorStart, colorEnd;                 // gradient along the length (times `color`)
+    int capVertices = 0;                        // 0 = flat ends; n = round caps of n segments
+    bool useWorldSpace = true;                  // false: points are in the object's local space
+    bool loop = false;                          // joins the last point back to the first
+
+    void setPoints(std::vector<Vec3> pts);
+    void setPoint(int i, Vec3 p);
+    void appendPoint(Vec3 p);
+    void setPointCount(int n);                  // keeps the first n (new ones at the origin)
+    void clear() { setPoints({}); }
+    int pointCount() const { return int(points_.size()); }
+    Vec3 point(int i) const { return points_.at(size_t(i)); }
+    const std::vector<Vec3>& points() const { return points_; }
+
+    void setWidth(float w) { widthStart = widthEnd = w; }
+    void setColor(Color c) { colorStart = colorEnd = c; }
+
+    void draw(Renderer& r) override;
+    bool worldBounds(Bounds& out) const override;
+
+    // How many times the triangles were built from scratch / extended (tests).
+    uint64_t rebuildCount() const { return rebuilds_; }
+    uint64_t extendCount() const { return extends_; }
+
+    // Builds (if needed) and returns the triangles in line space (engine side, tests).
+    const std::vector<SDL_Vertex>& geometry();
+    const std::vector<int>& indices() { geometry(); return indices_; }
+
+private:
+    struct Shape {
+        float w0, w1; Color c0, c1, tint; int caps; bool loop;
+        bool operator==(const Shape&) const = default;
+    };
+    Shape shape() const { return {widthStart, widthEnd, colorStart, colorEnd, color, capVertices, loop}; }
+    void rebuild();
+    void extend();
+    void addCap(Vec2 at, Vec2 dir, float halfWidth, SDL_Color c);
+    void toScreen(Renderer& r);
+
+    std::vector<Vec3> points_;
+    std::vector<SDL_Vertex> verts_;       // line space (world or local)
+    std::vector<int> indices_;
+    std::vector<SDL_Vertex> screen_;      // verts_ on screen, kept while the view stays
+    bool dirty_ = true;
+    size_t builtPoints_ = 0;              // points covered by verts_ when only appended since
+    bool appendOnly_ = false;
+    float builtLength_ = 0;
+    Shape builtShape_{};
+    uint64_t rebuilds_ = 0, extends_ = 0;
+    struct View { float a, b, c, d, tx, ty; bool operator==(const View&) const = default; } view_{};
+    uint64_t screenVersion_ = 0, builtVersion_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// The drawing system: owns the window (or the headless surface) and the renderer, draws every
+// graphic in order each frame, advances trails and particles, tells objects that left the view.
+#include <SDL2/SDL.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/App.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class RenderSystem : public System {
+public:
+    const char* name() const override { return "render"; }
+    void init(const AppConfig& cfg) override;
+    void shutdown() override;
+    void lateUpdate() override;
+    void draw() override;
+    void afterDraw() override;
+
+    Renderer& renderer() { return renderer_; }
+    SDL_Window* window() const { return window_; }
+    bool ready() const { return renderer_.sdl() != nullptr; }
+    uint64_t framesDrawn() const { return frames_; }
+    int lastDrawCount() const { return lastDrawCount_; }      // graphics drawn last frame
+
+    Picture capture(SDL_Rect rect);
+    void requestCapture(SDL_Rect rect, std::function<void(PicturePtr)> done);
+    bool saveScreenshot(const std::string& pngPath);
+
+    // Draws one frame now, without the rest of the app frame (tests, tools).
+    void drawFrame();
+
+    static RenderSystem* get();
+
+private:
+    void resizeTargets();
+    void checkLeftView();
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;      // headless frame
+    SDL_Texture* frameTarget_ = nullptr;  // windowed: the frame is kept here so it can be read after present
+    Renderer renderer_;
+    bool headless_ = true;
+    uint64_t frames_ = 0;
+    int lastDrawCount_ = 0;
+    struct Pending { SDL_Rect rect; std::function<void(PicturePtr)> done; };
+    std::vector<Pending> pending_;
+    std::vector<Graphic*> order_;
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+// The drawing primitives every Graphic uses. Screen coordinates are pixels from the top-left
+// corner, y down. World graphics convert through the current camera (worldToScreen()).
+#include <SDL2/SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Graphic.h"
+
+namespace engine {
+
+class Camera;
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+struct TextStyle {
+    float pixelSize = 32;            // font size in screen pixels
+    Color color;
+    HAlign hAlign = HAlign::Center;
+    VAlign vAlign = VAlign::Middle;
+    bool wrap = false;               // wrap words at the rect's width
+    float outlinePixels = 0;         // 0 = no outline
+    Color outlineColor{0, 0, 0, 1};
+    std::string font;                // a font file path; empty = Comfortaa Bold
+    float lineSpacing = 1.f;         // factor of the font's line height
+};
+
+// A picture ready to draw: the texture and its natural size in picture units (SVG user units
+// or PNG pixels; 100 units = 1 world unit for sprites).
+struct SpriteTexture {
+    SDL_Texture* texture = nullptr;
+    Vec2 natural;
+    explicit operator bool() const { return texture != nullptr; }
+};
+
+class Renderer {
+public:
+    SDL_Renderer* sdl() const { return sdl_; }
+    Vec2 screenSize() const { return {float(width_), float(height_)}; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // The camera the world is drawn through this frame (may be null: then 1 unit = 100 px
+    // around the screen centre).
+    const Camera* camera() const { return camera_; }
+    Vec2 worldToScreen(Vec2 world) const;
+    float pixelsPerUnit() const;
+
+    // --- pictures ---
+    // Natural size in picture units without rasterising at a size (zero when missing).
+    Vec2 naturalSize(const Sprite& s);
+    // A texture of the picture rasterised for drawing at about `pixelSize` on screen (SVGs are
+    // re-rasterised only when the size bucket changes; PNGs and in-memory pictures ignore it).
+    SpriteTexture texture(const Sprite& s, Vec2 pixelSize);
+    // Draws the sprite onto a quad given by its corners on screen: top-left, top-right,
+    // bottom-right, bottom-left. `uvMin`/`uvMax` choose the part of the picture (values beyond
+    // 0..1 wrap, so the picture tiles).
+    void drawSprite(const Sprite& s, const Vec2 corners[4], Color tint,
+                    Vec2 uvMin = {0, 0}, Vec2 uvMax = {1, 1});
+    // Sprite into an upright screen rect.
+    void drawSprite(const Sprite& s, const SDL_FRect& rect, Color tint);
+    // Raw triangles with a texture (or none); positions in screen pixels, uv in 0..1.
+    void drawGeometry(SDL_Texture* tex, const SDL_Vertex* v, int nv, const int* idx = nullptr, int ni = 0);
+
+    // --- shapes ---
+    void fillRect(const SDL_FRect& rect, Color c);
+    void fillQuad(const Vec2 corners[4], Color c);
+    void drawLine(Vec2 a, Vec2 b, float widthPixels, Color c);
+    // A soft round dot (white, modulated by colour): particles and glow.
+    SDL_Texture* softDot();
+
+    // --- text ---
+    // Draws UTF-8 text inside a screen rect with the style's alignment; returns the size used.
+    Vec2 drawText(const std::string& utf8, const SDL_FRect& rect, const TextStyle& style);
+    // Size of the text block in pixels (wrapped at maxWidth when style.wrap and maxWidth > 0).
+    Vec2 measureText(const std::string& utf8, const TextStyle& style, float maxWidth = 0);
+
+    // --- clipping (UI masks): nested rects intersect ---
+    void pushClip(const SDL_Rect& r);
+    void popClip();
+
+    static SDL_Color toSdl(Color c);
+
+    // engine side
+    struct Impl;
+    Impl* impl() const { return impl_; }
+
+private:
+    friend class RenderSystem;
+    SDL_Renderer* sdl_ = nullptr;
+    int width_ = 0, height_ = 0;
+    const Camera* camera_ = nullptr;
+    Impl* impl_ = nullptr;
+    std::vector<SDL_Rect> clips_;
+};
+
+// The renderer of the running app (null before the render system has started).
+Renderer* renderer();
+
+// Logs "<what>: <file>" once per file (missing pictures and fonts).
+void logMissingOnce(const std::string& what, const std::string& file);
+
+}  // namespace engine
