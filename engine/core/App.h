@@ -9,8 +9,9 @@
 //   4. Update() of every active, enabled component
 //   5. timed sequences: waits on game time, frames and conditions resume
 //   6. systems' late work (animation, particles, trails, UI layout)
-//   7. drawing
-//   8. end-of-frame waits resume; screen captures are taken
+//   7. drawing (System::draw draws the frame but does not present it yet)
+//   8. end-of-frame waits resume (a capture made now reads the finished frame); then
+//      System::afterDraw presents
 //   9. removed objects and unloaded scenes go; scene loads requested so far are built
 #include <cstdint>
 #include <functional>

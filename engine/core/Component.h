@@ -77,6 +77,7 @@ public:
 private:
     friend class Object;
     friend class World;
+    friend class App;
     Object* object_ = nullptr;
     bool enabled_ = true;
     bool started_ = false;

@@ -80,7 +80,6 @@ private:
     friend class World;
     friend class Component;
     void attach(std::unique_ptr<Component> c);
-    void propagateActive(bool wasActive);
 
     bool active_ = true;
     bool removed_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 // Creating, copying, finding and removing scene objects across the loaded scenes.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,12 @@ public:
 
     // engine side
     static void destroyRemoved();   // end of frame
-    static void notifyCreated(Object& o);
+    static void moveToScene(Object& root, Scene* target);
+    static void componentAdded(Object& o, Component& c);
+
+private:
+    static Scene* targetScene(Object* parent);
+    static Object* cloneTree(const Object& src, Object* parent, Scene* scene, ObjectMap& map, std::vector<Object*>& made);
 };
 
 }  // namespace engine
