@@ -1,0 +1,36 @@
+// The platform layer's place in the frame: it opens the preference store in the data folder,
+// tells the device services whether they are simulated, and drives the video players.
+#include "engine/core/App.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/VideoPlayer.h"
+
+namespace engine {
+
+namespace {
+
+class PlatformSystem : public System {
+public:
+    const char* name() const override { return "platform"; }
+
+    void init(const AppConfig& cfg) override {
+        device().setSimulated(cfg.headless);
+        // Scenes read preferences as soon as they are built, so the store opens first of all.
+        if (!cfg.dataDir.empty() && cfg.dataDir != openedDir_) {
+            prefs().open(cfg.dataDir);
+            openedDir_ = cfg.dataDir;
+        }
+    }
+
+    void beginFrame() override { updateVideoPlayers(); }
+
+private:
+    std::string openedDir_;
+};
+
+// Early: everything after it may read preferences while it starts.
+SystemRegistrar registrar(5, [] { return std::make_unique<PlatformSystem>(); });
+
+}  // namespace
+
+}  // namespace engine

@@ -1,0 +1,465 @@
+// The preference store. SQLite in WAL mode with synchronous=FULL, so a set that has returned
+// survives a killed process and a power cut. Every read is served from a cache that is filled
+// from the database on open and written through on every set; only this process writes.
+#include "engine/platform/Prefs.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <climits>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+
+struct Value {
+    Prefs::Type type = Prefs::Type::None;
+    std::string s;
+    int64_t i = 0;
+    double f = 0;
+};
+
+const char* typeName(Prefs::Type t) {
+    switch (t) {
+        case Prefs::Type::Int: return "int";
+        case Prefs::Type::Float: return "float";
+        case Prefs::Type::String: return "string";
+        default: return "none";
+    }
+}
+
+// Whole-text number parsing; locale-independent so "0.5" reads the same everywhere.
+bool parseInt(const std::string& s, int64_t& out) {
+    const char* b = s.data();
+    const char* e = b + s.size();
+    while (b < e && (*b == ' ' || *b == '\t')) ++b;
+    while (e > b && (e[-1] == ' ' || e[-1] == '\t')) --e;
+    if (b < e && *b == '+') ++b;
+    auto r = std::from_chars(b, e, out);
+    return b < e && r.ec == std::errc() && r.ptr == e;
+}
+
+bool parseDouble(const std::string& s, double& out) {
+    const char* b = s.data();
+    const char* e = b + s.size();
+    while (b < e && (*b == ' ' || *b == '\t')) ++b;
+    while (e > b && (e[-1] == ' ' || e[-1] == '\t')) --e;
+    if (b < e && *b == '+') ++b;
+    auto r = std::from_chars(b, e, out);
+    return b < e && r.ec == std::errc() && r.ptr == e && std::isfinite(out);
+}
+
+int clampToInt(double d) {
+    if (!(d == d)) return 0;
+    double r = std::round(d);
+    if (r >= double(INT_MAX)) return INT_MAX;
+    if (r <= double(INT_MIN)) return INT_MIN;
+    return int(r);
+}
+
+std::string floatText(float f) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, f);
+    return std::string(buf, r.ptr);
+}
+
+std::string timestamp() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+// An SQLite URI for a read-only look at a file in a folder we may not write to.
+std::string readOnlyUri(const std::string& path) {
+    std::string u = "file:";
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char b[4];
+            std::snprintf(b, sizeof b, "%%%02X", c);
+            u += b;
+        } else {
+            u += char(c);
+        }
+    }
+    return u + "?mode=ro&immutable=1";
+}
+
+bool folderWritable(const std::string& dir) {
+    std::string probe = dir + "/.prefs-write-test-" + std::to_string(::getpid());
+    int fd = ::open(probe.c_str(), O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, "x", 1) == 1;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return ok;
+}
+
+}  // namespace
+
+struct Prefs::Impl {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* erase = nullptr;
+    sqlite3_stmt* eraseAll = nullptr;
+    std::string path;
+    std::map<std::string, Value> cache;
+    bool warnedWrite = false;
+
+    ~Impl() { closeDb(); }
+
+    void closeDb() {
+        sqlite3_finalize(upsert);
+        sqlite3_finalize(erase);
+        sqlite3_finalize(eraseAll);
+        upsert = erase = eraseAll = nullptr;
+        if (db) sqlite3_close_v2(db);
+        db = nullptr;
+    }
+
+    static bool exec(sqlite3* d, const char* sql, std::string& err) {
+        char* msg = nullptr;
+        int rc = sqlite3_exec(d, sql, nullptr, nullptr, &msg);
+        if (rc != SQLITE_OK) {
+            err = msg ? msg : sqlite3_errstr(rc);
+            sqlite3_free(msg);
+            return false;
+        }
+        return true;
+    }
+
+    static bool singleTextRow(sqlite3* d, const char* sql, std::string& out, std::string& err) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(d, sql, -1, &st, nullptr) != SQLITE_OK) {
+            err = sqlite3_errmsg(d);
+            return false;
+        }
+        int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            const unsigned char* t = sqlite3_column_text(st, 0);
+            out = t ? reinterpret_cast<const char*>(t) : "";
+        } else if (rc != SQLITE_DONE) {
+            err = sqlite3_errmsg(d);
+        }
+        sqlite3_finalize(st);
+        return rc == SQLITE_ROW;
+    }
+
+    static bool loadRows(sqlite3* d, std::map<std::string, Value>& into, std::string& err) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(d, "SELECT key, type, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) {
+            err = sqlite3_errmsg(d);
+            return false;
+        }
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const unsigned char* k = sqlite3_column_text(st, 0);
+            if (!k) continue;
+            std::string key(reinterpret_cast<const char*>(k), size_t(sqlite3_column_bytes(st, 0)));
+            const unsigned char* tt = sqlite3_column_text(st, 1);
+            std::string type = tt ? reinterpret_cast<const char*>(tt) : "";
+            Value v;
+            int col = sqlite3_column_type(st, 2);
+            if (type == "int" || (type.empty() && col == SQLITE_INTEGER)) {
+                v.type = Type::Int;
+                v.i = sqlite3_column_int64(st, 2);
+            } else if (type == "float" || (type.empty() && col == SQLITE_FLOAT)) {
+                v.type = Type::Float;
+                v.f = sqlite3_column_double(st, 2);
+            } else if (col != SQLITE_NULL) {
+                v.type = Type::String;
+                const unsigned char* s = sqlite3_column_text(st, 2);
+                v.s.assign(s ? reinterpret_cast<const char*>(s) : "", size_t(sqlite3_column_bytes(st, 2)));
+            } else {
+                continue;
+            }
+            into[key] = std::move(v);
+        }
+        if (rc != SQLITE_DONE) err = sqlite3_errmsg(d);
+        sqlite3_finalize(st);
+        return rc == SQLITE_DONE;
+    }
+
+    // Opens the file as our store and reads it whole. Any failure leaves nothing open.
+    bool tryOpen(const std::string& file, std::string& err) {
+        // SQLite would take a short file of another program for an empty store and overwrite
+        // it; anything that is there must at least begin like a database.
+        std::error_code ec;
+        if (fs::is_regular_file(file, ec) && fs::file_size(file, ec) > 0) {
+            char head[16] = {};
+            std::FILE* f = std::fopen(file.c_str(), "rb");
+            size_t got = f ? std::fread(head, 1, sizeof head, f) : 0;
+            if (f) std::fclose(f);
+            if (got != sizeof head || std::memcmp(head, "SQLite format 3", 16) != 0) {
+                err = "not a database";
+                return false;
+            }
+        }
+        sqlite3* d = nullptr;
+        int rc = sqlite3_open_v2(file.c_str(), &d, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) {
+            err = d ? sqlite3_errmsg(d) : sqlite3_errstr(rc);
+            sqlite3_close_v2(d);
+            return false;
+        }
+        sqlite3_busy_timeout(d, 100);
+        std::string mode, check;
+        std::map<std::string, Value> rows;
+        bool ok = singleTextRow(d, "PRAGMA journal_mode=WAL", mode, err) && mode == "wal" &&
+                  exec(d, "PRAGMA synchronous=FULL", err) &&
+                  exec(d,
+                       "CREATE TABLE IF NOT EXISTS prefs("
+                       "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)",
+                       err) &&
+                  singleTextRow(d, "PRAGMA quick_check", check, err) && check == "ok" &&
+                  loadRows(d, rows, err);
+        if (ok && (sqlite3_prepare_v2(d,
+                                      "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                                      "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                                      -1, &upsert, nullptr) != SQLITE_OK ||
+                   sqlite3_prepare_v2(d, "DELETE FROM prefs WHERE key = ?1", -1, &erase, nullptr) != SQLITE_OK ||
+                   sqlite3_prepare_v2(d, "DELETE FROM prefs", -1, &eraseAll, nullptr) != SQLITE_OK)) {
+            err = sqlite3_errmsg(d);
+            ok = false;
+        }
+        if (!ok) {
+            if (err.empty()) err = mode != "wal" ? "cannot use a write-ahead log" : "integrity check failed: " + check;
+            db = d;
+            closeDb();
+            return false;
+        }
+        db = d;
+        cache = std::move(rows);
+        return true;
+    }
+
+    // Best effort: the values of a store in a folder we cannot write, so this run starts from them.
+    void loadReadOnly(const std::string& file) {
+        std::error_code ec;
+        if (!fs::is_regular_file(file, ec)) return;
+        sqlite3* d = nullptr;
+        std::string uri = readOnlyUri(file), err;
+        if (sqlite3_open_v2(uri.c_str(), &d, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK)
+            loadRows(d, cache, err);
+        sqlite3_close_v2(d);
+    }
+
+    // Moves the store (and its log files) aside; nothing is deleted.
+    bool moveAside(std::string& aside) {
+        auto present = [](const std::string& p) {
+            std::error_code ec;
+            return fs::exists(fs::symlink_status(p, ec));
+        };
+        std::string base = path + ".corrupt-" + timestamp();
+        aside = base;
+        for (int n = 2; present(aside); ++n) aside = base + "-" + std::to_string(n);
+        std::error_code ec;
+        fs::rename(path, aside, ec);
+        if (ec && present(path)) return false;
+        for (const char* suffix : {"-wal", "-shm"}) {
+            std::error_code e2;
+            if (present(path + suffix)) fs::rename(path + suffix, aside + suffix, e2);
+        }
+        return true;
+    }
+
+    void writeFailed(const std::string& what) {
+        if (!warnedWrite)
+            logLine("preferences: cannot write " + path + " (" + what +
+                    "); keeping values in memory for this run");
+        warnedWrite = true;
+        closeDb();
+    }
+
+    bool run(sqlite3_stmt* st) {
+        int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        if (rc != SQLITE_DONE) {
+            writeFailed(sqlite3_errstr(rc));
+            return false;
+        }
+        return true;
+    }
+
+    void store(const std::string& key, Value v) {
+        if (db) {
+            sqlite3_bind_text(upsert, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(upsert, 2, typeName(v.type), -1, SQLITE_STATIC);
+            switch (v.type) {
+                case Type::Int: sqlite3_bind_int64(upsert, 3, v.i); break;
+                case Type::Float: sqlite3_bind_double(upsert, 3, v.f); break;
+                default: sqlite3_bind_text(upsert, 3, v.s.data(), int(v.s.size()), SQLITE_TRANSIENT); break;
+            }
+            run(upsert);
+        }
+        cache[key] = std::move(v);
+    }
+
+    const Value* find(const std::string& key) const {
+        auto it = cache.find(key);
+        return it == cache.end() ? nullptr : &it->second;
+    }
+};
+
+Prefs::Prefs() : impl_(std::make_unique<Impl>()) {}
+Prefs::~Prefs() = default;
+
+bool Prefs::open(const std::string& dataDir) {
+    close();
+    if (dataDir.empty()) return false;
+    Impl& m = *impl_;
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (!fs::is_directory(dataDir, ec)) {
+        logLine("preferences: cannot create the folder " + dataDir + "; keeping values in memory for this run");
+        return false;
+    }
+    m.path = (fs::path(dataDir) / "prefs.sqlite").string();
+    if (!folderWritable(dataDir)) {
+        m.loadReadOnly(m.path);
+        logLine("preferences: cannot write to " + dataDir + "; keeping values in memory for this run");
+        return false;
+    }
+    std::string err;
+    if (m.tryOpen(m.path, err)) return true;
+
+    std::string aside;
+    if (!m.moveAside(aside)) {
+        logLine("preferences: cannot open " + m.path + " (" + err + ") nor move it aside; keeping values in memory for this run");
+        return false;
+    }
+    std::string err2;
+    if (m.tryOpen(m.path, err2)) {
+        logLine("preferences: " + m.path + " could not be opened (" + err + "); moved to " + aside + ", starting afresh");
+        return true;
+    }
+    logLine("preferences: " + m.path + " could not be opened (" + err + "), moved to " + aside +
+            ", and a fresh store failed too (" + err2 + "); keeping values in memory for this run");
+    return false;
+}
+
+void Prefs::openInMemory() { close(); }
+
+void Prefs::close() {
+    impl_->closeDb();
+    impl_->cache.clear();
+    impl_->path.clear();
+    impl_->warnedWrite = false;
+}
+
+bool Prefs::persistent() const { return impl_->db != nullptr; }
+
+bool Prefs::has(const std::string& key) const { return impl_->find(key) != nullptr; }
+
+Prefs::Type Prefs::typeOf(const std::string& key) const {
+    const Value* v = impl_->find(key);
+    return v ? v->type : Type::None;
+}
+
+std::string Prefs::getString(const std::string& key, const std::string& fallback) const {
+    const Value* v = impl_->find(key);
+    if (!v) return fallback;
+    switch (v->type) {
+        case Type::String: return v->s;
+        case Type::Int: return std::to_string(v->i);
+        case Type::Float: return floatText(float(v->f));
+        default: return fallback;
+    }
+}
+
+int Prefs::getInt(const std::string& key, int fallback) const {
+    const Value* v = impl_->find(key);
+    if (!v) return fallback;
+    switch (v->type) {
+        case Type::Int: return v->i > INT_MAX ? INT_MAX : v->i < INT_MIN ? INT_MIN : int(v->i);
+        case Type::Float: return clampToInt(v->f);
+        case Type::String: {
+            int64_t i;
+            double d;
+            if (parseInt(v->s, i)) return i > INT_MAX ? INT_MAX : i < INT_MIN ? INT_MIN : int(i);
+            if (parseDouble(v->s, d)) return clampToInt(d);
+            return fallback;
+        }
+        default: return fallback;
+    }
+}
+
+float Prefs::getFloat(const std::string& key, float fallback) const {
+    const Value* v = impl_->find(key);
+    if (!v) return fallback;
+    switch (v->type) {
+        case Type::Float: return float(v->f);
+        case Type::Int: return float(v->i);
+        case Type::String: {
+            double d;
+            return parseDouble(v->s, d) ? float(d) : fallback;
+        }
+        default: return fallback;
+    }
+}
+
+void Prefs::setString(const std::string& key, const std::string& value) {
+    Value v;
+    v.type = Type::String;
+    v.s = value;
+    impl_->store(key, std::move(v));
+}
+
+void Prefs::setInt(const std::string& key, int value) {
+    Value v;
+    v.type = Type::Int;
+    v.i = value;
+    impl_->store(key, std::move(v));
+}
+
+void Prefs::setFloat(const std::string& key, float value) {
+    Value v;
+    v.type = Type::Float;
+    v.f = value;
+    impl_->store(key, std::move(v));
+}
+
+void Prefs::remove(const std::string& key) {
+    Impl& m = *impl_;
+    if (m.db) {
+        sqlite3_bind_text(m.erase, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+        m.run(m.erase);
+    }
+    m.cache.erase(key);
+}
+
+void Prefs::clear() {
+    Impl& m = *impl_;
+    if (m.db) m.run(m.eraseAll);
+    m.cache.clear();
+}
+
+std::vector<std::string> Prefs::keys() const {
+    std::vector<std::string> out;
+    out.reserve(impl_->cache.size());
+    for (auto& [k, v] : impl_->cache) out.push_back(k);
+    return out;
+}
+
+Prefs& prefs() {
+    static Prefs store;
+    return store;
+}
+
+}  // namespace engine

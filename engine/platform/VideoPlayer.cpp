@@ -1,0 +1,480 @@
+#include "engine/platform/VideoPlayer.h"
+
+#include <mpv/client.h>
+#include <mpv/render.h>
+
+#include <algorithm>
+#include <atomic>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Device.h"
+
+namespace engine {
+
+namespace {
+
+// Largest picture we render on the main thread; bigger videos are scaled down by mpv.
+constexpr int kMaxWidth = 1280, kMaxHeight = 720;
+
+// Every live player, so that the platform system can drive them once a frame.
+struct PlayerCore {
+    virtual ~PlayerCore() = default;
+    virtual void update() = 0;
+};
+
+std::vector<PlayerCore*>& livePlayers() {
+    static std::vector<PlayerCore*> list;
+    return list;
+}
+
+void enlist(PlayerCore* p) { livePlayers().push_back(p); }
+void delist(PlayerCore* p) {
+    auto& l = livePlayers();
+    l.erase(std::remove(l.begin(), l.end(), p), l.end());
+}
+
+// Shutting an mpv core down waits for its threads and audio output; that happens away from the
+// main thread so that leaving a scene never stalls a frame. Joined when the program ends.
+struct Reaper {
+    std::mutex m;
+    std::vector<std::thread> threads;
+    ~Reaper() {
+        std::lock_guard<std::mutex> g(m);
+        for (auto& t : threads)
+            if (t.joinable()) t.join();
+    }
+    void dispose(mpv_handle* h, mpv_render_context* rc) {
+        std::lock_guard<std::mutex> g(m);
+        threads.erase(std::remove_if(threads.begin(), threads.end(), [](std::thread& t) { return !t.joinable(); }),
+                      threads.end());
+        threads.emplace_back([h, rc] {
+            if (rc) mpv_render_context_free(rc);
+            if (h) mpv_terminate_destroy(h);
+        });
+    }
+};
+
+Reaper& reaper() {
+    static Reaper r;
+    return r;
+}
+
+void setOpt(mpv_handle* h, const char* name, const char* value) { mpv_set_option_string(h, name, value); }
+
+// One mpv core with a software render context. Commands are asynchronous and events are
+// fetched without waiting, so no call here blocks the frame.
+class MpvSession {
+public:
+    explicit MpvSession(bool streaming) {
+        std::setlocale(LC_NUMERIC, "C");   // mpv refuses to start under a locale with a decimal comma
+        h_ = mpv_create();
+        if (!h_) return;
+        setOpt(h_, "config", "no");
+        setOpt(h_, "terminal", "no");
+        setOpt(h_, "vo", "libmpv");
+        setOpt(h_, "hwdec", "no");
+        setOpt(h_, "idle", "yes");
+        setOpt(h_, "keep-open", "no");
+        setOpt(h_, "osc", "no");
+        setOpt(h_, "input-default-bindings", "no");
+        setOpt(h_, "input-vo-keyboard", "no");
+        setOpt(h_, "load-scripts", "no");
+        setOpt(h_, "audio-display", "no");
+        setOpt(h_, "audio-fallback-to-null", "yes");
+        // Lets the tests of the real player stay silent on a machine with speakers.
+        if (const char* ao = std::getenv("POFITO_VIDEO_AO")) setOpt(h_, "ao", ao);
+        setOpt(h_, "video-timing-offset", "0");
+        setOpt(h_, "ytdl", streaming ? "yes" : "no");
+        if (streaming) setOpt(h_, "ytdl-format", "bestvideo[height<=?480]+bestaudio/best[height<=?480]/best");
+        if (mpv_initialize(h_) < 0) {
+            mpv_terminate_destroy(h_);
+            h_ = nullptr;
+            return;
+        }
+        mpv_request_log_messages(h_, "no");
+        mpv_observe_property(h_, 1, "dwidth", MPV_FORMAT_INT64);
+        mpv_observe_property(h_, 2, "dheight", MPV_FORMAT_INT64);
+
+        char swType[] = MPV_RENDER_API_TYPE_SW;
+        mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, swType}, {MPV_RENDER_PARAM_INVALID, nullptr}};
+        if (mpv_render_context_create(&rc_, h_, params) < 0) {
+            rc_ = nullptr;
+            mpv_terminate_destroy(h_);
+            h_ = nullptr;
+            return;
+        }
+        mpv_render_context_set_update_callback(
+            rc_, [](void* self) { static_cast<MpvSession*>(self)->renderWanted_.store(true); }, this);
+    }
+
+    ~MpvSession() {
+        if (rc_) mpv_render_context_set_update_callback(rc_, nullptr, nullptr);
+        if (h_ || rc_) reaper().dispose(h_, rc_);
+        std::free(buffer_);
+    }
+
+    bool ok() const { return h_ && rc_; }
+
+    void command(std::initializer_list<const char*> args) {
+        std::vector<const char*> argv(args);
+        argv.push_back(nullptr);
+        mpv_command_async(h_, 0, argv.data());
+    }
+
+    void setPaused(bool paused) {
+        int flag = paused ? 1 : 0;
+        mpv_set_property_async(h_, 0, "pause", MPV_FORMAT_FLAG, &flag);
+    }
+
+    // Calls onEvent for each pending event; the size of the video is kept here.
+    template <class F>
+    void pollEvents(F&& onEvent) {
+        for (;;) {
+            mpv_event* e = mpv_wait_event(h_, 0);
+            if (e->event_id == MPV_EVENT_NONE) break;
+            if (e->event_id == MPV_EVENT_PROPERTY_CHANGE) {
+                auto* p = static_cast<mpv_event_property*>(e->data);
+                int64_t v = p->format == MPV_FORMAT_INT64 ? *static_cast<int64_t*>(p->data) : 0;
+                if (e->reply_userdata == 1) videoW_ = int(v);
+                if (e->reply_userdata == 2) videoH_ = int(v);
+                continue;
+            }
+            onEvent(*e);
+        }
+    }
+
+    // Renders a new frame into the picture when mpv has one. When `keep` is false the frame is
+    // consumed without drawing, so nothing of a video that was stopped reaches the picture.
+    void renderNewFrame(Picture& pic, bool keep) {
+        if (!renderWanted_.exchange(false)) return;
+        if (!(mpv_render_context_update(rc_) & MPV_RENDER_UPDATE_FRAME)) return;
+        int w = videoW_, h = videoH_;
+        if (!keep || w <= 0 || h <= 0) {
+            int skip = 1;
+            mpv_render_param params[] = {{MPV_RENDER_PARAM_SKIP_RENDERING, &skip}, {MPV_RENDER_PARAM_INVALID, nullptr}};
+            mpv_render_context_render(rc_, params);
+            return;
+        }
+        if (w > kMaxWidth || h > kMaxHeight) {
+            double s = std::min(double(kMaxWidth) / w, double(kMaxHeight) / h);
+            w = std::max(1, int(w * s));
+            h = std::max(1, int(h * s));
+        }
+        size_t stride = (size_t(w) * 4 + 63) / 64 * 64;
+        size_t need = stride * size_t(h);
+        if (need > bufferSize_) {
+            std::free(buffer_);
+            buffer_ = static_cast<uint8_t*>(std::aligned_alloc(64, need));
+            bufferSize_ = buffer_ ? need : 0;
+            if (!buffer_) return;
+        }
+        int size[2] = {w, h};
+        char format[] = "rgb0";
+        int block = 0;
+        mpv_render_param params[] = {{MPV_RENDER_PARAM_SW_SIZE, size},
+                                     {MPV_RENDER_PARAM_SW_FORMAT, format},
+                                     {MPV_RENDER_PARAM_SW_STRIDE, &stride},
+                                     {MPV_RENDER_PARAM_SW_POINTER, buffer_},
+                                     {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &block},
+                                     {MPV_RENDER_PARAM_INVALID, nullptr}};
+        if (mpv_render_context_render(rc_, params) < 0) return;
+        pic.width = w;
+        pic.height = h;
+        pic.channels = 4;
+        pic.pixels.resize(size_t(w) * h * 4);
+        for (int y = 0; y < h; ++y) {
+            const uint8_t* src = buffer_ + stride * size_t(y);
+            uint8_t* dst = pic.pixels.data() + size_t(w) * 4 * y;
+            std::memcpy(dst, src, size_t(w) * 4);
+            for (int x = 0; x < w; ++x) dst[x * 4 + 3] = 255;   // the fourth byte is padding, not alpha
+        }
+        ++pic.version;
+    }
+
+private:
+    mpv_handle* h_ = nullptr;
+    mpv_render_context* rc_ = nullptr;
+    std::atomic<bool> renderWanted_{false};
+    int videoW_ = 0, videoH_ = 0;
+    uint8_t* buffer_ = nullptr;
+    size_t bufferSize_ = 0;
+};
+
+// Length and size of a clip, read once by a silent mpv that neither shows nor sounds.
+struct ClipInfo {
+    bool ok = false;
+    double duration = 0;
+    int width = 0, height = 0;
+};
+
+ClipInfo probeClip(const std::string& path) {
+    static std::map<std::string, ClipInfo> known;
+    auto it = known.find(path);
+    if (it != known.end()) return it->second;
+    ClipInfo info;
+    std::setlocale(LC_NUMERIC, "C");
+    if (mpv_handle* h = mpv_create()) {
+        for (auto [k, v] : {std::pair{"config", "no"}, {"terminal", "no"}, {"vo", "null"}, {"ao", "null"},
+                            {"pause", "yes"}, {"idle", "yes"}, {"ytdl", "no"}, {"load-scripts", "no"},
+                            {"osc", "no"}, {"hwdec", "no"}})
+            setOpt(h, k, v);
+        if (mpv_initialize(h) >= 0) {
+            const char* cmd[] = {"loadfile", path.c_str(), nullptr};
+            mpv_command(h, cmd);
+            for (int waited = 0; waited < 200; ++waited) {   // at most ~10 s for a broken file
+                mpv_event* e = mpv_wait_event(h, 0.05);
+                if (e->event_id == MPV_EVENT_FILE_LOADED) {
+                    info.ok = mpv_get_property(h, "duration", MPV_FORMAT_DOUBLE, &info.duration) >= 0 &&
+                              info.duration > 0;
+                    int64_t w = 0, ht = 0;
+                    mpv_get_property(h, "width", MPV_FORMAT_INT64, &w);
+                    mpv_get_property(h, "height", MPV_FORMAT_INT64, &ht);
+                    info.width = int(w);
+                    info.height = int(ht);
+                    break;
+                }
+                if (e->event_id == MPV_EVENT_END_FILE || e->event_id == MPV_EVENT_SHUTDOWN) break;
+            }
+        }
+        mpv_terminate_destroy(h);
+    }
+    known[path] = info;
+    return info;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// VideoPlayer
+
+struct VideoPlayer::Impl : PlayerCore {
+    std::string clip;
+    PicturePtr pic = std::make_shared<Picture>();
+    std::unique_ptr<MpvSession> mpv;   // desktop
+    bool loading = false, prepared = false, playing = false, playWanted = false, warned = false;
+    // headless
+    double length = 0, endsAt = 0;
+
+    Impl() { enlist(this); }
+    ~Impl() override { delist(this); }
+
+    void warnOnce(const std::string& line) {
+        if (!warned) logLine(line);
+        warned = true;
+    }
+
+    void prepare() {
+        if (loading || prepared) return;
+        std::string path = assetPath(clip);
+        if (clip.empty() || !assetExists(clip)) {
+            warnOnce("video: clip not found: " + (clip.empty() ? std::string("(none)") : clip));
+            return;
+        }
+        loading = true;
+        if (device().simulated()) return;   // prepared at the next frame
+        if (!mpv) mpv = std::make_unique<MpvSession>(false);
+        if (!mpv->ok()) {
+            mpv.reset();
+            loading = false;
+            warnOnce("video: cannot start the video player for " + clip);
+            return;
+        }
+        mpv->setPaused(true);
+        mpv->command({"loadfile", path.c_str(), "replace"});
+    }
+
+    void startPlaying() {
+        playWanted = false;
+        playing = true;
+        if (mpv) {
+            mpv->setPaused(false);
+        } else {
+            endsAt = time().now() + length;
+        }
+    }
+
+    void simulate() {
+        if (loading) {
+            loading = false;
+            ClipInfo info = probeClip(assetPath(clip));
+            if (!info.ok) {
+                warnOnce("video: cannot read the clip " + clip);
+                return;
+            }
+            length = info.duration;
+            prepared = true;
+            if (info.width > 0 && info.height > 0 && pic->empty()) {
+                pic->width = info.width;
+                pic->height = info.height;
+                pic->channels = 4;
+                pic->pixels.assign(size_t(info.width) * info.height * 4, 0);
+                for (size_t i = 3; i < pic->pixels.size(); i += 4) pic->pixels[i] = 255;
+                ++pic->version;
+            }
+            if (playWanted) startPlaying();
+        }
+        if (playing && time().now() >= endsAt) {
+            playing = false;
+            prepared = false;
+        }
+    }
+
+    void update() override {
+        if (!mpv) {
+            if (device().simulated()) simulate();
+            return;
+        }
+        mpv->pollEvents([&](const mpv_event& e) {
+            if (e.event_id == MPV_EVENT_FILE_LOADED && loading) {
+                loading = false;
+                prepared = true;
+                if (playWanted) startPlaying();
+            } else if (e.event_id == MPV_EVENT_END_FILE) {
+                auto* end = static_cast<mpv_event_end_file*>(e.data);
+                if (end->reason == MPV_END_FILE_REASON_ERROR) {
+                    warnOnce("video: cannot play " + clip + " (" + mpv_error_string(end->error) + ")");
+                    loading = prepared = playing = playWanted = false;
+                } else if (end->reason == MPV_END_FILE_REASON_EOF) {
+                    prepared = playing = false;
+                }
+            } else if (e.event_id == MPV_EVENT_SHUTDOWN) {
+                loading = prepared = playing = playWanted = false;
+            }
+        });
+        mpv->renderNewFrame(*pic, loading || prepared || playing);
+    }
+
+    void stop() {
+        if (mpv) mpv->command({"stop"});
+        loading = prepared = playing = playWanted = false;
+    }
+};
+
+VideoPlayer::VideoPlayer() : impl_(std::make_unique<Impl>()) {}
+VideoPlayer::VideoPlayer(const VideoPlayer& other) : Comp<VideoPlayer>(other), impl_(std::make_unique<Impl>()) {
+    impl_->clip = other.impl_->clip;
+}
+VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::setClip(const std::string& relativePath) {
+    if (relativePath == impl_->clip) return;
+    impl_->stop();
+    impl_->clip = relativePath;
+    impl_->warned = false;
+}
+const std::string& VideoPlayer::clip() const { return impl_->clip; }
+void VideoPlayer::prepare() { impl_->prepare(); }
+bool VideoPlayer::isPrepared() const { return impl_->prepared; }
+
+void VideoPlayer::play() {
+    Impl& m = *impl_;
+    if (m.playing) return;
+    if (m.prepared) {
+        m.startPlaying();
+        return;
+    }
+    m.playWanted = true;
+    m.prepare();
+    if (!m.loading) m.playWanted = false;
+}
+
+bool VideoPlayer::isPlaying() const {
+    const Impl& m = *impl_;
+    if (!m.mpv && m.playing) return time().now() < m.endsAt;
+    return m.playing || m.playWanted;
+}
+
+void VideoPlayer::stop() { impl_->stop(); }
+PicturePtr VideoPlayer::picture() const { return impl_->pic; }
+double VideoPlayer::duration() const { return impl_->length; }
+
+// ---------------------------------------------------------------------------------------------
+// StreamingVideoPlayer
+
+struct StreamingVideoPlayer::Impl : PlayerCore {
+    std::string address;
+    PicturePtr pic = std::make_shared<Picture>();
+    std::unique_ptr<MpvSession> mpv;
+    bool playing = false, showFrames = false;
+    int plays = 0;
+
+    Impl() { enlist(this); }
+    ~Impl() override { delist(this); }
+
+    void update() override {
+        if (!mpv) return;
+        mpv->pollEvents([&](const mpv_event& e) {
+            if (e.event_id == MPV_EVENT_FILE_LOADED && playing) {
+                showFrames = true;
+            } else if (e.event_id == MPV_EVENT_END_FILE) {
+                auto* end = static_cast<mpv_event_end_file*>(e.data);
+                if (end->reason == MPV_END_FILE_REASON_EOF || end->reason == MPV_END_FILE_REASON_ERROR)
+                    playing = showFrames = false;
+            } else if (e.event_id == MPV_EVENT_SHUTDOWN) {
+                playing = showFrames = false;
+            }
+        });
+        mpv->renderNewFrame(*pic, showFrames);
+    }
+};
+
+StreamingVideoPlayer::StreamingVideoPlayer() : impl_(std::make_unique<Impl>()) {}
+StreamingVideoPlayer::StreamingVideoPlayer(const StreamingVideoPlayer& other)
+    : Comp<StreamingVideoPlayer>(other), impl_(std::make_unique<Impl>()) {
+    impl_->address = other.impl_->address;
+}
+StreamingVideoPlayer::~StreamingVideoPlayer() = default;
+
+void StreamingVideoPlayer::setAddress(const std::string& url) { impl_->address = url; }
+const std::string& StreamingVideoPlayer::address() const { return impl_->address; }
+
+void StreamingVideoPlayer::play() {
+    Impl& m = *impl_;
+    if (m.address.empty()) return;
+    m.playing = true;
+    m.showFrames = false;
+    ++m.plays;
+    if (device().simulated()) return;
+    if (!m.mpv) m.mpv = std::make_unique<MpvSession>(true);
+    if (!m.mpv->ok()) {
+        m.mpv.reset();
+        m.playing = false;
+        return;
+    }
+    m.mpv->command({"loadfile", m.address.c_str(), "replace"});
+    m.mpv->setPaused(false);
+}
+
+void StreamingVideoPlayer::stop() {
+    Impl& m = *impl_;
+    if (m.mpv) m.mpv->command({"stop"});
+    m.playing = m.showFrames = false;
+}
+
+void StreamingVideoPlayer::clearPicture() {
+    Picture& p = *impl_->pic;
+    for (size_t i = 0; i < p.pixels.size(); ++i) p.pixels[i] = (i % 4 == 3) ? 255 : 0;
+    ++p.version;
+}
+
+bool StreamingVideoPlayer::isPlaying() const { return impl_->playing; }
+PicturePtr StreamingVideoPlayer::picture() const { return impl_->pic; }
+int StreamingVideoPlayer::playCount() const { return impl_->plays; }
+
+void updateVideoPlayers() {
+    // A player may be created or removed by another's update; walk a copy.
+    std::vector<PlayerCore*> now = livePlayers();
+    for (PlayerCore* p : now)
+        if (std::find(livePlayers().begin(), livePlayers().end(), p) != livePlayers().end()) p->update();
+}
+
+}  // namespace engine

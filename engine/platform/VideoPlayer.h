@@ -1,0 +1,74 @@
+#pragma once
+// Video players built on libmpv, drawing into a Picture (RGBA) that the UI's image drawer
+// shows; `picture()->version` rises with every new frame. Both are components, so a scene
+// object carries the player and the scene's manager points at it.
+//
+// Desktop: mpv decodes on its own threads and plays the sound through its own audio output;
+// its events and the software rendering of a new frame are handled on the main thread, once
+// per frame, by the platform system (updateVideoPlayers), and nothing there waits on mpv.
+// Headless: no decoding and no sound; the players are simulated on the game clock.
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/render/Picture.h"
+
+namespace engine {
+
+// A clip of the app (the medal film), by asset path.
+//   prepare(): desktop: mpv loads the file paused; prepared once it is loaded.
+//              headless: prepared one frame later, when the file exists.
+//   play():    plays from the start until the end of the file (headless: for the clip's real
+//              length in game time). Asked before it is prepared, it starts once prepared.
+// A missing or unreadable file never becomes prepared and says so once on stderr.
+class VideoPlayer : public Comp<VideoPlayer> {
+public:
+    VideoPlayer();
+    VideoPlayer(const VideoPlayer& other);   // copies the clip, not the playback
+    VideoPlayer& operator=(const VideoPlayer&) = delete;
+    ~VideoPlayer() override;
+
+    void setClip(const std::string& relativePath);
+    const std::string& clip() const;
+    void prepare();
+    bool isPrepared() const;
+    void play();
+    bool isPlaying() const;
+    void stop();
+    PicturePtr picture() const;
+    double duration() const;                 // seconds; 0 until known
+
+    struct Impl;
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// Online videos by address (mpv's own stream and ytdl support). Failures are silent: the
+// picture stays as it was and isPlaying() turns false. Headless: records the address and
+// play/stop, plays "forever" until stopped, touches no network.
+class StreamingVideoPlayer : public Comp<StreamingVideoPlayer> {
+public:
+    StreamingVideoPlayer();
+    StreamingVideoPlayer(const StreamingVideoPlayer& other);   // copies the address only
+    StreamingVideoPlayer& operator=(const StreamingVideoPlayer&) = delete;
+    ~StreamingVideoPlayer() override;
+
+    void setAddress(const std::string& url);
+    const std::string& address() const;
+    void play();                              // plays address(); an empty address plays nothing
+    void stop();
+    void clearPicture();                      // blank, so no frame of an earlier video shows
+    bool isPlaying() const;
+    PicturePtr picture() const;
+    int playCount() const;                    // how many times play() started a video (for tests)
+
+    struct Impl;
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// Engine side: handles mpv events and new frames of every live player, and advances the
+// headless simulation. Called once per frame by the platform system, after input.
+void updateVideoPlayers();
+
+}  // namespace engine
