@@ -1,0 +1,83 @@
+#include "engine/automation/CommandLine.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/automation/ScriptRunner.h"
+#include "engine/automation/Session.h"
+#include "engine/core/App.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+static void usage(FILE* to) {
+    std::fprintf(to,
+                 "usage: pofito [options]\n"
+                 "  --headless          no window and no sound device; fixed frame time\n"
+                 "  --data-dir DIR      where preferences and saved files live (default: %s)\n"
+                 "  --script FILE       run an automation script, then quit\n"
+                 "  --seed N            seed of the random numbers (default 1)\n"
+                 "  --dt SECONDS        headless frame time (default 1/60)\n"
+                 "  --scene NAME        start in that scene (after the entry scene's services exist)\n"
+                 "  --help              this text\n",
+                 automation::defaultDataDir().c_str());
+}
+
+int runFromCommandLine(int argc, char** argv) {
+    AppConfig cfg;
+    cfg.dataDir = automation::defaultDataDir();
+    std::string script;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char* opt) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "pofito: %s needs a value\n", opt);
+                usage(stderr);
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (a == "--help" || a == "-h") { usage(stdout); return 0; }
+        else if (a == "--headless") cfg.headless = true;
+        else if (a == "--data-dir") cfg.dataDir = value("--data-dir");
+        else if (a == "--script") script = value("--script");
+        else if (a == "--scene") cfg.startScene = value("--scene");
+        else if (a == "--seed" || a == "--dt") {
+            std::string v = value(a.c_str());
+            char* end = nullptr;
+            if (a == "--seed") cfg.seed = std::strtoull(v.c_str(), &end, 10);
+            else cfg.dt = std::strtod(v.c_str(), &end);
+            if (!end || *end || (a == "--dt" && !(cfg.dt > 0 && cfg.dt <= 1))) {
+                std::fprintf(stderr, "pofito: bad value for %s: %s\n", a.c_str(), v.c_str());
+                return 2;
+            }
+        } else {
+            std::fprintf(stderr, "pofito: unknown option %s\n", a.c_str());
+            usage(stderr);
+            return 2;
+        }
+    }
+    if (!cfg.startScene.empty() && !SceneManager::exists(cfg.startScene)) {
+        std::fprintf(stderr, "pofito: unknown scene %s; scenes are:", cfg.startScene.c_str());
+        for (auto& n : SceneManager::registeredNames()) std::fprintf(stderr, " %s", n.c_str());
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
+    if (!automation::startSession(cfg)) return 1;
+    int rc = 0;
+    if (!script.empty()) {
+        automation::ScriptRunner runner;
+        rc = runner.runFile(script);
+    } else if (cfg.headless) {
+        std::fprintf(stderr, "pofito: headless without a script has nothing to do; use --script FILE\n");
+        rc = 2;
+    } else {
+        App::get().run();
+    }
+    automation::endSession();
+    return rc;
+}
+
+}  // namespace engine
+

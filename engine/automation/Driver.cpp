@@ -1,0 +1,389 @@
+#include "engine/automation/Driver.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/automation/Simulated.h"
+#include "engine/core/Component.h"
+#include "engine/core/Input.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Capture.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/TextLabel.h"
+#include "engine/automation/Describe.h"
+
+namespace engine::automation {
+
+GameHooks& gameHooks() {
+    static GameHooks h;
+    return h;
+}
+SimulatedServices& simulated() {
+    static SimulatedServices s;
+    return s;
+}
+
+namespace {
+std::string fmtFloat(double v) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%.6g", v);
+    return b;
+}
+bool parsePair(const std::string& s, float& a, float& b) {
+    auto comma = s.find(',');
+    if (comma == std::string::npos) return false;
+    try {
+        size_t i1 = 0, i2 = 0;
+        a = std::stof(s.substr(0, comma), &i1);
+        b = std::stof(s.substr(comma + 1), &i2);
+        return i1 == comma && i2 == s.size() - comma - 1;
+    } catch (...) {
+        return false;
+    }
+}
+std::string jsonEscape(const std::string& s) {
+    std::string o;
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') { o += '\\'; o += char(c); }
+        else if (c == '\n') o += "\\n";
+        else if (c < 0x20) { char b[8]; std::snprintf(b, sizeof b, "\\u%04x", c); o += b; }
+        else o += char(c);
+    }
+    return o;
+}
+bool writeFile(const std::string& path, const std::string& text) {
+    std::error_code ec;
+    auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    std::ofstream f(path, std::ios::binary);
+    if (!f) return false;
+    f << text;
+    return bool(f);
+}
+}  // namespace
+
+// --- time ---
+
+void Driver::frames(int n) {
+    for (int i = 0; i < n && App::get().running(); ++i) App::get().frame();
+}
+
+void Driver::wait(double seconds) {
+    double dt = App::get().config().dt;
+    int n = int(std::ceil(seconds / dt - 1e-9));
+    frames(n < 0 ? 0 : n);
+}
+
+Result Driver::waitUntil(const std::function<bool()>& cond, double timeout, const std::string& what) {
+    double dt = App::get().config().dt;
+    int limit = int(std::ceil(timeout / dt)) + 1;
+    for (int i = 0; i <= limit; ++i) {
+        if (cond()) return {};
+        if (!App::get().running()) break;
+        App::get().frame();
+    }
+    return Result::fail("timed out after " + fmtFloat(timeout) + " s waiting for " + what);
+}
+
+Result Driver::waitScene(const std::string& name, double timeout) {
+    return waitUntil([&] { return scenes().active() && scenes().active()->name() == name; }, timeout,
+                     "scene " + name + " (active: " + (scenes().active() ? scenes().active()->name() : "none") + ")");
+}
+
+Result Driver::waitPref(const std::string& key, const std::string& value, double timeout) {
+    return waitUntil([&] { return expectPref(key, value).ok(); }, timeout, "preference " + key + " = " + value);
+}
+
+Result Driver::waitActive(const std::string& name, double timeout) {
+    return waitUntil([&] { return World::find(name) != nullptr; }, timeout, "active object " + name);
+}
+
+// --- targets and touches ---
+
+std::optional<Vec2> Driver::resolve(const std::string& target, std::string* why) const {
+    Vec2 screen = engine::screenSize();
+    float a = 0, b = 0;
+    if (target.rfind("screen:", 0) == 0) {
+        if (!parsePair(target.substr(7), a, b)) { if (why) *why = "bad screen point " + target; return std::nullopt; }
+        return Vec2{a * screen.x, b * screen.y};
+    }
+    if (target.rfind("world:", 0) == 0) {
+        if (!parsePair(target.substr(6), a, b)) { if (why) *why = "bad world point " + target; return std::nullopt; }
+        Camera* cam = Camera::main();
+        if (!cam) { if (why) *why = "no camera to place " + target; return std::nullopt; }
+        return cam->worldToScreen({a, b});
+    }
+    Object* o = World::find(target);
+    if (!o) { if (why) *why = "no active object named " + target; return std::nullopt; }
+    if (auto p = screenCenterOf(*o)) return p;
+    if (why) *why = "object " + target + " has no place on the screen";
+    return std::nullopt;
+}
+
+#define RESOLVE_OR_FAIL(var, target)                              \
+    std::string why_;                                             \
+    auto var = resolve(target, &why_);                            \
+    if (!var) return Result::fail(why_);
+
+Result Driver::tap(const std::string& target) {
+    RESOLVE_OR_FAIL(p, target);
+    input().pointerDown(*p, 0);
+    frames(1);
+    input().pointerUp(0);
+    frames(1);
+    return {};
+}
+
+Result Driver::touchDown(const std::string& target) {
+    RESOLVE_OR_FAIL(p, target);
+    input().pointerDown(*p, 0);
+    frames(1);
+    return {};
+}
+
+Result Driver::touchMove(const std::string& target) {
+    RESOLVE_OR_FAIL(p, target);
+    input().pointerMove(*p, 0);
+    frames(1);
+    return {};
+}
+
+Result Driver::touchUp() {
+    input().pointerUp(0);
+    frames(1);
+    return {};
+}
+
+Result Driver::drag(const std::string& from, const std::string& to, double seconds) {
+    std::string why;
+    auto a = resolve(from, &why);
+    if (!a) return Result::fail(why);
+    auto b = resolve(to, &why);
+    if (!b) return Result::fail(why);
+    double dt = App::get().config().dt;
+    int steps = std::max(1, int(std::round(seconds / dt)));
+    input().pointerDown(*a, 0);
+    frames(1);
+    for (int i = 1; i <= steps; ++i) {
+        float t = float(i) / float(steps);
+        input().pointerMove({a->x + (b->x - a->x) * t, a->y + (b->y - a->y) * t}, 0);
+        frames(1);
+    }
+    input().pointerUp(0);
+    frames(1);
+    return {};
+}
+
+Result Driver::press(const std::string& name) { return touchDown(name); }
+Result Driver::release(const std::string& name) {
+    RESOLVE_OR_FAIL(p, name);
+    input().pointerMove(*p, 0);
+    input().pointerUp(0);
+    frames(1);
+    return {};
+}
+Result Driver::click(const std::string& name) { return tap(name); }
+
+void Driver::back() {
+    input().backKey();
+    frames(1);
+}
+void Driver::focusLost() {
+    input().setFocus(false);
+    frames(1);
+}
+void Driver::focusGained() {
+    input().setFocus(true);
+    frames(1);
+}
+
+// --- preferences ---
+
+Result Driver::setPref(const std::string& key, const std::string& type, const std::string& value) {
+    try {
+        if (type == "int") prefs().setInt(key, std::stoi(value));
+        else if (type == "float") prefs().setFloat(key, std::stof(value));
+        else if (type == "string") prefs().setString(key, value);
+        else return Result::error("set-pref type must be int, float or string, not " + type);
+    } catch (...) {
+        return Result::error("set-pref: not a " + type + ": " + value);
+    }
+    return {};
+}
+
+Result Driver::delPref(const std::string& key) {
+    prefs().remove(key);
+    return {};
+}
+
+static std::string prefText(const std::string& key) {
+    switch (prefs().typeOf(key)) {
+        case Prefs::Type::None: return "absent";
+        case Prefs::Type::Int: return std::to_string(prefs().getInt(key)) + " (int)";
+        case Prefs::Type::Float: return fmtFloat(prefs().getFloat(key)) + " (float)";
+        case Prefs::Type::String: return "\"" + prefs().getString(key) + "\" (string)";
+    }
+    return "?";
+}
+
+Result Driver::expectPref(const std::string& key, const std::string& value) {
+    Prefs::Type t = prefs().typeOf(key);
+    bool ok = false;
+    if (value == "absent") ok = t == Prefs::Type::None;
+    else if (t == Prefs::Type::String) ok = prefs().getString(key) == value;
+    else if (t == Prefs::Type::Int) {
+        try { size_t i = 0; int v = std::stoi(value, &i); ok = i == value.size() && v == prefs().getInt(key); } catch (...) {}
+    } else if (t == Prefs::Type::Float) {
+        try { size_t i = 0; float v = std::stof(value, &i); ok = i == value.size() && std::fabs(v - prefs().getFloat(key)) <= 1e-4f; } catch (...) {}
+    }
+    if (ok) return {};
+    return Result::fail("preference " + key + ": expected " + value + ", found " + prefText(key));
+}
+
+Result Driver::expectState(const std::string& value) {
+    std::string state = gameHooks().screenState ? gameHooks().screenState() : "";
+    if (state == value) return {};
+    return Result::fail("screen state: expected " + value + ", found \"" + state + "\"");
+}
+
+Result Driver::expectScene(const std::string& name) {
+    Scene* s = scenes().active();
+    std::string found = s ? s->name() : "none";
+    if (found == name) return {};
+    return Result::fail("active scene: expected " + name + ", found " + found);
+}
+
+Result Driver::expectActive(const std::string& name) {
+    if (World::find(name)) return {};
+    return Result::fail("expected an active object named " + name +
+                        (World::findIncludingInactive(name) ? " (it exists but is hidden)" : " (there is none)"));
+}
+
+Result Driver::expectInactive(const std::string& name) {
+    if (!World::find(name)) return {};
+    return Result::fail("expected " + name + " to be hidden, but it is active");
+}
+
+std::string Driver::textOf(const Object& o) const { return labelTextOf(o).value_or(""); }
+
+Result Driver::expectText(const std::string& name, const std::string& text) {
+    Object* o = World::find(name);
+    if (!o) o = World::findIncludingInactive(name);
+    if (!o) return Result::fail("no object named " + name);
+    auto t = labelTextOf(*o);
+    if (!t) return Result::fail(name + " has no text label");
+    if (*t == text) return {};
+    return Result::fail("text of " + name + ": expected \"" + text + "\", found \"" + *t + "\"");
+}
+
+// --- game and services ---
+
+Result Driver::setPlanet(const std::string& name) {
+    if (!gameHooks().setPlanet || !gameHooks().setPlanet(name)) return Result::fail("cannot set the entered planet (no game manager yet?)");
+    return {};
+}
+
+Result Driver::loadScene(const std::string& name) {
+    if (!SceneManager::exists(name)) return Result::fail("unknown scene " + name);
+    if (gameHooks().loadScene && gameHooks().loadScene(name)) return {};
+    // No game loader: replace the active scene directly.
+    Scene* old = scenes().active();
+    auto op = scenes().loadBeside(name);
+    frames(1);
+    if (op->scene) {
+        scenes().setActive(op->scene);
+        if (old && old != op->scene) scenes().unload(old);
+    }
+    return {};
+}
+
+Result Driver::permission(const std::string& name, const std::string& answer) {
+    if (answer != "granted" && answer != "denied" && answer != "ask-again")
+        return Result::error("permission answer must be granted, denied or ask-again");
+    simulated().permissionAnswers[name] = answer;
+    return {};
+}
+
+Result Driver::camera(const std::string& name, const std::string& facing) {
+    if (facing != "front" && facing != "rear") return Result::error("camera facing must be front or rear");
+    simulated().cameras.push_back({name, facing == "front"});
+    return {};
+}
+
+Result Driver::network(const std::string& onOff) {
+    if (onOff != "on" && onOff != "off") return Result::error("network takes on or off");
+    device().setSimulatedNetwork(onOff == "on");
+    return {};
+}
+
+// --- output ---
+
+Result Driver::screenshot(const std::string& file) {
+    if (!saveScreenshot(file)) return Result::fail("could not write screenshot " + file);
+    return {};
+}
+
+std::string Driver::sceneJson() const {
+    std::ostringstream js;
+    js << "[\n";
+    bool first = true;
+    for (Scene* s : scenes().loaded()) {
+        World::forEachObject([&](Object& o) {
+            if (o.scene() != s) return;
+            if (!first) js << ",\n";
+            first = false;
+            Vec3 p = o.position();
+            Vec3 sc = o.lossyScale();
+            js << "  {\"name\": \"" << jsonEscape(o.name) << "\", \"scene\": \"" << jsonEscape(s->name())
+               << "\", \"active\": " << (o.activeInHierarchy() ? "true" : "false") << ", \"tag\": \"" << jsonEscape(o.tag)
+               << "\", \"position\": [" << fmtFloat(p.x) << ", " << fmtFloat(p.y) << ", " << fmtFloat(p.z)
+               << "], \"rotation\": " << fmtFloat(o.rotation()) << ", \"scale\": [" << fmtFloat(sc.x) << ", "
+               << fmtFloat(sc.y) << ", " << fmtFloat(sc.z) << "], \"components\": [";
+            for (size_t i = 0; i < o.components().size(); ++i)
+                js << (i ? ", " : "") << "\"" << jsonEscape(o.components()[i]->kind()) << "\"";
+            js << "]";
+            for (auto& [k, v] : describe(o)) js << ", \"" << jsonEscape(k) << "\": " << v;
+            js << "}";
+        });
+    }
+    js << "\n]\n";
+    return js.str();
+}
+
+Result Driver::dumpScene(const std::string& file) {
+    if (!writeFile(file, sceneJson())) return Result::fail("could not write " + file);
+    return {};
+}
+
+std::string Driver::prefsJson() const {
+    std::ostringstream js;
+    js << "{\n";
+    auto keys = prefs().keys();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const std::string& k = keys[i];
+        js << "  \"" << jsonEscape(k) << "\": ";
+        switch (prefs().typeOf(k)) {
+            case Prefs::Type::Int: js << prefs().getInt(k); break;
+            case Prefs::Type::Float: js << fmtFloat(prefs().getFloat(k)); break;
+            default: js << "\"" << jsonEscape(prefs().getString(k)) << "\""; break;
+        }
+        js << (i + 1 < keys.size() ? ",\n" : "\n");
+    }
+    js << "}\n";
+    return js.str();
+}
+
+Result Driver::dumpPrefs(const std::string& file) {
+    if (!writeFile(file, prefsJson())) return Result::fail("could not write " + file);
+    return {};
+}
+
+}  // namespace engine::automation
