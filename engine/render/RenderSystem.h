@@ -34,6 +34,7 @@ public:
 
     // Draws one frame now, without the rest of the app frame (tests, tools).
     void drawFrame();
+    void present();
 
     static RenderSystem* get();
 

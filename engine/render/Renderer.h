@@ -77,6 +77,10 @@ public:
     Vec2 drawText(const std::string& utf8, const SDL_FRect& rect, const TextStyle& style);
     // Size of the text block in pixels (wrapped at maxWidth when style.wrap and maxWidth > 0).
     Vec2 measureText(const std::string& utf8, const TextStyle& style, float maxWidth = 0);
+    // The text as a white texture (tint it with colour/alpha modulation), cached for a while.
+    // outline = true gives the outline pass (larger by style.outlinePixels on every side).
+    struct TextImage { SDL_Texture* texture = nullptr; int w = 0, h = 0; };
+    TextImage textImage(const std::string& utf8, const TextStyle& style, float maxWidth, bool outline);
 
     // --- clipping (UI masks): nested rects intersect ---
     void pushClip(const SDL_Rect& r);

@@ -1,0 +1,268 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Capture.h"
+#include "engine/render/Particles.h"
+#include "engine/render/RendererImpl.h"
+#include "engine/render/Trail.h"
+
+namespace engine {
+
+namespace {
+RenderSystem* current = nullptr;
+// Drawing starts early: the UI and others ask for the screen size when they start.
+SystemRegistrar registrar(10, [] { return std::make_unique<RenderSystem>(); });
+}  // namespace
+
+RenderSystem* RenderSystem::get() { return current; }
+
+Renderer* renderer() { return current && current->ready() ? &current->renderer() : nullptr; }
+
+void RenderSystem::init(const AppConfig& cfg) {
+    shutdown();
+    headless_ = cfg.headless;
+    int w = std::max(cfg.width, 1), h = std::max(cfg.height, 1);
+    if (!TTF_WasInit() && TTF_Init() != 0) logLine(std::string("text drawing unavailable: ") + TTF_GetError());
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    SDL_Renderer* r = nullptr;
+    if (headless_) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface_) r = SDL_CreateSoftwareRenderer(surface_);
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            logLine(std::string("no video: ") + SDL_GetError());
+        } else {
+            window_ = SDL_CreateWindow("Pofito Gezegenler", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+            if (window_) {
+                r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+                if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            }
+        }
+    }
+    if (!r) {
+        logLine(std::string("no renderer: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    renderer_.sdl_ = r;
+    renderer_.impl_ = new Renderer::Impl();
+    renderer_.impl_->r = r;
+    renderer_.width_ = w;
+    renderer_.height_ = h;
+    current = this;
+    resizeTargets();
+}
+
+void RenderSystem::shutdown() {
+    pending_.clear();
+    order_.clear();
+    delete renderer_.impl_;
+    renderer_.impl_ = nullptr;
+    if (frameTarget_) SDL_DestroyTexture(frameTarget_);
+    frameTarget_ = nullptr;
+    if (renderer_.sdl_) SDL_DestroyRenderer(renderer_.sdl_);
+    renderer_.sdl_ = nullptr;
+    renderer_.camera_ = nullptr;
+    renderer_.clips_.clear();
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (current == this) current = nullptr;
+}
+
+void RenderSystem::resizeTargets() {
+    if (headless_ || !renderer_.sdl_) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.sdl_, &w, &h);
+    if (w <= 0 || h <= 0) return;
+    bool changed = w != renderer_.width_ || h != renderer_.height_;
+    renderer_.width_ = w;
+    renderer_.height_ = h;
+    if (frameTarget_ && !changed) return;
+    if (frameTarget_) SDL_DestroyTexture(frameTarget_);
+    frameTarget_ = nullptr;
+    // The frame is drawn into a texture and copied to the window, so it can still be read
+    // after it was presented (captures from end-of-frame waits).
+    if (SDL_RenderTargetSupported(renderer_.sdl_))
+        frameTarget_ = SDL_CreateTexture(renderer_.sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+}
+
+void RenderSystem::lateUpdate() {
+    float dt = time().delta();
+    for (Graphic* g : Graphic::all()) {
+        if (!g->activeAndEnabled()) continue;
+        if (auto* t = dynamic_cast<Trail*>(g)) t->advance(dt);
+        else if (auto* p = dynamic_cast<ParticleSystem*>(g)) p->simulate(dt);
+    }
+}
+
+void RenderSystem::drawFrame() {
+    draw();
+    present();
+}
+
+void RenderSystem::draw() {
+    SDL_Renderer* r = renderer_.sdl_;
+    if (!r) return;
+    resizeTargets();
+    if (frameTarget_) SDL_SetRenderTarget(r, frameTarget_);
+    Camera* cam = Camera::main();
+    renderer_.camera_ = cam;
+    renderer_.clips_.clear();
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_Color bg = Renderer::toSdl(cam ? cam->background : Color{0, 0, 0, 1});
+    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(r);
+
+    struct Item { DrawKey key; Graphic* g; };
+    static std::vector<Item> items;
+    items.clear();
+    for (Graphic* g : Graphic::all())
+        if (g->activeAndEnabled() && !g->object().isTemplate()) items.push_back({g->drawKey(), g});
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+    order_.clear();
+    for (const Item& it : items) {
+        it.g->draw(renderer_);
+        order_.push_back(it.g);
+    }
+    lastDrawCount_ = int(items.size());
+    if (!renderer_.clips_.empty()) {   // a graphic forgot to pop its clip
+        renderer_.clips_.clear();
+        SDL_RenderSetClipRect(r, nullptr);
+    }
+    SDL_RenderFlush(r);
+    renderer_.impl_->endFrame();
+    ++frames_;
+}
+
+void RenderSystem::present() {
+    SDL_Renderer* r = renderer_.sdl_;
+    if (!r || headless_) return;
+    if (frameTarget_) {
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_RenderCopy(r, frameTarget_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(r);
+}
+
+void RenderSystem::afterDraw() {
+    if (!pending_.empty()) {
+        auto todo = std::move(pending_);
+        pending_.clear();
+        for (auto& p : todo) {
+            auto pic = std::make_shared<Picture>(capture(p.rect));
+            if (p.done) p.done(pic);
+        }
+    }
+    present();
+    checkLeftView();
+}
+
+void RenderSystem::checkLeftView() {
+    Camera* cam = Camera::main();
+    if (!cam) return;
+    Bounds view = cam->visibleRect();
+    std::vector<Object*> left;
+    for (Graphic* g : Graphic::all()) {
+        Bounds b;
+        bool inView = g->activeAndEnabled() && !g->object().isTemplate() && g->worldBounds(b) && b.overlaps(view);
+        if (g->wasInView_ && !inView && g->activeAndEnabled()) {
+            Object* o = &g->object();
+            if (std::find(left.begin(), left.end(), o) == left.end()) left.push_back(o);
+        }
+        g->wasInView_ = inView;
+    }
+    for (Object* o : left) {
+        std::vector<Component*> comps;
+        for (auto& c : o->components()) comps.push_back(c.get());
+        for (Component* c : comps) c->LeftView();
+    }
+}
+
+Picture RenderSystem::capture(SDL_Rect rect) {
+    Picture pic;
+    pic.width = std::max(rect.w, 0);
+    pic.height = std::max(rect.h, 0);
+    pic.channels = 3;
+    pic.pixels.assign(size_t(pic.width) * pic.height * 3, 0);
+    pic.version = 1;
+    SDL_Renderer* r = renderer_.sdl_;
+    if (!r || pic.pixels.empty()) return pic;
+    SDL_Rect screen{0, 0, renderer_.width_, renderer_.height_}, part;
+    if (!SDL_IntersectRect(&rect, &screen, &part)) return pic;
+    SDL_Texture* before = SDL_GetRenderTarget(r);
+    if (frameTarget_) SDL_SetRenderTarget(r, frameTarget_);
+    std::vector<uint8_t> rgb(size_t(part.w) * part.h * 3);
+    int ok = SDL_RenderReadPixels(r, &part, SDL_PIXELFORMAT_RGB24, rgb.data(), part.w * 3);
+    if (frameTarget_) SDL_SetRenderTarget(r, before);
+    if (ok != 0) return pic;
+    for (int y = 0; y < part.h; ++y) {
+        int dy = part.y - rect.y + y, dx = part.x - rect.x;
+        std::copy_n(rgb.data() + size_t(y) * part.w * 3, size_t(part.w) * 3,
+                    pic.pixels.data() + (size_t(dy) * pic.width + dx) * 3);
+    }
+    return pic;
+}
+
+void RenderSystem::requestCapture(SDL_Rect rect, std::function<void(PicturePtr)> done) {
+    pending_.push_back({rect, std::move(done)});
+}
+
+bool RenderSystem::saveScreenshot(const std::string& path) {
+    if (!ready()) return false;
+    Picture pic = capture({0, 0, renderer_.width_, renderer_.height_});
+    if (pic.empty()) return false;
+    std::error_code ec;
+    auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pic.pixels.data(), pic.width, pic.height, 24, pic.width * 3,
+                                                        SDL_PIXELFORMAT_RGB24);
+    if (!s) return false;
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!ok) logLine("screenshot not written: " + path);
+    return ok;
+}
+
+// --- Capture.h ---
+
+Vec2 screenSize() {
+    if (Renderer* r = renderer()) return r->screenSize();
+    const AppConfig& cfg = App::get().config();
+    return {float(cfg.width), float(cfg.height)};
+}
+
+Picture captureScreen(SDL_Rect rect) {
+    if (RenderSystem* s = RenderSystem::get()) return s->capture(rect);
+    Picture p;
+    p.width = std::max(rect.w, 0);
+    p.height = std::max(rect.h, 0);
+    p.channels = 3;
+    p.pixels.assign(size_t(p.width) * p.height * 3, 0);
+    return p;
+}
+
+PicturePtr captureScreenShared(SDL_Rect rect) { return std::make_shared<Picture>(captureScreen(rect)); }
+
+void requestCapture(SDL_Rect rect, std::function<void(PicturePtr)> done) {
+    if (RenderSystem* s = RenderSystem::get()) s->requestCapture(rect, std::move(done));
+    else if (done) done(captureScreenShared(rect));
+}
+
+bool saveScreenshot(const std::string& pngPath) {
+    RenderSystem* s = RenderSystem::get();
+    return s && s->saveScreenshot(pngPath);
+}
+
+}  // namespace engine
