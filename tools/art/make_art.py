@@ -26,7 +26,7 @@ def add(rel, text, what):
 
 def shine(cx, cy, R):
     """The highlight and shadow every round body shares, so all planets are lit alike."""
-    return [path(crescent(cx, cy, R, 0.2), "#000000", None, opacity=0.16),
+    return [path(crescent(cx, cy, R, 0.2), "golge", None, opacity=0.16),
             ellipse(cx - R * 0.42, cy - R * 0.45, R * 0.2, R * 0.11, "beyaz", None, opacity=0.45,
                     extra=f'transform="rotate(-40 {f(cx - R * 0.42)} {f(cy - R * 0.45)})"')]
 
@@ -297,9 +297,9 @@ def pofito_eyes(open_):
 def pofito_mouth(n):
     shapes = {
         0: [path("M104 168C112 178 128 178 136 168", None, "cizgi", ow())],
-        1: [path("M104 166C108 184 132 184 136 166Z", "#7A2040"), ellipse(120, 178, 9, 4, "pembe", None)],
-        2: [ellipse(120, 174, 13, 12, "#7A2040"), ellipse(120, 180, 8, 4, "pembe", None)],
-        3: [path("M100 164C104 190 136 190 140 164C128 170 112 170 100 164Z", "#7A2040"),
+        1: [path("M104 166C108 184 132 184 136 166Z", "agiz"), ellipse(120, 178, 9, 4, "pembe", None)],
+        2: [ellipse(120, 174, 13, 12, "agiz"), ellipse(120, 180, 8, 4, "pembe", None)],
+        3: [path("M100 164C104 190 136 190 140 164C128 170 112 170 100 164Z", "agiz"),
             ellipse(120, 180, 10, 4, "pembe", None)],
     }
     return svg(PW, PH, shapes[n])
@@ -482,6 +482,8 @@ def help_hand():
 
 # ============================================================ backgrounds
 def starfield(w, h, n, seed, big=0.15, bg=True):
+    """Stars over the sky; a star cut by the left or right edge comes back on the other side,
+    so the layer repeats sideways without a seam."""
     import random
     rnd = random.Random(seed)
     items = []
@@ -489,11 +491,13 @@ def starfield(w, h, n, seed, big=0.15, bg=True):
         items.append(rect(0, 0, w, h, 0, "url(#uzay)", None))
     for _ in range(n):
         x, y = rnd.uniform(0, w), rnd.uniform(0, h)
+        xs = [x] + ([x + w] if x < 16 else []) + ([x - w] if x > w - 16 else [])
         if rnd.random() < big:
-            items.append(path(rounded_star(x, y, rnd.uniform(7, 12), None, 4, -90, 0.3), "krem", None,
-                              opacity=rnd.uniform(0.7, 1)))
+            r, a = rnd.uniform(7, 12), rnd.uniform(0.7, 1)
+            items += [path(rounded_star(xx, y, r, None, 4, -90, 0.3), "krem", None, opacity=a) for xx in xs]
         else:
-            items.append(circle(x, y, rnd.uniform(1.2, 3.2), "krem", None, opacity=rnd.uniform(0.4, 1)))
+            r, a = rnd.uniform(1.2, 3.2), rnd.uniform(0.4, 1)
+            items += [circle(xx, y, r, "krem", None, opacity=a) for xx in xs]
     return items
 
 
@@ -505,7 +509,7 @@ def make_backgrounds():
     import random
     rnd = random.Random(3)
     for _ in range(3):  # faint nebula clouds
-        x, y = rnd.uniform(200, 1700), rnd.uniform(200, 900)
+        x, y = rnd.uniform(320, 1600), rnd.uniform(200, 900)
         items.insert(1, path(blob(x, y, rnd.uniform(160, 260), 9, 0.3, rnd.randint(0, 99), rnd.uniform(80, 140)),
                              "mor_sis", None, opacity=0.35))
     add("backgrounds/uzay.svg", svg(1920, 1080, items, [sky]), "deep-space sky with stars and faint clouds")
@@ -691,6 +695,314 @@ def make_action():
         add(f"action/{name}.svg", rock(c, 90 + i), f"rock to collect, {what}")
 
 
+
+# ============================================================ creative games
+PENS = [("Kirmizi", "kirmizi"), ("Turuncu", "turuncu"), ("Sari", "sari"), ("Yesil", "yesil"), ("Turkuaz", "turkuaz"),
+        ("Mavi", "mavi"), ("Mor", "mor"), ("Pembe", "pembe"), ("Kahverengi", "kahve"), ("Siyah", "siyah")]
+
+
+def pen(colour):
+    return svg(100, 260, [rect(22, 60, 56, 170, 12, colour), rect(30, 70, 12, 150, 6, "beyaz", None, opacity=0.35),
+                          path("M22 64L50 6L78 64Z", "krem"), path("M40 26L50 6L60 26Z", colour, "cizgi", dw()),
+                          rect(22, 200, 56, 30, 10, "gri")])
+
+
+def eraser():
+    return svg(120, 200, [rect(20, 40, 80, 150, 20, "pembe"), rect(20, 40, 80, 60, 20, "beyaz"),
+                          rect(30, 110, 12, 70, 6, "beyaz", None, opacity=0.35)])
+
+
+def brush_size(r):
+    return svg(120, 120, [circle(60, 60, 54, "gece2", "krem", dw()), circle(60, 60, r, "beyaz")])
+
+
+CW = 800  # colouring pictures are drawn 800x800; their lines are wider than the kit's outline on purpose
+LINE = 9
+
+
+def colouring_lines(name):
+    c, r = CW / 2, 340
+    L = lambda d: path(d, None, "cizgi", LINE)
+    out = []
+    if name == "saturn":
+        # the planet hides the far half of the ring and the near half hides the planet: only the
+        # visible parts of each curve are drawn (the points are where the curves meet)
+        return [L(f"M{c - 234} {c - 88}A390 110 0 1 0 {c + 234} {c - 88}"),
+                L(f"M{c - 244} {c - 54}A310 87.4 0 1 0 {c + 244} {c - 54}"),
+                L(f"M{c + 244} {c + 54}A250 250 0 1 0 {c - 244} {c + 54}"),
+                L(f"M{c + 234} {c + 88}A250 250 0 0 1 {c - 234} {c + 88}"),
+                L(f"M{f(c - 240)} 330C{c - 80} 314 {c + 80} 346 {f(c + 240)} 330"),
+                L(f"M{f(c - 200)} 258C{c - 80} 244 {c + 80} 272 {f(c + 200)} 258"),
+                L(f"M{f(c - 190)} 562C{c - 80} 550 {c + 80} 574 {f(c + 190)} 562")]
+    out.append(circle(c, c, r, None, "cizgi", LINE))
+    feats = {
+        "gunes": [circle(c, c, 250, None, "cizgi", LINE)] +
+                 [L(f"M{f(c + math.cos(math.radians(a)) * 270)} {f(c + math.sin(math.radians(a)) * 270)}"
+                    f"L{f(c + math.cos(math.radians(a)) * 330)} {f(c + math.sin(math.radians(a)) * 330)}")
+                  for a in range(0, 360, 30)] +
+                 [L("M330 360C340 350 350 350 360 360M440 360C450 350 460 350 470 360"), L("M340 450C380 490 420 490 460 450")],
+        "merkur": [circle(300, 290, 60, None, "cizgi", LINE), circle(500, 260, 40, None, "cizgi", LINE),
+                   circle(470, 490, 80, None, "cizgi", LINE), circle(250, 520, 44, None, "cizgi", LINE)],
+        "ay": [circle(290, 300, 70, None, "cizgi", LINE), circle(510, 240, 40, None, "cizgi", LINE),
+               circle(500, 500, 90, None, "cizgi", LINE), circle(260, 540, 40, None, "cizgi", LINE)],
+        "mars": [path(band(c, c, r, c - r, c - r + 70, 12), None, "cizgi", LINE),
+                 path(blob(260, 420, 100, 9, 0.25, 21, 60), None, "cizgi", LINE),
+                 path(blob(540, 500, 90, 9, 0.25, 22, 56), None, "cizgi", LINE), circle(500, 280, 40, None, "cizgi", LINE)],
+        "venus": [L("M120 300C260 240 420 360 680 280"), L("M80 420C260 360 480 480 720 400"), L("M120 540C300 480 460 600 680 520")],
+        "dunya": [path(smooth_closed(inside_circle(blob_points(280, 320, 140, 10, 0.35, 41, 110), c, c, r)), None, "cizgi", LINE),
+                  path(smooth_closed(inside_circle(blob_points(540, 500, 120, 10, 0.35, 42, 160), c, c, r)), None, "cizgi", LINE),
+                  path(band(c, c, r, c - r, c - r + 50, 8), None, "cizgi", LINE)],
+        "jupiter": [L(f"M{f(c - math.sqrt(r * r - (y - c) ** 2))} {y}C{c - 100} {y - 20} {c + 100} {y + 20} "
+                      f"{f(c + math.sqrt(r * r - (y - c) ** 2))} {y}") for y in (200, 290, 380, 470, 560)] +
+                   [ellipse(520, 515, 80, 42, None, "cizgi", LINE)],
+        "saturn": [L(f"M{f(c - math.sqrt(r * r - (y - c) ** 2))} {y}C{c - 80} {y - 16} {c + 80} {y + 16} "
+                     f"{f(c + math.sqrt(r * r - (y - c) ** 2))} {y}") for y in (250, 320, 480)],
+        "uranus": [L(f"M{f(c - math.sqrt(r * r - (y - c) ** 2))} {y}H{f(c + math.sqrt(r * r - (y - c) ** 2))}")
+                   for y in (320, 480)],
+        "neptun": [L(f"M{f(c - math.sqrt(r * r - (y - c) ** 2))} {y}C{c - 100} {y - 24} {c + 100} {y + 24} "
+                     f"{f(c + math.sqrt(r * r - (y - c) ** 2))} {y}") for y in (250, 550)] +
+                  [ellipse(300, 430, 70, 38, None, "cizgi", LINE)],
+        "pluton": [path("M490 470C440 410 400 436 410 480C420 530 490 570 524 600C560 560 620 524 624 476"
+                        "C628 428 580 412 536 452C524 464 504 480 490 470Z", None, "cizgi", LINE),
+                   circle(280, 280, 50, None, "cizgi", LINE), circle(260, 500, 36, None, "cizgi", LINE)],
+    }
+    if name == "yildizlar":
+        out = [path(rounded_star(400, 380, 300, 150), None, "cizgi", LINE),
+               path(rounded_star(400, 390, 150, 75), None, "cizgi", LINE)]
+        return out
+    return out + feats.get(name, [])
+
+
+def colouring_base(name):
+    """The white, paintable surface under the strokes (the shapes of the line picture, filled)."""
+    c = CW / 2
+    if name == "saturn":
+        return [ellipse(c, c, 390, 110, "beyaz", None), circle(c, c, 250, "beyaz", None)]
+    if name == "yildizlar":
+        return [path(rounded_star(400, 380, 300, 150), "beyaz", None)]
+    return [circle(c, c, 340, "beyaz", None)]
+
+
+def card_back():
+    items = [rect(6, 6, 188, 248, 24, "mor"), rect(20, 20, 160, 220, 16, None, "krem", dw(), opacity=0.8)]
+    for x, y, r in [(100, 130, 34), (52, 60, 10), (150, 58, 8), (50, 204, 8), (152, 200, 12)]:
+        items.append(path(rounded_star(x, y, r), "sari", "cizgi", dw()))
+    return svg(200, 260, items)
+
+
+def card_face():
+    return svg(200, 260, [rect(6, 6, 188, 248, 24, "krem"), rect(20, 20, 160, 220, 16, None, "gri", dw())])
+
+
+def pic_roket():
+    return svg(160, 160, [path("M56 110L30 140L62 130Z", "kirmizi"), path("M104 110L130 140L98 130Z", "kirmizi"),
+                          path("M80 8C112 30 116 80 104 124H56C44 80 48 30 80 8Z", "beyaz"),
+                          path("M80 8C94 18 102 32 106 46H54C58 32 66 18 80 8Z", "kirmizi"),
+                          circle(80, 72, 14, "camgobegi", "cizgi", dw()),
+                          path("M66 124C66 140 74 150 80 156C86 150 94 140 94 124Z", "turuncu")])
+
+
+def pic_uydu():
+    return svg(160, 160, [rect(6, 60, 48, 40, 4, "mavi"), rect(106, 60, 48, 40, 4, "mavi"),
+                          path("M30 60V100M130 60V100", None, "cizgi", dw()), line(54, 80, 106, 80, "cizgi", ow()),
+                          rect(58, 54, 44, 52, 10, "gri"), path("M80 54V30", None, "cizgi", ow()),
+                          circle(80, 26, 8, "kirmizi"), path("M66 120C70 108 90 108 94 120Z", "beyaz")])
+
+
+def pic_teleskop():
+    return svg(160, 160, [path("M74 96L46 150M86 96L114 150M80 96V150", None, "cizgi", ow() + 2),
+                          g([rect(26, 50, 110, 34, 12, "mavi"), rect(120, 44, 26, 46, 8, "sari"),
+                             rect(10, 58, 20, 18, 5, "gri")], "rotate(-24 80 67)"), circle(80, 96, 10, "koyu_gri")])
+
+
+def pic_ufo():
+    return svg(160, 160, [path("M44 76C44 40 116 40 116 76Z", "camgobegi"), circle(80, 60, 12, "yesil", "cizgi", dw()),
+                          ellipse(80, 88, 72, 24, "gri"), ellipse(80, 82, 50, 10, "beyaz", None, opacity=0.4),
+                          circle(40, 90, 6, "sari", "cizgi", dw()), circle(80, 98, 6, "sari", "cizgi", dw()),
+                          circle(120, 90, 6, "sari", "cizgi", dw()),
+                          path("M56 112L40 150H120L104 112Z", "sari", None, opacity=0.35)])
+
+
+def pic_kuyruklu():
+    return svg(160, 160, [path("M120 40C70 50 30 90 10 150C50 110 80 90 130 70Z", "camgobegi", None, opacity=0.7),
+                          path("M116 46C80 60 50 90 34 130C62 100 90 84 124 70Z", "beyaz", None, opacity=0.8),
+                          circle(124, 52, 24, "krem")])
+
+
+def pic_yildiz():
+    return svg(160, 160, [path(rounded_star(80, 84, 72, 34), "sari"), circle(62, 80, 6, "cizgi", None),
+                          circle(98, 80, 6, "cizgi", None), path("M68 100C76 108 84 108 92 100", None, "cizgi", dw())])
+
+
+def pic_hilal():
+    return svg(160, 160, [path("M100 10A70 70 0 1 0 150 110A56 56 0 1 1 100 10Z", "gunes_acik"),
+                          circle(56, 90, 6, "cizgi", None), path("M60 116C70 122 80 122 88 116", None, "cizgi", dw())])
+
+
+def pic_astronot():
+    return svg(160, 160, [circle(80, 80, 66, "beyaz"), path("M36 72C36 46 124 46 124 72C124 100 36 100 36 72Z", "gece3"),
+                          path("M52 62C60 54 76 52 88 54", None, "beyaz", 6, opacity=0.6), rect(52, 128, 56, 20, 10, "gri"),
+                          circle(136, 60, 8, "kirmizi")])
+
+
+def pic_uzayli():
+    return svg(160, 160, [path("M56 40L44 14M104 40L116 14", None, "cizgi", ow()), circle(44, 12, 8, "pembe"),
+                          circle(116, 12, 8, "pembe"),
+                          path("M80 30C124 30 140 70 136 100C132 136 110 150 80 150C50 150 28 136 24 100C20 70 36 30 80 30Z", "yesil"),
+                          ellipse(80, 82, 26, 22, "beyaz"), circle(84, 84, 12, "cizgi", None), circle(88, 80, 4, "beyaz", None),
+                          path("M62 120C72 130 88 130 98 120", None, "cizgi", dw())])
+
+
+POOL = [("roket", pic_roket, "rocket"), ("uydu", pic_uydu, "satellite"), ("teleskop", pic_teleskop, "telescope"),
+        ("ufo", pic_ufo, "flying saucer"), ("kuyruklu_yildiz", pic_kuyruklu, "comet"), ("yildiz", pic_yildiz, "smiling star"),
+        ("hilal", pic_hilal, "crescent moon"), ("astronot", pic_astronot, "astronaut helmet"),
+        ("uzayli", pic_uzayli, "little alien"), ("meteor", lambda: meteor(71), "meteor")]
+
+
+def make_creative():
+    NOTES["colouring"] = ("Colouring pictures, 800x800, two layers per planet: <planet>_zemin (white paintable surface, "
+                          "under the strokes) and <planet>_cizgi (the lines, drawn above the strokes so they stay "
+                          "visible). Pens: one per colour, named for RenkSec:<Name>; silgi is the eraser; "
+                          "firca_* mark the three brush sizes.")
+    for key, (name, _) in PLANETS.items():
+        add(f"colouring/{name}_zemin.svg", svg(CW, CW, colouring_base(name)), f"paintable surface of {key}")
+        add(f"colouring/{name}_cizgi.svg", svg(CW, CW, colouring_lines(name)), f"line picture of {key}")
+    for label, c in PENS:
+        add(f"colouring/kalem_{label.lower()}.svg", pen(c), f"pen, colour {label} ({P[c]})")
+    add("colouring/silgi.svg", eraser(), "eraser")
+    for n, r in [("ince", 10), ("orta", 20), ("kalin", 34)]:
+        add(f"colouring/firca_{n}.svg", brush_size(r), f"brush size mark, {n}")
+
+    NOTES["memory"] = ("Cards are 200x260: kart_arka (face down) and kart_on (face plate); a pair's picture "
+                       "(160x160) lies on the face. The shared pool has 10 pictures; the planet pair uses planets/.")
+    add("memory/kart_arka.svg", card_back(), "card back")
+    add("memory/kart_on.svg", card_face(), "card face plate")
+    for name, fn, what in POOL:
+        add(f"memory/{name}.svg", fn(), what)
+
+    NOTES["dots"] = ("nokta_yan is the ordinary dot, nokta_son the dot to touch next. A finished figure reveals one "
+                     "of the memory pictures (memory/) or a planet; its title is a text label.")
+    add("dots/nokta_yan.svg", svg(48, 48, [circle(24, 24, 14, "beyaz")]), "ordinary dot")
+    add("dots/nokta_son.svg", svg(72, 72, [circle(36, 36, 32, "sari", None, opacity=0.35), circle(36, 36, 20, "sari")]),
+        "the dot to touch next (glows)")
+
+    NOTES["learn"] = "The learn game's four buttons: lit (can be touched) and dark; the sentence goes into ui/yazi_kutusu."
+    speaker = [W("M-40 -14H-20L4 -36V36L-20 14H-40Z"), path("M16 -18C26 -8 26 8 16 18", None, "beyaz", 8),
+               path("M28 -32C46 -14 46 14 28 32", None, "beyaz", 8)]
+    add("learn/ogren_acik.svg", button(speaker, "sari", 180), "lit learn button")
+    dark = [path("M-40 -14H-20L4 -36V36L-20 14H-40Z", "gri", "cizgi", 4)]
+    add("learn/ogren_kapali.svg", button(dark, "gece3", 180), "dark learn button")
+
+    make_dress_up()
+
+
+def make_dress_up():
+    NOTES["dress_up"] = ("The dress-up figure is the narrator drawn at 480x560 (grid 240x280, twice the size). Each "
+                         "piece is cut to its own box; its centre on the figure grid is given below, so its "
+                         "attachment point sits at (2x, 2y) pixels from the figure's top-left corner.")
+    set_scale(2)
+    figure = pofito_whole()
+    add("dress_up/figur.svg", svg(480, 560, [body_of(figure)], vw=PW, vh=PH), "the figure to dress")
+    pieces = {
+        "kask": ([circle(120, 140, 100, "camgobegi", "cizgi", opacity=0.35), circle(120, 140, 100, None, "cizgi"),
+                  path("M60 96C72 72 96 58 122 56", None, "beyaz", 6, opacity=0.7),
+                  path("M40 190C70 222 170 222 200 190V206C170 236 70 236 40 206Z", "gri")], (16, 36, 208, 200),
+                 "space helmet"),
+        "giysi": ([path("M56 150C56 128 80 120 120 120C160 120 184 128 184 150L190 236H50Z", "beyaz"),
+                   rect(98, 168, 44, 34, 8, "mavi", "cizgi", dw()), circle(110, 185, 5, "kirmizi", None),
+                   circle(130, 185, 5, "sari", None)], (44, 114, 152, 128), "space suit"),
+        "botlar": ([path("M58 238H118V262C118 272 110 274 100 274H62C54 274 52 266 58 262Z", "turuncu"),
+                    path("M122 238H182V262C188 266 186 274 178 274H140C130 274 122 272 122 262Z", "turuncu")],
+                   (50, 232, 140, 46), "space boots"),
+        "eldivenler": ([circle(30, 178, 20, "kirmizi"), circle(210, 178, 20, "kirmizi")], (6, 154, 228, 48), "gloves"),
+        "roket_canta": ([rect(2, 96, 34, 100, 14, "gri"), rect(204, 96, 34, 100, 14, "gri"),
+                         path("M8 196L19 222L30 196Z", "turuncu"), path("M210 196L221 222L232 196Z", "turuncu")],
+                        (0, 92, 240, 134), "jet pack (two tanks at the sides)"),
+        "anten_sapka": ([path("M80 66C80 40 160 40 160 66Z", "pembe"), rect(72, 62, 96, 12, 6, "mor"),
+                         path(rounded_star(120, 36, 14), "sari", "cizgi", dw())], (66, 18, 108, 60), "party hat"),
+    }
+    for name, (items, (x, y, w, h), what) in pieces.items():
+        add(f"dress_up/{name}.svg", svg(w * 2, h * 2, items, vw=w, vh=h, ox=x, oy=y),
+            f"{what}; centre on the figure grid ({f(x + w / 2)}, {f(y + h / 2)})")
+    set_scale(1)
+
+
+# ============================================================ jigsaw
+def silhouette(text):
+    import re
+    t = re.sub(r'fill="#[0-9A-Fa-f]{6}"', f'fill="{P["gece3"]}"', text)
+    t = re.sub(r'stroke="#[0-9A-Fa-f]{6}"', f'stroke="{P["mor_sis"]}"', t)
+    return t
+
+
+def make_jigsaw():
+    NOTES["jigsaw"] = ("For every planet: <planet>_cerceve (the dark outline where the picture is assembled) and the "
+                       "pieces <planet>_5_<i> (5-piece set: two on top, three below) and <planet>_9_<i> (3x3). "
+                       "parcalar.txt gives each piece's centre relative to the picture's centre, in pixels, y down.")
+    rows = ["# file  centre-x centre-y  width height  (pixels; relative to the assembled picture's centre, y down)"]
+    for key, (name, fn) in PLANETS.items():
+        pic = fn()
+        w, h = size_of(pic)
+        add(f"jigsaw/{name}_cerceve.svg", silhouette(pic), f"assembly outline of {key}")
+        cuts = {5: [(0, 0, w / 2, h * 0.45), (w / 2, 0, w / 2, h * 0.45)] +
+                   [(i * w / 3, h * 0.45, w / 3, h * 0.55) for i in range(3)],
+                9: [(c * w / 3, r * h / 3, w / 3, h / 3) for r in range(3) for c in range(3)]}
+        for n, rects in cuts.items():
+            for i, (x, y, pw, ph) in enumerate(rects):
+                rel = f"jigsaw/{name}_{n}_{i}.svg"
+                add(rel, svg(pw, ph, [body_of(pic)], vw=pw, vh=ph, ox=x, oy=y), f"{key}, {n}-piece set, piece {i}")
+                rows.append(f"{rel[7:]}  {f(x + pw / 2 - w / 2)} {f(y + ph / 2 - h / 2)}  {f(pw)} {f(ph)}")
+    return "\n".join(rows) + "\n"
+
+
+# ============================================================ effects and game icons
+def make_effects():
+    NOTES["effects"] = "Particle pictures: small, bright, drawn without outline where they are tiny."
+    add("effects/parilti.svg", svg(64, 64, [path(rounded_star(32, 32, 30, 8, 4, -90, 0.2), "krem", None),
+                                            circle(32, 32, 6, "beyaz", None)]), "sparkle")
+    add("effects/yildizcik.svg", svg(64, 64, [path(rounded_star(32, 34, 28), "sari", "cizgi", dw())]), "little star")
+    for i, (c, shape) in enumerate([("kirmizi", "r"), ("sari", "c"), ("mavi", "t"), ("yesil", "r"), ("pembe", "c"),
+                                    ("mor", "t")], 1):
+        body = {"r": rect(4, 10, 24, 12, 3, c, None), "c": circle(16, 16, 10, c, None),
+                "t": poly([(16, 4), (29, 27), (3, 27)], c, None)}[shape]
+        add(f"effects/konfeti_{i}.svg", svg(32, 32, [body]), f"confetti piece {i}")
+    add("effects/duman.svg", svg(100, 100, [path(blob(50, 50, 40, 8, 0.2, 3), "beyaz", None, opacity=0.8)]),
+        "smoke puff (exhaust, dust)")
+    add("effects/patlama.svg", svg(200, 200, [path(rounded_star(100, 100, 96, 54, 10, -90, 0.1), "turuncu"),
+                                              path(rounded_star(100, 100, 64, 36, 10, -72, 0.1), "sari", None),
+                                              circle(100, 100, 24, "krem", None)]), "burst (a star earned, a rover breaking)")
+
+
+def make_icons():
+    NOTES["icons"] = "Games-panel icons (200x200), named after each game's scene, on ui/oyun_dugme."
+    sh, fb, mt = ship(), fireball(), meteor(72)
+    icons = {
+        "AtestenKacmaOyunu": [embed(sh, 10, 90, 120), embed(fb, 120, 20, 70), embed(fb, 130, 130, 56)],
+        "GokTaslarindanKacmaOyunu": [embed(mt, 20, 10, 70), embed(meteor(73), 110, 30, 60),
+                                     embed(sh, 50, 120, 110, -90)],
+        "FlappySpaceshipOyunu": [embed(pillar(True), 120, -200, 50), embed(pillar(False), 120, 130, 50),
+                                 embed(sh, 10, 80, 110, -15)],
+        "GezegeneIndirOyunu": [embed(lander(), 60, 10, 80), embed(pad(), 30, 160, 140)],
+        "GezegenKorumaOyunu": [embed(mt, 110, 10, 70), embed(cannon_barrel(), 60, 90, 110, -40),
+                               embed(cannon_base(), 30, 110, 140)],
+        "TasToplamaOyunuKontrol": [embed(rover_body(), 10, 70, 180), embed(wheel(), 30, 130, 44),
+                                   embed(wheel(), 126, 130, 44), embed(rock("kirmizi", 90), 150, 20, 40)],
+        "BoyamaOyunuYonetim": [embed(svg(CW, CW, colouring_base("mars") + colouring_lines("mars")), 20, 20, 130),
+                               embed(pen("kirmizi"), 130, 40, 46, 30)],
+        "GiydirmeOyunYonetimi": [embed(pofito_whole(), 30, 10, 140)],
+        "HafizaOyunuYonetim": [embed(card_back(), 20, 30, 90, -10), embed(card_face(), 90, 30, 90, 10),
+                               embed(pic_yildiz(), 104, 66, 62)],
+        "NoktaBirlestirmeOyunu": [path("M40 150L80 50L130 120L170 40", None, "krem", 8)] +
+                                 [circle(x, y, 12, "sari") for x, y in [(40, 150), (80, 50), (130, 120), (170, 40)]],
+        "OgrenOyunuYonetim": [embed(planet_dunya(), 20, 30, 110),
+                              embed(button([W("M-40 -14H-20L4 -36V36L-20 14H-40Z")], "sari"), 110, 100, 80)],
+        "YapBozOyunuYonetim": [embed(silhouette(planet_jupiter()), 20, 20, 160),
+                               embed(planet_jupiter(), 20, 20, 160), ],
+    }
+    for scene, items in icons.items():
+        add(f"icons/{scene}.svg", svg(200, 200, items), f"games-panel icon of {scene}")
+
+
 # ============================================================ output
 
 def write_all():
@@ -701,6 +1013,41 @@ def write_all():
             fh.write(text)
 
 
+def write_catalogue():
+    lines = ["# Picture kit", "",
+             "Written by tools/art/make_art.py; do not edit by hand. Paths are relative to content/ "
+             "(the form a sprite takes, e.g. `art/planets/mars.svg`). Sizes are the pictures' own size in "
+             "reference pixels of a 1920x1080 screen: draw a picture at that size and its outline matches the "
+             "rest of the kit (STYLE.md).", ""]
+    folders = sorted({rel.split("/")[0] for rel in KIT})
+    for folder in folders:
+        lines += [f"## {folder}", ""]
+        if folder in NOTES:
+            lines += [NOTES[folder], ""]
+        rows = sorted(rel for rel in KIT if rel.startswith(folder + "/"))
+        if folder == "jigsaw":
+            # the pieces follow one pattern; list the outlines and name the pattern once
+            lines.append("| picture | size | shows |")
+            lines.append("|---|---|---|")
+            for rel in rows:
+                if rel.endswith("_cerceve.svg"):
+                    w, h = size_of(KIT[rel][0])
+                    lines.append(f"| art/{rel} | {f(w)}x{f(h)} | {KIT[rel][1]} |")
+            lines += ["", f"Pieces: {sum(1 for r in rows if not r.endswith('_cerceve.svg'))} files, "
+                      "art/jigsaw/<planet>_5_0..4.svg and art/jigsaw/<planet>_9_0..8.svg; see parcalar.txt.", ""]
+            continue
+        lines.append("| picture | size | shows |")
+        lines.append("|---|---|---|")
+        for rel in rows:
+            text, what = KIT[rel]
+            w = text.split('width="')[1].split('"')[0]
+            h = text.split('height="')[1].split('"')[0]
+            lines.append(f"| art/{rel} | {w}x{h} | {what} |")
+        lines.append("")
+    with open(os.path.join(ART, "KATALOG.md"), "w", encoding="utf-8") as fh:
+        fh.write("\n".join(lines))
+
+
 def main():
     set_scale(1)
     make_planets()
@@ -709,7 +1056,14 @@ def main():
     make_ui()
     make_backgrounds()
     make_action()
+    make_creative()
+    pieces = make_jigsaw()
+    make_effects()
+    make_icons()
     write_all()
+    with open(os.path.join(ART, "jigsaw", "parcalar.txt"), "w", encoding="utf-8") as fh:
+        fh.write(pieces)
+    write_catalogue()
     print(f"{len(KIT)} pictures written to {ART}")
 
 

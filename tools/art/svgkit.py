@@ -32,6 +32,7 @@ P = {
     "neptun": "#4568E8", "neptun_koyu": "#2E47B8", "neptun_acik": "#7C97F5",
     "pluton": "#E3C5A3", "pluton_koyu": "#B8946E", "pluton_kalp": "#FBEBD6",
     # narrator
+    "golge": "#000000", "agiz": "#7A2040",
     "pofito": "#7B6CF6", "pofito_koyu": "#5A4BD6", "pofito_karin": "#C9C2FF", "yanak": "#FF8FB8",
 }
 
@@ -119,14 +120,32 @@ def linear(gid, stops, x1=0, y1=0, x2=0, y2=1):
     return (f'<linearGradient id="{gid}" x1="{f(x1)}" y1="{f(y1)}" x2="{f(x2)}" y2="{f(y2)}">{s}</linearGradient>')
 
 
-def svg(w, h, items, defs=(), vw=None, vh=None):
-    """A picture `w`x`h` reference pixels; the drawing grid is vw x vh (default: the same)."""
+def svg(w, h, items, defs=(), vw=None, vh=None, ox=0, oy=0):
+    """A picture `w`x`h` reference pixels showing the grid rectangle (ox, oy, vw, vh)."""
     vw = vw or w
     vh = vh or h
     d = "<defs>" + "".join(defs) + "</defs>" if defs else ""
     body = "".join(items)
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{f(w)}" height="{f(h)}" '
-            f'viewBox="0 0 {f(vw)} {f(vh)}">{d}{body}</svg>\n')
+            f'viewBox="{f(ox)} {f(oy)} {f(vw)} {f(vh)}">{d}{body}</svg>\n')
+
+
+def body_of(text):
+    """The drawing inside a picture, to place it in another one."""
+    return text[text.index(">") + 1:text.rindex("</svg>")]
+
+
+def size_of(text):
+    vb = text.split('viewBox="')[1].split('"')[0].split()
+    return float(vb[2]), float(vb[3])
+
+
+def embed(text, x, y, w, rot=0):
+    """Another picture, scaled to width `w`, its top-left corner at x, y."""
+    iw, ih = size_of(text)
+    k = w / iw
+    r = f" rotate({f(rot)} {f(iw / 2)} {f(ih / 2)})" if rot else ""
+    return g([body_of(text)], f"translate({f(x)} {f(y)}) scale({f(k)}){r}")
 
 
 # ---- shapes ----
