@@ -24,6 +24,9 @@ public:
 
     void beginFrame() override { updateVideoPlayers(); }
 
+    // Scenes (and their players) are gone by now; their mpv cores finish closing here.
+    void shutdown() override { finishVideoShutdowns(); }
+
 private:
     std::string openedDir_;
 };

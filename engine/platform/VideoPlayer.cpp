@@ -43,29 +43,48 @@ void delist(PlayerCore* p) {
 }
 
 // Shutting an mpv core down waits for its threads and audio output; that happens away from the
-// main thread so that leaving a scene never stalls a frame. Joined when the program ends.
+// main thread so that leaving a scene never stalls a frame. The platform system waits for the
+// stragglers when the app shuts down. Never destroyed: players may go during static teardown.
 struct Reaper {
+    struct Job {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
     std::mutex m;
-    std::vector<std::thread> threads;
-    ~Reaper() {
-        std::lock_guard<std::mutex> g(m);
-        for (auto& t : threads)
-            if (t.joinable()) t.join();
-    }
+    std::vector<Job> jobs;
+
     void dispose(mpv_handle* h, mpv_render_context* rc) {
         std::lock_guard<std::mutex> g(m);
-        threads.erase(std::remove_if(threads.begin(), threads.end(), [](std::thread& t) { return !t.joinable(); }),
-                      threads.end());
-        threads.emplace_back([h, rc] {
-            if (rc) mpv_render_context_free(rc);
-            if (h) mpv_terminate_destroy(h);
-        });
+        // Join the ones that have finished, so a long session does not pile up threads.
+        for (auto it = jobs.begin(); it != jobs.end();) {
+            if (it->done->load()) {
+                it->thread.join();
+                it = jobs.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        jobs.push_back({std::thread([h, rc, done] {
+                            if (rc) mpv_render_context_free(rc);
+                            if (h) mpv_terminate_destroy(h);
+                            done->store(true);
+                        }),
+                        done});
+    }
+    void joinAll() {
+        std::vector<Job> pending;
+        {
+            std::lock_guard<std::mutex> g(m);
+            pending.swap(jobs);
+        }
+        for (auto& j : pending) j.thread.join();
     }
 };
 
 Reaper& reaper() {
-    static Reaper r;
-    return r;
+    static Reaper* r = new Reaper;
+    return *r;
 }
 
 void setOpt(mpv_handle* h, const char* name, const char* value) { mpv_set_option_string(h, name, value); }
@@ -469,6 +488,8 @@ void StreamingVideoPlayer::clearPicture() {
 bool StreamingVideoPlayer::isPlaying() const { return impl_->playing; }
 PicturePtr StreamingVideoPlayer::picture() const { return impl_->pic; }
 int StreamingVideoPlayer::playCount() const { return impl_->plays; }
+
+void finishVideoShutdowns() { reaper().joinAll(); }
 
 void updateVideoPlayers() {
     // A player may be created or removed by another's update; walk a copy.

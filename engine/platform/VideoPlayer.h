@@ -70,5 +70,7 @@ private:
 // Engine side: handles mpv events and new frames of every live player, and advances the
 // headless simulation. Called once per frame by the platform system, after input.
 void updateVideoPlayers();
+// Engine side: waits until the mpv cores of removed players have shut down (app shutdown).
+void finishVideoShutdowns();
 
 }  // namespace engine

@@ -206,7 +206,7 @@ TEST(Prefs, ACorruptStoreIsMovedAsideAndAFreshOneStarts) {
         std::string bytes;
     };
     const Case cases[] = {
-        {"garbage", std::string("\x13\x37 this is not a database at all \xff\xfe", 37) + std::string(5000, 'z')},
+        {"garbage", std::string("\x13\x37 this is not a database at all \xff\xfe") + std::string(5000, 'z')},
         {"torn header", std::string("SQLite format 3\0", 16) + std::string(4080, '\x5a')},
         {"an empty file of another program", "x"},
     };

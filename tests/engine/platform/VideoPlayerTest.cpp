@@ -195,3 +195,49 @@ TEST(DesktopVideo, RealPlayerDecodesTheFilmIntoThePicture) {
     engine::device().setSimulated(true);
     unsetenv("POFITO_VIDEO_AO");
 }
+
+// The streaming player on a local file (no network here): frames arrive while it plays; once
+// stopped and cleared, nothing of that video reaches the picture again.
+TEST(DesktopVideo, StreamingPlayerShowsNothingOfAStoppedVideo) {
+    setenv("POFITO_VIDEO_AO", "null", 1);
+    engine::device().setSimulated(false);
+    {
+        StreamingVideoPlayer s;
+        s.setAddress(kBars);
+        s.play();
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (s.picture()->version < 2 && std::chrono::steady_clock::now() < until) {
+            engine::updateVideoPlayers();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_GE(s.picture()->version, 2u);
+        EXPECT_TRUE(s.isPlaying());
+        EXPECT_EQ(s.picture()->width, 96);
+
+        s.stop();
+        s.clearPicture();
+        const uint64_t cleared = s.picture()->version;
+        const std::vector<uint8_t> blank = s.picture()->pixels;
+        for (int i = 0; i < 100; ++i) {
+            engine::updateVideoPlayers();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_FALSE(s.isPlaying());
+        EXPECT_EQ(s.picture()->version, cleared);
+        EXPECT_EQ(s.picture()->pixels, blank);
+
+        // Played again, it runs to the end of the clip and then reports that it stopped.
+        s.play();
+        until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (s.isPlaying() && std::chrono::steady_clock::now() < until) {
+            engine::updateVideoPlayers();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_FALSE(s.isPlaying());
+        EXPECT_GT(s.picture()->version, cleared);
+        EXPECT_EQ(s.playCount(), 2);
+    }
+    engine::finishVideoShutdowns();
+    engine::device().setSimulated(true);
+    unsetenv("POFITO_VIDEO_AO");
+}
