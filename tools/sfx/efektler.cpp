@@ -2,8 +2,9 @@
 // writes <out>/manifest.txt. Every effect is a recipe of oscillators, noise, envelopes and
 // filters; all are brought to one loudness at the end so no effect jumps out of the mix.
 //
-//   pofito_sfx <out-dir>            write every effect
-//   pofito_sfx --list               print the effect names (the build uses this for OUTPUTs)
+//   pofito_sfx <out-dir> [manifest]  write every effect; with the clip list, fail when a listed
+//                                    sfx/ clip has no recipe (so the list and the tool agree)
+//   pofito_sfx --list                print the effect names
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -472,14 +473,30 @@ void sessizSonuKirp(Tampon& t) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: pofito_sfx <out-dir> | --list\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: pofito_sfx <out-dir> [manifest] | --list\n";
         return 2;
     }
     auto liste = efektler();
     if (std::string(argv[1]) == "--list") {
         for (auto& e : liste) std::cout << e.ad << "\n";
         return 0;
+    }
+    if (argc == 3) {
+        FILE* m = std::fopen(argv[2], "rb");
+        if (!m) { std::cerr << "pofito_sfx: cannot open " << argv[2] << "\n"; return 1; }
+        char satir[512];
+        bool eksik = false;
+        while (std::fgets(satir, sizeof satir, m)) {
+            std::string s = satir;
+            if (s.rfind("sfx/", 0) != 0) continue;
+            std::string ad = s.substr(4, s.find(".wav") - 4);
+            bool var = false;
+            for (auto& e : liste) var = var || ad == e.ad;
+            if (!var) { std::cerr << argv[2] << ": no recipe for " << ad << "\n"; eksik = true; }
+        }
+        std::fclose(m);
+        if (eksik) return 1;
     }
     std::filesystem::path cikis = argv[1];
     std::error_code ec;

@@ -1,0 +1,102 @@
+# Content generated at build time: sound effects, music and voice clips, made by our own host
+# tools into ${POFITO_GENERATED_DIR}. Every command names its outputs and inputs, so an
+# unchanged source regenerates nothing; the independent commands run in parallel.
+
+set(POFITO_SOUND_MANIFEST ${POFITO_CONTENT_DIR}/sound_manifest.txt)
+
+# The tools run on the build machine. A cross build (Android) points POFITO_HOST_TOOLS_DIR at a
+# desktop build folder that holds them, since target binaries cannot run here.
+if(CMAKE_CROSSCOMPILING)
+  set(POFITO_HOST_TOOLS_DIR "" CACHE PATH "folder with pofito_sfx, pofito_music, pofito_voice built for the host")
+  set(_sfx_tool ${POFITO_HOST_TOOLS_DIR}/pofito_sfx)
+  set(_music_tool ${POFITO_HOST_TOOLS_DIR}/pofito_music)
+  set(_voice_tool ${POFITO_HOST_TOOLS_DIR}/pofito_voice)
+else()
+  foreach(_tool sfx music voice)
+    set(_src_sfx tools/sfx/efektler.cpp)
+    set(_src_music tools/music/sarki.cpp)
+    set(_src_voice tools/voice/seslendir.cpp)
+    add_executable(pofito_${_tool} ${CMAKE_SOURCE_DIR}/${_src_${_tool}})
+    # generation should be quick even in a Debug build of the game
+    target_compile_options(pofito_${_tool} PRIVATE ${POFITO_WARNINGS} -O2)
+    set_target_properties(pofito_${_tool} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+  endforeach()
+  find_package(Threads REQUIRED)
+  target_link_libraries(pofito_voice PRIVATE Threads::Threads)
+  set(_sfx_tool $<TARGET_FILE:pofito_sfx>)
+  set(_music_tool $<TARGET_FILE:pofito_music>)
+  set(_voice_tool $<TARGET_FILE:pofito_voice>)
+endif()
+
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${POFITO_SOUND_MANIFEST})
+file(STRINGS ${POFITO_SOUND_MANIFEST} _clips REGEX "^(sfx|music)/")
+set(_sfx_outputs ${POFITO_GENERATED_DIR}/sfx/manifest.txt)
+set(_music_outputs)
+foreach(_line IN LISTS _clips)
+  string(REGEX MATCH "^[^ \t]+" _path "${_line}")
+  if(_path MATCHES "^sfx/")
+    list(APPEND _sfx_outputs ${POFITO_GENERATED_DIR}/${_path})
+  else()
+    list(APPEND _music_outputs ${POFITO_GENERATED_DIR}/${_path})
+  endif()
+endforeach()
+
+# --- sound effects: one run makes them all (well under a second) ---
+add_custom_command(
+  OUTPUT ${_sfx_outputs}
+  COMMAND ${_sfx_tool} ${POFITO_GENERATED_DIR}/sfx ${POFITO_SOUND_MANIFEST}
+  DEPENDS ${_sfx_tool} ${POFITO_SOUND_MANIFEST}
+  COMMENT "Synthesising sound effects"
+  VERBATIM)
+
+# --- music: one command per song, so they render side by side ---
+set(_music_done)
+foreach(_out IN LISTS _music_outputs)
+  get_filename_component(_song ${_out} NAME_WE)
+  set(_score ${CMAKE_SOURCE_DIR}/tools/music/${_song}.sarki)
+  add_custom_command(
+    OUTPUT ${_out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${POFITO_GENERATED_DIR}/music
+    COMMAND ${_music_tool} ${_score} ${_out}
+    DEPENDS ${_music_tool} ${_score}
+    COMMENT "Rendering music ${_song}"
+    VERBATIM)
+  list(APPEND _music_done ${_out})
+endforeach()
+
+# --- voice: every texts file, every key a clip; a changed file re-voices only that file ---
+file(GLOB _texts CONFIGURE_DEPENDS ${POFITO_CONTENT_DIR}/texts/*.tsv)
+find_program(POFITO_ESPEAK espeak-ng)
+set(_voice_done)
+if(NOT POFITO_ESPEAK)
+  message(WARNING "espeak-ng not found: no voice clips will be made (the narrator stays silent)")
+else()
+  foreach(_tsv IN LISTS _texts)
+    get_filename_component(_name ${_tsv} NAME_WE)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_tsv})
+    file(STRINGS ${_tsv} _lines REGEX "^[^#\t][^\t]*\t" ENCODING UTF-8)
+    set(_stamp ${POFITO_GENERATED_DIR}/voice/${_name}.stamp)
+    set(_outs ${_stamp})
+    foreach(_line IN LISTS _lines)
+      if(_line MATCHES "^([^\t]+)\t")
+        list(APPEND _outs ${POFITO_GENERATED_DIR}/voice/${CMAKE_MATCH_1}.wav)
+      endif()
+    endforeach()
+    add_custom_command(
+      OUTPUT ${_outs}
+      COMMAND ${_voice_tool} ${_tsv} ${POFITO_GENERATED_DIR}/voice ${_stamp} ${POFITO_ESPEAK}
+      DEPENDS ${_voice_tool} ${_tsv}
+      COMMENT "Voicing texts/${_name}.tsv"
+      VERBATIM)
+    list(APPEND _voice_done ${_outs})
+  endforeach()
+endif()
+
+add_custom_target(pofito_content ALL DEPENDS ${_sfx_outputs} ${_music_done} ${_voice_done})
+add_dependencies(pofito pofito_content)
+
+# Other content generators (pictures, film) may plug in beside these with their own file.
+file(GLOB _more_content ${CMAKE_SOURCE_DIR}/tools/*/content.cmake)
+foreach(_f IN LISTS _more_content)
+  include(${_f})
+endforeach()
