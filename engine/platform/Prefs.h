@@ -1,6 +1,10 @@
 #pragma once
 // The preference store: string, integer and float values by UTF-8 key, kept in SQLite in the
 // data folder. Every set is committed before it returns. A missing key reads as "", 0 or 0.0.
+// A value read through another type's getter converts: int <-> float (a float rounds to the
+// nearest int), numbers to and from their decimal text; a text that is no number reads as the
+// fallback. If a write fails later (full disk), the store says so once and goes on in memory.
+// Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,7 +21,7 @@ public:
     // memory for this run. Each case says so in one line on stderr. Never throws.
     bool open(const std::string& dataDir);
     void openInMemory();
-    void close();
+    void close();                     // lets go of the file; the store is then empty, in memory
     bool persistent() const;
 
     bool has(const std::string& key) const;
@@ -30,7 +34,7 @@ public:
     void setFloat(const std::string& key, float value);
     void remove(const std::string& key);
     void clear();
-    std::vector<std::string> keys() const;
+    std::vector<std::string> keys() const;    // in byte order of the UTF-8 keys
 
     Prefs();
     ~Prefs();
@@ -42,6 +46,8 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// The app's store: opened in AppConfig::dataDir by the platform system when the app starts;
+// in memory until then (or when no data folder is given).
 Prefs& prefs();
 
 }  // namespace engine
