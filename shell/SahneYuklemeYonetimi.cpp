@@ -1,0 +1,105 @@
+#include "shell/SahneYuklemeYonetimi.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/DrawLayers.h"
+#include "shell/Kararma.h"
+
+using namespace engine;
+
+void SahneYuklemeYonetimi::Created() {
+    if (!ornek) {
+        ornek = this;
+    } else if (ornek != this) {
+        object().remove();   // a second copy from a reload of the entry scene
+        return;
+    }
+    object().keepAcrossScenes();
+    drawLayers().setOrder(kararmaKatmani, -1);
+    if (kararacakGrafik) kararacakGrafik->object().hide();
+}
+
+void SahneYuklemeYonetimi::Removed() {
+    if (ornek == this) ornek = nullptr;
+}
+
+void SahneYuklemeYonetimi::remap(const ObjectMap& m) {
+    for (auto& g : grafikler) g = m(g);
+    kararacakGrafik = m(kararacakGrafik);
+}
+
+// A freeze (time scale 0) must never stall a change: the fades and waits below run on game
+// time, so while a change is under way time keeps running.
+void SahneYuklemeYonetimi::Update() {
+    if (degisiyor_ && engine::time().scale() == 0.f) engine::time().setScale(1.f);
+}
+
+void SahneYuklemeYonetimi::OncekiSahneyiKaldirYeniSahneYukle(const std::string& sahneAdi) {
+    degisiyor_ = true;
+    if (engine::time().scale() == 0.f) engine::time().setScale(1.f);
+    drawLayers().setOrder(kararmaKatmani, 5);
+    if (kararacakGrafik) kararacakGrafik->object().show();
+    start(LoadSceneAsync2(sahneAdi));
+}
+
+void SahneYuklemeYonetimi::OncekiSahneninUstuneSahneYukle(const std::string& sahneAdi) {
+    degisiyor_ = true;
+    if (engine::time().scale() == 0.f) engine::time().setScale(1.f);
+    drawLayers().setOrder(kararmaKatmani, 5);
+    if (kararacakGrafik) kararacakGrafik->object().show();
+    start(LoadSceneAsync(sahneAdi));
+}
+
+void SahneYuklemeYonetimi::Bitir() {
+    drawLayers().setOrder(kararmaKatmani, -1);
+    if (kararacakGrafik) kararacakGrafik->object().hide();
+    degisiyor_ = false;
+}
+
+Sequence SahneYuklemeYonetimi::LoadSceneAsync2(std::string sahne) {
+    oncekiSahne = scenes().active();
+    const int son = int(grafikler.size()) - 1;
+    for (int i = 0; i <= son; ++i) {
+        Kararma* g = grafikler[size_t(i)];
+        if (i != 0 && i != son) {
+            g->yon = (i % 2 == 1) ? -1 : 1;
+            for (Object* ch : g->object().children())
+                if (auto* k = ch->get<Kararma>()) {
+                    start(k->GrafigiYavasYavasGoster());
+                    k->yon = 0;
+                }
+        }
+        g->don = true;
+        co_await g->GrafigiYavasYavasGoster();
+    }
+    auto op = scenes().loadBeside(sahne);
+    co_await until([op] { return op->done; });
+    if (Scene* s = scenes().find(sahne); s && !op->failed) {
+        aktifSahne = s;
+        scenes().setActive(s);
+        if (oncekiSahne && oncekiSahne != s) scenes().unload(oncekiSahne);
+    }
+    co_await wait(0.2);
+    for (int j = son; j >= 1; --j) {
+        Kararma* g = grafikler[size_t(j)];
+        for (Object* ch : g->object().children())
+            if (auto* k = ch->get<Kararma>()) start(k->GrafigiYavasYavasGizle());
+        co_await g->GrafigiYavasYavasGizle();
+        g->don = false;
+    }
+    Bitir();
+}
+
+Sequence SahneYuklemeYonetimi::LoadSceneAsync(std::string sahne) {
+    if (kararacakGrafik) co_await kararacakGrafik->GrafigiYavasYavasGoster();
+    auto op = scenes().loadBeside(sahne);
+    co_await until([op] { return op->done; });
+    if (Scene* s = scenes().find(sahne); s && !op->failed) {
+        aktifSahne = s;
+        scenes().setActive(s);
+    }
+    SahneUI = World::find("UI");
+    if (SahneUI) SahneUI->hide();
+    if (kararacakGrafik) co_await kararacakGrafik->GrafigiYavasYavasGizle();
+    Bitir();
+}

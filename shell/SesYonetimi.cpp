@@ -1,0 +1,171 @@
+#include "shell/SesYonetimi.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/platform/Prefs.h"
+#include "shell/Sabitler.h"
+
+using namespace engine;
+
+SesYonetimi* SesYonetimi::Bul() { return ornek ? ornek->get<SesYonetimi>() : World::findComponent<SesYonetimi>(true); }
+
+void SesYonetimi::Created() {
+    if (!ornek) {
+        ornek = &object();
+        Olustur();
+        object().keepAcrossScenes();
+    } else if (ornek != &object()) {
+        object().remove();
+    }
+}
+
+void SesYonetimi::Removed() {
+    if (ornek == &object()) ornek = nullptr;
+}
+
+void SesYonetimi::remap(const ObjectMap& m) {
+    for (Kaynak** k : {&anaMuzikSesKaynak, &oyunMuzikSesKaynak, &dugmeSesKaynak, &efektlerSesKaynak, &cosku1SesKaynak,
+                       &cosku2SesKaynak, &pofitoAnlaticiSesKaynak, &aktifkaynak})
+        *k = m(*k);
+}
+
+void SesYonetimi::Olustur() {
+    if (anaMuzikSesKaynak) {
+        anaMuzikSesKaynak->clip = anaMuzik;
+        anaMuzikSesKaynak->loop = true;
+    }
+    if (oyunMuzikSesKaynak) oyunMuzikSesKaynak->loop = true;
+    if (prefs().has(tercih::SesYonetimi)) {
+        katsayi = prefs().getFloat(tercih::OyunMuzikSesSeviyesi);
+        sesEfektleriAcik = prefs().getInt(tercih::SesEfektleriAcik) == 1;
+    } else {
+        prefs().setString(tercih::SesYonetimi, tercih::Var);
+        prefs().setFloat(tercih::OyunMuzikSesSeviyesi, katsayi);
+        prefs().setInt(tercih::SesEfektleriAcik, sesEfektleriAcik ? 1 : 0);
+    }
+    start(AnaMuzigiAc(0.1f));
+}
+
+void SesYonetimi::EfektSesCal(const Clip& ses, float sesdegeri) {
+    if (!sesEfektleriAcik || !ses || !efektlerSesKaynak) return;
+    efektlerSesKaynak->setVolume(sesdegeri);
+    efektlerSesKaynak->playOneShot(ses);
+}
+
+void SesYonetimi::DugmeSesCal(const Clip& ses, float sesdegeri) {
+    if (!sesEfektleriAcik || !ses || !dugmeSesKaynak) return;
+    dugmeSesKaynak->stop();
+    dugmeSesKaynak->setVolume(sesdegeri);
+    dugmeSesKaynak->playOneShot(ses);
+}
+
+void SesYonetimi::Cosku1SesCal(const Clip& ses, float sesdegeri) {
+    if (!sesEfektleriAcik || !ses || !cosku1SesKaynak) return;
+    cosku1SesKaynak->setVolume(sesdegeri);
+    cosku1SesKaynak->playOneShot(ses);
+}
+
+void SesYonetimi::Cosku2SesCal(const Clip& ses, float sesdegeri) {
+    if (!sesEfektleriAcik || !ses || !cosku2SesKaynak) return;
+    cosku2SesKaynak->setVolume(sesdegeri);
+    cosku2SesKaynak->playOneShot(ses);
+}
+
+void SesYonetimi::AzalanEfektSesCal(const Clip& ses, float sesdegeri, float sure) {
+    if (!sesEfektleriAcik || !ses || !efektlerSesKaynak) return;
+    EfektSesCal(ses, sesdegeri);
+    start(SesKaynakAzalt(efektlerSesKaynak, sure));
+}
+
+void SesYonetimi::AnlaticiSesCal(const Clip& ses, float sesdegeri) {
+    if (!pofitoAnlaticiSesKaynak) return;
+    pofitoAnlaticiSesKaynak->setVolume(sesdegeri);
+    pofitoAnlaticiSesKaynak->playOneShot(ses);
+}
+
+void SesYonetimi::BasariBasarisizSesCal(const Clip& ses, float sesdegeri) {
+    if (!ses || !efektlerSesKaynak) return;
+    katsayi = prefs().getFloat(tercih::OyunMuzikSesSeviyesi);
+    efektlerSesKaynak->setVolume(katsayi * sesdegeri);
+    efektlerSesKaynak->playOneShot(ses);
+}
+
+void SesYonetimi::OzelKaynaktaSesCal(Kaynak* kaynak, const Clip& ses, float sesdegeri, bool loop) {
+    if (!sesEfektleriAcik || !kaynak) return;
+    kaynak->stop();
+    if (loop) {
+        kaynak->clip = ses;
+        kaynak->setVolume(sesdegeri);
+        kaynak->loop = true;
+        kaynak->play();
+    } else {
+        kaynak->setVolume(sesdegeri);
+        kaynak->playOneShot(ses);
+    }
+}
+
+void SesYonetimi::MotorSesCal(Kaynak* kaynak, const Clip& ses, float sesdegeri) {
+    aktifkaynak = kaynak;
+    aktifdeger = sesdegeri;
+    if (!sesEfektleriAcik || !kaynak) return;
+    kaynak->stop();
+    kaynak->clip = ses;
+    kaynak->setVolume(0.f);
+    kaynak->loop = true;
+    kaynak->play();
+}
+
+void SesYonetimi::MotorSesi(const std::string& durum) {
+    if (!aktifkaynak) return;
+    float v = aktifkaynak->volume();
+    if (durum == "Arttır") {
+        if (v < aktifdeger) aktifkaynak->setVolume(v + 0.04f);
+    } else if (durum == "Azalt") {
+        if (v > 0.f) aktifkaynak->setVolume(std::max(0.f, v - 0.04f));
+    }
+}
+
+Sequence SesYonetimi::FadeIn(Kaynak* kanal, float sure, float seviye) {
+    if (!kanal) co_return;
+    kanal->setVolume(0.f);
+    katsayi = prefs().getFloat(tercih::OyunMuzikSesSeviyesi);
+    const float hedef = katsayi * seviye;
+    kanal->play();
+    float t = 0.f;
+    while (t < sure) {
+        t += engine::time().delta();
+        kanal->setVolume(std::min(1.f, t / sure) * hedef);
+        co_await nextFrame();
+    }
+}
+
+Sequence SesYonetimi::FadeOut(Kaynak* kanal, float sure, bool durdur) {
+    if (!kanal) co_return;
+    const float basla = kanal->volume();
+    float t = 0.f;
+    while (t < sure) {
+        t += engine::time().delta();
+        kanal->setVolume(basla * (1.f - std::min(1.f, t / sure)));
+        co_await nextFrame();
+    }
+    if (durdur) kanal->stop();
+}
+
+Sequence SesYonetimi::AnaMuzigiAc(float sure) { return FadeIn(anaMuzikSesKaynak, sure, anaMuzikSesSeviyesi); }
+Sequence SesYonetimi::AnaMuzigiKis(float sure) { return FadeOut(anaMuzikSesKaynak, sure, true); }
+Sequence SesYonetimi::OyunMuzigiAc(float sure, Clip ses, float seviye) {
+    if (oyunMuzikSesKaynak) {
+        oyunMuzikSesKaynak->clip = ses;
+        oyunMuzikSesKaynak->loop = true;
+    }
+    return FadeIn(oyunMuzikSesKaynak, sure, seviye);
+}
+Sequence SesYonetimi::OyunMuzigiKis(float sure) { return FadeOut(oyunMuzikSesKaynak, sure, true); }
+Sequence SesYonetimi::SesKaynakAzalt(Kaynak* kaynak, float sure) { return FadeOut(kaynak, sure, false); }
+
+void SesYonetimi::AnaMuzigeGeriDon() {
+    start(OyunMuzigiKis(0.1f));
+    start(AnaMuzigiAc(0.1f));
+}
