@@ -122,6 +122,7 @@ public:
         mpv_request_log_messages(h_, "no");
         mpv_observe_property(h_, 1, "dwidth", MPV_FORMAT_INT64);
         mpv_observe_property(h_, 2, "dheight", MPV_FORMAT_INT64);
+        mpv_observe_property(h_, 3, "duration", MPV_FORMAT_DOUBLE);
 
         char swType[] = MPV_RENDER_API_TYPE_SW;
         mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, swType}, {MPV_RENDER_PARAM_INVALID, nullptr}};
@@ -142,6 +143,7 @@ public:
     }
 
     bool ok() const { return h_ && rc_; }
+    double duration() const { return duration_; }
 
     void command(std::initializer_list<const char*> args) {
         std::vector<const char*> argv(args);
@@ -165,6 +167,7 @@ public:
                 int64_t v = p->format == MPV_FORMAT_INT64 ? *static_cast<int64_t*>(p->data) : 0;
                 if (e->reply_userdata == 1) videoW_ = int(v);
                 if (e->reply_userdata == 2) videoH_ = int(v);
+                if (e->reply_userdata == 3) duration_ = p->format == MPV_FORMAT_DOUBLE ? *static_cast<double*>(p->data) : 0;
                 continue;
             }
             onEvent(*e);
@@ -224,6 +227,7 @@ private:
     mpv_render_context* rc_ = nullptr;
     std::atomic<bool> renderWanted_{false};
     int videoW_ = 0, videoH_ = 0;
+    double duration_ = 0;
     uint8_t* buffer_ = nullptr;
     size_t bufferSize_ = 0;
 };
@@ -414,7 +418,7 @@ bool VideoPlayer::isPlaying() const {
 
 void VideoPlayer::stop() { impl_->stop(); }
 PicturePtr VideoPlayer::picture() const { return impl_->pic; }
-double VideoPlayer::duration() const { return impl_->length; }
+double VideoPlayer::duration() const { return impl_->mpv ? impl_->mpv->duration() : impl_->length; }
 
 // ---------------------------------------------------------------------------------------------
 // StreamingVideoPlayer

@@ -168,6 +168,8 @@ TEST(DesktopVideo, RealPlayerDecodesTheFilmIntoThePicture) {
             return done();
         };
         ASSERT_TRUE(pump([&] { return v.isPrepared(); }));
+        pump([&] { return v.duration() > 0; });
+        EXPECT_NEAR(v.duration(), kBarsLength, 0.05);
         v.play();
         EXPECT_TRUE(v.isPlaying());
         uint64_t seenVersion = 0;
