@@ -126,7 +126,7 @@ void LineRenderer::rebuild() {
         // Only the last old pair changes (it becomes a join); the caps are rebuilt at the tail.
         size_t from = builtPoints_ - 1;
         verts_.resize(2 * builtPoints_);
-        indices_.resize(6 * (builtPoints_ - 1));
+        indices_.resize(6 * (from - 1));   // the segment into the old last point is made again
         buildStrip(p, from, s.w0, s.w1, flat, s.c0, s.c1, s.tint, false, verts_, indices_);
         ++extends_;
     } else {

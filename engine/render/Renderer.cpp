@@ -354,7 +354,9 @@ Renderer::TextImage Renderer::textImage(const std::string& utf8, const TextStyle
     if (!impl_ || utf8.empty()) return {};
     int px = std::clamp(int(std::lround(st.pixelSize)), 1, 512);
     int ol = outline ? std::max(1, int(std::lround(st.outlinePixels))) : 0;
-    int wrap = st.wrap && maxWidth > 0 ? std::max(1, int(maxWidth)) : 0;
+    // The outline pass is wider by the outline on both sides; give it that much more room so
+    // its lines break where the fill's do.
+    int wrap = st.wrap && maxWidth > 0 ? std::max(1, int(maxWidth)) + 2 * ol : 0;
     std::string key = st.font + '|' + std::to_string(px) + '|' + std::to_string(ol) + '|' + std::to_string(wrap) + '|' +
                       std::to_string(int(st.hAlign)) + '|' + utf8;
     auto it = impl_->texts.find(key);
