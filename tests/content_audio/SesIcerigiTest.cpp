@@ -128,9 +128,13 @@ void klibiDenetle(const fs::path& yol, int kanal, bool dongu, double enKisaSn) {
             std::nth_element(adim.begin(), adim.begin() + long(adim.size() * 999 / 1000), adim.end());
             int tipik = std::max(64, adim[adim.size() * 999 / 1000]);
             EXPECT_LE(std::abs(x(kare - 1) - x(0)), tipik) << "click at the loop point, channel " << c;
+            // a mono texture sounding on both sides of the seam (engine hum) must keep its level;
+            // music may rightly land a downbeat on it, and typing may tick right after a pause
             double sonRms = rms(w.ornek, kare - kenar, kare, w.kanal, c), basRms = rms(w.ornek, 0, kenar, w.kanal, c);
-            EXPECT_LT(std::fabs(sonRms - basRms), 0.5 * std::max(sonRms, basRms) + 100.0)
+            if (w.kanal == 1 && std::min(sonRms, basRms) > 100) {
+                EXPECT_LT(std::fabs(sonRms - basRms), 0.5 * std::max(sonRms, basRms) + 100.0)
                 << "level jumps at the loop point, channel " << c;
+            }
         } else {
             // one-shots start and end on silence, so they never click
             EXPECT_LT(std::abs(x(0)), 200);

@@ -463,7 +463,7 @@ int main(int argc, char** argv) {
     try {
         Sarki s = oku(argv[1]);
         Tampon lr = isle(s);
-        normallestir(lr, -17.0, -3.0);
+        normallestir(lr, -13.0, -3.0);
         return wavYaz(argv[2], lr, 2) ? 0 : 1;
     } catch (const Hata& h) {
         std::cerr << argv[1] << ": " << h.mesaj << "\n";

@@ -141,26 +141,19 @@ inline float tepe(const Tampon& t) {
     for (float v : t) p = std::max(p, std::fabs(v));
     return p;
 }
-// RMS over 10 ms windows that are not near-silent: the loudness a listener hears while the
-// sound is actually sounding, so a short click and a long jingle can be matched.
+// Short-term loudness: the RMS of the loudest 50 ms (the whole clip when shorter). This is
+// what the ear takes as a sound's level, so a click, a thud and a jingle can be matched.
 inline double etkinRms(const Tampon& t) {
-    const size_t pencere = kOrnekHizi / 100;
-    double tepeDeger = tepe(t);
-    if (tepeDeger <= 0) return 0;
-    double esik = tepeDeger * 0.05, toplam = 0;
-    size_t sayac = 0;
-    for (size_t i = 0; i + pencere <= t.size(); i += pencere) {
+    const size_t pencere = kOrnekHizi / 20, adim = kOrnekHizi / 200;
+    auto rmsAraligi = [&](size_t b, size_t n) {
         double s = 0;
-        for (size_t j = 0; j < pencere; ++j) s += double(t[i + j]) * t[i + j];
-        double r = std::sqrt(s / pencere);
-        if (r > esik) { toplam += s; sayac += pencere; }
-    }
-    if (sayac == 0) {  // shorter than one window
-        double s = 0;
-        for (float v : t) s += double(v) * v;
-        return std::sqrt(s / std::max<size_t>(1, t.size()));
-    }
-    return std::sqrt(toplam / sayac);
+        for (size_t j = 0; j < n; ++j) s += double(t[b + j]) * t[b + j];
+        return n ? std::sqrt(s / n) : 0.0;
+    };
+    if (t.size() <= pencere) return rmsAraligi(0, t.size());
+    double enCok = 0;
+    for (size_t i = 0; i + pencere <= t.size(); i += adim) enCok = std::max(enCok, rmsAraligi(i, pencere));
+    return enCok;
 }
 // Linear ramps at both ends so a clip never starts or stops on a step (a click).
 inline void uclariYumusat(Tampon& t, double girisSn = 0.003, double cikisSn = 0.008) {
@@ -194,8 +187,8 @@ inline void yumusakSinirla(Tampon& t, float esik, float tavan) {
         }
     }
 }
-// Brings a clip to the common loudness: RMS target (while sounding), peak below -3 dBFS.
-inline void normallestir(Tampon& t, double hedefRmsDb = -16.0, double tepeDb = -3.0) {
+// Brings a clip to the common loudness: short-term RMS target, peak below -3 dBFS.
+inline void normallestir(Tampon& t, double hedefRmsDb = -14.0, double tepeDb = -3.0) {
     double r = etkinRms(t);
     if (r <= 1e-9) return;
     float tavan = dbdenKazanc(tepeDb);
@@ -205,8 +198,6 @@ inline void normallestir(Tampon& t, double hedefRmsDb = -16.0, double tepeDb = -
     float p = tepe(t);
     if (p > tavan) for (float& v : t) v *= tavan / p;
 }
-// Interleaved stereo variant (L R L R ...): one gain for both channels keeps the image.
-inline void normallestirStereo(Tampon& lr, double hedefRmsDb, double tepeDb) { normallestir(lr, hedefRmsDb, tepeDb); }
 
 // ---- WAV files ----
 inline void yaz16(FILE* f, uint16_t v) { unsigned char b[2] = {uint8_t(v), uint8_t(v >> 8)}; fwrite(b, 1, 2, f); }

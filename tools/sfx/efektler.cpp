@@ -512,7 +512,7 @@ int main(int argc, char** argv) {
             sessizSonuKirp(t);
             uclariYumusat(t);
         }
-        normallestir(t, -16.0, -3.0);
+        normallestir(t, -14.0, -3.0);
         if (!wavYaz((cikis / (std::string(e.ad) + ".wav")).string(), t)) return 1;
         manifest += std::string("sfx/") + e.ad + ".wav\n";
     }

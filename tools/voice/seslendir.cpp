@@ -157,7 +157,7 @@ bool seslendir(const Satir& r, const std::string& tsv, const fs::path& cikis, co
     if (tepe(t) <= 0) { std::cerr << tsv << ":" << r.no << ": " << r.anahtar << ": espeak-ng produced silence\n"; temizle(); return false; }
     sessizlikKirp(t);
     uclariYumusat(t, 0.005, 0.02);
-    normallestir(t, -18.0, -3.0);
+    normallestir(t, -14.0, -3.0);
     // written aside and renamed, so an interrupted build never leaves a half clip behind
     bool tamam = wavYaz(parca.string(), t);
     std::error_code ec;
