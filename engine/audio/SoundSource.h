@@ -28,6 +28,7 @@ private:
 
 class SoundSource : public Comp<SoundSource> {
 public:
+    ~SoundSource() override;
     AudioClip clip;
     bool loop = false;
     bool playOnStart = false;
@@ -47,6 +48,7 @@ public:
     std::unique_ptr<Component> clone() const override;
 
 private:
+    friend class AudioSystem;
     float volume_ = 1.f;
     bool paused_ = false;
 public:

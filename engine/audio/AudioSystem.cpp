@@ -1,0 +1,227 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+AudioSystem* gAudio = nullptr;
+SystemRegistrar audioRegistrar(30, [] { return std::make_unique<AudioSystem>(); });
+constexpr int kStartChannels = 64;
+
+int mixVolume(float v) { return int(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+}  // namespace
+
+AudioSystem::AudioSystem() { gAudio = this; }
+
+AudioSystem::~AudioSystem() {
+    shutdown();
+    if (gAudio == this) gAudio = nullptr;
+}
+
+AudioSystem* AudioSystem::instance() { return gAudio; }
+
+AudioSystem& audio() {
+    if (!gAudio) {
+        static std::unique_ptr<AudioSystem> standalone;
+        standalone = std::make_unique<AudioSystem>();
+    }
+    return *gAudio;
+}
+
+void AudioSystem::init(const AppConfig& cfg) {
+    gAudio = this;
+    if (cfg.headless) return;
+    bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (ok) {
+        Mix_Init(MIX_INIT_OGG);
+        ok = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    }
+    if (!ok) {
+        static bool said = false;
+        if (!said) logLine(std::string("no sound device (") + SDL_GetError() + "), playing silently");
+        said = true;
+        return;
+    }
+    mixerOpen_ = true;
+    channelSerial_.assign(size_t(Mix_AllocateChannels(kStartChannels)), 0);
+}
+
+void AudioSystem::shutdown() {
+    if (!mixerOpen_) return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mixerOpen_ = false;
+    channelSerial_.clear();
+    records_.clear();
+}
+
+double AudioSystem::now() const { return clock_ ? clock_() : time().unscaledNow(); }
+
+bool AudioSystem::loadChunk(ClipData& c) {
+    if (c.chunk) return true;
+    if (!mixerOpen_) return false;
+    c.chunk = Mix_LoadWAV(c.path.c_str());
+    return c.chunk != nullptr;
+}
+
+AudioSystem::Record& AudioSystem::record(SoundSource& s) {
+    if (s.engineId_ < 0 || !records_.count(s.engineId_)) {
+        s.engineId_ = nextId_++;
+        records_[s.engineId_];
+    }
+    return records_[s.engineId_];
+}
+
+AudioSystem::Record* AudioSystem::find(const SoundSource& s) {
+    auto it = records_.find(s.engineId_);
+    return it == records_.end() ? nullptr : &it->second;
+}
+
+bool AudioSystem::alive(const Voice& v) const {
+    if (mixerOpen_) {
+        return v.channel >= 0 && v.channel < int(channelSerial_.size()) && channelSerial_[size_t(v.channel)] == v.serial &&
+               Mix_Playing(v.channel);
+    }
+    if (v.loop) return true;
+    double played = v.progress + (v.paused ? 0.0 : now() - v.startedAt);
+    return played < v.clip->length;
+}
+
+void AudioSystem::halt(Voice& v) {
+    if (mixerOpen_ && alive(v)) Mix_HaltChannel(v.channel);
+    if (v.channel >= 0 && v.channel < int(channelSerial_.size()) && channelSerial_[size_t(v.channel)] == v.serial)
+        channelSerial_[size_t(v.channel)] = 0;
+}
+
+void AudioSystem::prune(Record& r) {
+    std::erase_if(r.voices, [&](const Voice& v) { return !alive(v); });
+}
+
+int AudioSystem::freeChannel() {
+    int n = int(channelSerial_.size());
+    for (int ch = 0; ch < n; ++ch)
+        if (!Mix_Playing(ch)) return ch;
+    // every channel busy: grow rather than cut a sound off
+    int grown = Mix_AllocateChannels(n * 2);
+    channelSerial_.resize(size_t(grown), 0);
+    return grown > n ? n : -1;
+}
+
+void AudioSystem::start(SoundSource& s, const AudioClip& c, float scale, bool loop, bool main) {
+    if (!c.valid()) return;
+    Record& r = record(s);
+    Voice v;
+    v.clip = c.data();
+    v.scale = scale;
+    v.loop = loop;
+    v.main = main;
+    v.serial = nextSerial_++;
+    if (mixerOpen_) {
+        if (!loadChunk(*v.clip)) return;
+        int ch = freeChannel();
+        if (ch < 0) return;
+        Mix_Volume(ch, mixVolume(s.volume_ * scale));
+        if (Mix_PlayChannel(ch, v.clip->chunk, loop ? -1 : 0) < 0) return;
+        v.channel = ch;
+        channelSerial_[size_t(ch)] = v.serial;
+    } else {
+        v.startedAt = now();
+    }
+    r.voices.push_back(std::move(v));
+}
+
+void AudioSystem::play(SoundSource& s) {
+    Record& r = record(s);
+    for (Voice& v : r.voices)
+        if (v.main) halt(v);
+    prune(r);
+    if (s.paused_) resume(s);
+    start(s, s.clip, 1.f, s.loop, true);
+}
+
+void AudioSystem::playOneShot(SoundSource& s, const AudioClip& c, float volumeScale) {
+    Record& r = record(s);
+    prune(r);
+    start(s, c, volumeScale, false, false);
+}
+
+void AudioSystem::pause(SoundSource& s) {
+    s.paused_ = true;
+    Record* r = find(s);
+    if (!r) return;
+    prune(*r);
+    double t = now();
+    for (Voice& v : r->voices) {
+        if (v.paused) continue;
+        v.paused = true;
+        if (mixerOpen_) Mix_Pause(v.channel);
+        else v.progress += t - v.startedAt;
+    }
+}
+
+void AudioSystem::resume(SoundSource& s) {
+    s.paused_ = false;
+    Record* r = find(s);
+    if (!r) return;
+    prune(*r);
+    double t = now();
+    for (Voice& v : r->voices) {
+        if (!v.paused) continue;
+        v.paused = false;
+        if (mixerOpen_) Mix_Resume(v.channel);
+        else v.startedAt = t;
+    }
+}
+
+void AudioSystem::stop(SoundSource& s) {
+    s.paused_ = false;
+    Record* r = find(s);
+    if (!r) return;
+    for (Voice& v : r->voices) halt(v);
+    r->voices.clear();
+}
+
+bool AudioSystem::isPlaying(const SoundSource& s) {
+    Record* r = find(s);
+    if (!r) return false;
+    for (const Voice& v : r->voices)
+        if (!v.paused && alive(v)) return true;
+    return false;
+}
+
+int AudioSystem::soundsOf(const SoundSource& s) {
+    Record* r = find(s);
+    if (!r) return 0;
+    prune(*r);
+    return int(r->voices.size());
+}
+
+void AudioSystem::applyVolume(SoundSource& s) {
+    if (!mixerOpen_) return;   // the simulation has nothing to turn down
+    Record* r = find(s);
+    if (!r) return;
+    for (Voice& v : r->voices)
+        if (alive(v)) Mix_Volume(v.channel, mixVolume(s.volume_ * v.scale));
+}
+
+void AudioSystem::forget(SoundSource& s) {
+    if (Record* r = find(s)) {
+        for (Voice& v : r->voices) halt(v);
+        records_.erase(s.engineId_);
+    }
+    s.engineId_ = -1;
+}
+
+void AudioSystem::lateUpdate() {
+    for (auto& [id, r] : records_) prune(r);
+}
+
+}  // namespace engine

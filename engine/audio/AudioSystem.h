@@ -1,0 +1,92 @@
+#pragma once
+// The sound system: SDL2_mixer channels on the desktop, a simulated mixer without a device
+// (headless, or when the device cannot be opened). The simulation counts each sound's progress
+// on the unscaled game clock from its clip's real length, so "is it still playing?" answers the
+// same as with a device. Time scale never affects sound.
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/SoundSource.h"
+#include "engine/core/App.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+struct ClipData {
+    std::string name;       // the relative path it was loaded by
+    std::string path;
+    float length = 0;       // seconds
+    Mix_Chunk* chunk = nullptr;
+    ~ClipData();
+};
+
+class AudioSystem : public System {
+public:
+    AudioSystem();
+    ~AudioSystem() override;
+    const char* name() const override { return "audio"; }
+    void init(const AppConfig& cfg) override;
+    void shutdown() override;
+    void lateUpdate() override;
+
+    bool simulated() const { return !mixerOpen_; }
+    bool mixerOpen() const { return mixerOpen_; }
+    int channelCount() const { return int(channelSerial_.size()); }
+
+    // The clock the simulation counts on (default: the unscaled game clock). Tests may drive it.
+    void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
+    double now() const;
+
+    // engine side (SoundSource)
+    void play(SoundSource& s);
+    void playOneShot(SoundSource& s, const AudioClip& c, float volumeScale);
+    void pause(SoundSource& s);
+    void resume(SoundSource& s);
+    void stop(SoundSource& s);
+    bool isPlaying(const SoundSource& s);
+    void applyVolume(SoundSource& s);
+    void forget(SoundSource& s);
+    int soundsOf(const SoundSource& s);   // sounds it has started that are still going (paused included)
+    bool loadChunk(ClipData& c);          // mixer: decodes the clip once
+
+    static AudioSystem* instance();
+
+private:
+    struct Voice {
+        std::shared_ptr<ClipData> clip;
+        float scale = 1;
+        bool loop = false;
+        bool main = false;
+        bool paused = false;
+        double startedAt = 0;   // simulated: clock when it last started or resumed
+        double progress = 0;    // simulated: seconds played before that
+        int channel = -1;       // mixer
+        uint64_t serial = 0;
+    };
+    struct Record {
+        std::vector<Voice> voices;
+    };
+    Record& record(SoundSource& s);
+    Record* find(const SoundSource& s);
+    bool alive(const Voice& v) const;
+    void halt(Voice& v);
+    void start(SoundSource& s, const AudioClip& c, float scale, bool loop, bool main);
+    void prune(Record& r);
+    int freeChannel();
+
+    bool mixerOpen_ = false;
+    std::function<double()> clock_;
+    std::unordered_map<int, Record> records_;
+    static inline int nextId_ = 1;   // never reused, even by a later system
+    uint64_t nextSerial_ = 1;
+    std::vector<uint64_t> channelSerial_;   // which voice a channel plays
+};
+
+// The running sound system (a stand-alone simulated one outside the app).
+AudioSystem& audio();
+
+}  // namespace engine

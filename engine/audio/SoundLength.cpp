@@ -1,0 +1,82 @@
+#include "engine/audio/SoundLength.h"
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+uint32_t u32(const std::string& b, size_t at) {
+    return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16 |
+           uint32_t(uint8_t(b[at + 3])) << 24;
+}
+uint16_t u16(const std::string& b, size_t at) { return uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8); }
+uint64_t u64(const std::string& b, size_t at) { return uint64_t(u32(b, at)) | uint64_t(u32(b, at + 4)) << 32; }
+}  // namespace
+
+float wavLength(const std::string& b, uint64_t fileSize) {
+    if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) return 0;
+    uint32_t byteRate = 0;
+    size_t at = 12;
+    while (at + 8 <= b.size()) {
+        std::string id = b.substr(at, 4);
+        uint64_t size = u32(b, at + 4);
+        size_t body = at + 8;
+        if (id == "fmt " && body + 16 <= b.size()) {
+            byteRate = u32(b, body + 8);
+        } else if (id == "data") {
+            if (!byteRate) return 0;
+            // a streamed header may leave the size open or too large: take what is there
+            uint64_t have = fileSize > body ? fileSize - body : 0;
+            if (size > have) size = have;
+            return float(double(size) / double(byteRate));
+        }
+        at = body + size + (size & 1);
+    }
+    return 0;
+}
+
+float oggLength(const std::string& b, const std::string& tail) {
+    if (b.size() < 28 || b.compare(0, 4, "OggS") != 0) return 0;
+    // first packet: the codec's identification header
+    size_t segments = uint8_t(b[26]);
+    size_t packet = 27 + segments;
+    double rate = 0;
+    uint64_t preSkip = 0;
+    if (packet + 16 <= b.size() && b.compare(packet, 7, "\x01vorbis") == 0) {
+        rate = u32(b, packet + 12);
+    } else if (packet + 12 <= b.size() && b.compare(packet, 8, "OpusHead") == 0) {
+        rate = 48000;   // Opus positions count at 48 kHz whatever the input rate was
+        preSkip = u16(b, packet + 10);
+    }
+    if (rate <= 0) return 0;
+    size_t last = tail.rfind("OggS");
+    while (last != std::string::npos && last + 14 > tail.size()) last = last ? tail.rfind("OggS", last - 1) : std::string::npos;
+    if (last == std::string::npos) return 0;
+    uint64_t granule = u64(tail, last + 6);
+    if (granule == ~uint64_t(0) || granule < preSkip) return 0;
+    return float(double(granule - preSkip) / rate);
+}
+
+float soundFileLength(const std::string& path) {
+    // only the head and the tail of the file are needed, however long the music
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return 0;
+    uint64_t size = uint64_t(in.tellg());
+    const uint64_t window = 64 * 1024;
+    std::string head(size_t(std::min(size, window)), '\0');
+    in.seekg(0);
+    in.read(head.data(), std::streamsize(head.size()));
+    if (head.compare(0, 4, "RIFF") == 0) return wavLength(head, size);
+    if (head.compare(0, 4, "OggS") == 0) {
+        std::string tail(size_t(std::min(size, window)), '\0');
+        in.seekg(std::streamoff(size - tail.size()));
+        in.read(tail.data(), std::streamsize(tail.size()));
+        return oggLength(head, tail);
+    }
+    return 0;
+}
+
+}  // namespace engine
