@@ -7,9 +7,10 @@ namespace engine {
 
 namespace {
 // Registry of live graphics: the draw pass walks this instead of every component of the world.
+// Never freed: graphics still alive while statics are torn down at exit must find it.
 std::vector<Graphic*>& registry() {
-    static std::vector<Graphic*> r;
-    return r;
+    static auto* r = new std::vector<Graphic*>;
+    return *r;
 }
 uint64_t nextCreation = 1;
 }  // namespace
