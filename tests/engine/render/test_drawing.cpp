@@ -226,6 +226,17 @@ TEST_F(RenderTest, ScreenshotWritesAPngAndItsFolder) {
     EXPECT_EQ(s->w, 320);
     EXPECT_EQ(s->h, 180);
     SDL_FreeSurface(s);
+
+    // The PNG drawn back as a sprite: 100 pixels = 1 world unit, the same picture on screen.
+    camera->background = {1, 1, 1, 1};
+    Object* o = World::create("ekranResmi");
+    o->localPosition = {-4.f, 0, -1};
+    auto& back = o->add<SpriteRenderer>(Sprite{path});
+    EXPECT_NEAR(back.drawnSize().x, 3.2f, 1e-4f);
+    EXPECT_NEAR(back.drawnSize().y, 1.8f, 1e-4f);
+    App::get().frame();
+    EXPECT_EQ(pixelAt({-4.f, 0}), kGreen);   // the centre of the old frame
+    EXPECT_EQ(pixelAt({-5.5f, 0.8f}), kBlack);
     std::filesystem::remove_all(dir.parent_path());
 }
 
