@@ -1,0 +1,183 @@
+#include "engine/ui/Image.h"
+
+#include <cmath>
+
+#include "engine/render/DrawLayers.h"
+#include "engine/ui/LayoutNodes.h"
+
+namespace engine::ui {
+
+namespace {
+Vec2 mapQuad(const Affine& m, Vec2 p) { return m.apply(p); }
+
+void quadCorners(const Affine& m, const Rect& r, Vec2 out[4]) {
+    out[0] = mapQuad(m, {r.min.x, r.max.y});
+    out[1] = mapQuad(m, {r.max.x, r.max.y});
+    out[2] = mapQuad(m, {r.max.x, r.min.y});
+    out[3] = mapQuad(m, {r.min.x, r.min.y});
+}
+
+void drawTexturedQuad(Renderer& r, SDL_Texture* tex, const Vec2 c[4], Color col) {
+    SDL_Color sc = Renderer::toSdl(col);
+    SDL_Vertex v[4];
+    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = {c[i].x, c[i].y};
+        v[i].color = sc;
+        v[i].tex_coord = {uv[i][0], uv[i][1]};
+    }
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    r.drawGeometry(tex, v, 4, idx, 6);
+}
+}  // namespace
+
+DrawKey UiGraphic::drawKey() const {
+    DrawKey k;
+    k.pass = 1;
+    if (const Node* n = nodeOf(object())) {
+        const Canvas& c = *n->canvas;
+        k.pass = c.overlay ? 1 : 0;
+        k.layerOrder = drawLayers().order(c.drawLayer);
+        k.orderInLayer = c.order;
+        k.sequence = (uint64_t(c.serial()) << 32) | n->sequence;
+    }
+    return k;
+}
+
+bool UiGraphic::hitTest(Vec2 screen) const {
+    const Node* n = nodeOf(object());
+    if (!n || !n->blocks) return false;
+    Vec2 local;
+    return screenToLocal(*n, screen, local) && n->rect.contains(local);
+}
+
+Color UiGraphic::drawnColor() const {
+    Color c = color;
+    if (const Node* n = nodeOf(object())) {
+        c = {c.r * n->tint.r, c.g * n->tint.g, c.b * n->tint.b, c.a * n->tint.a * n->alpha};
+    }
+    return c;
+}
+
+bool UiGraphic::corners(Vec2 out[4]) const {
+    const Node* n = nodeOf(object());
+    if (!n) return false;
+    quadCorners(toScreen(*n), n->rect, out);
+    return true;
+}
+
+bool UiGraphic::cornersOf(const Rect& local, Vec2 out[4]) const {
+    const Node* n = nodeOf(object());
+    if (!n) return false;
+    quadCorners(toScreen(*n), local, out);
+    return true;
+}
+
+// --- Image ---
+
+void Image::setNativeSize() {
+    Renderer* r = renderer();
+    auto* rect = object().get<UiRect>();
+    if (!r || !rect || !picture.valid()) return;
+    Vec2 natural = picture.picture ? Vec2{float(picture.picture->width), float(picture.picture->height)} : r->naturalSize(picture);
+    if (natural.x > 0 && natural.y > 0) rect->size = natural;
+}
+
+void Image::draw(Renderer& r) {
+    const Node* n = nodeOf(object());
+    if (!n) return;
+    Color c = drawnColor();
+    if (c.a <= 0.001f) return;
+    Rect rect = n->rect;
+    Vec2 quad[4];
+    if (!picture.valid()) {
+        // No picture: a plain coloured panel.
+        quadCorners(toScreen(*n), rect, quad);
+        r.fillQuad(quad, c);
+        return;
+    }
+    if (preserveAspect) {
+        Vec2 natural = picture.picture ? Vec2{float(picture.picture->width), float(picture.picture->height)} : r.naturalSize(picture);
+        Vec2 s = rect.size();
+        if (natural.x > 0 && natural.y > 0 && s.x > 0 && s.y > 0) {
+            float ar = natural.x / natural.y;
+            Vec2 fit = s.x / s.y > ar ? Vec2{s.y * ar, s.y} : Vec2{s.x, s.x / ar};
+            Vec2 mid = rect.center();
+            rect = {{mid.x - fit.x * 0.5f, mid.y - fit.y * 0.5f}, {mid.x + fit.x * 0.5f, mid.y + fit.y * 0.5f}};
+        }
+    }
+    float fill = clamp01(fillAmount);
+    if (fill <= 0) return;
+    rect.max.x = rect.min.x + (rect.max.x - rect.min.x) * fill;
+    quadCorners(toScreen(*n), rect, quad);
+    r.drawSprite(picture, quad, c, {0, 0}, {fill, 1});
+}
+
+// --- RawImage ---
+
+void RawImage::draw(Renderer& r) {
+    if (!picture || picture->empty()) return;
+    const Node* n = nodeOf(object());
+    if (!n) return;
+    Color c = drawnColor();
+    if (c.a <= 0.001f) return;
+    Vec2 quad[4];
+    quadCorners(toScreen(*n), n->rect, quad);
+    r.drawSprite(Sprite::fromPicture(picture), quad, c, uvRect.min, uvRect.max);
+}
+
+// --- Text ---
+
+void Text::draw(Renderer& r) {
+    if (text.empty()) return;
+    const Node* n = nodeOf(object());
+    if (!n) return;
+    Color c = drawnColor();
+    if (c.a <= 0.001f) return;
+    Affine m = toScreen(*n);
+    float sx = m.applyVector({1, 0}).length();   // screen pixels per local unit
+    float sy = m.applyVector({0, 1}).length();
+    if (sx < 1e-4f || sy < 1e-4f) return;
+
+    TextStyle style;
+    style.pixelSize = fontSize * sy;
+    if (style.pixelSize < 1.f) return;
+    style.hAlign = hAlign;
+    style.vAlign = vAlign;
+    style.wrap = wrap;
+    style.font = font;
+    style.lineSpacing = lineSpacing;
+    style.outlinePixels = outlineWidth * sy;
+    const Rect& rect = n->rect;
+    float maxWidth = wrap ? rect.size().x * sx : 0.f;
+
+    auto img = r.textImage(text, style, maxWidth, false);
+    if (!img.texture) return;
+    float bw = img.w / sx, bh = img.h / sy;   // the text block in local units
+    float x0 = hAlign == HAlign::Left ? rect.min.x : hAlign == HAlign::Right ? rect.max.x - bw : rect.center().x - bw * 0.5f;
+    float top = vAlign == VAlign::Top ? rect.max.y : vAlign == VAlign::Bottom ? rect.min.y + bh : rect.center().y + bh * 0.5f;
+
+    Vec2 quad[4];
+    quadCorners(m, {{x0, top - bh}, {x0 + bw, top}}, quad);
+    // Upright text lands on whole pixels, so it stays crisp.
+    bool upright = std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f;
+    Vec2 snap{0, 0};
+    if (upright) snap = {std::round(quad[0].x) - quad[0].x, std::round(quad[0].y) - quad[0].y};
+    for (auto& q : quad) q = q + snap;
+
+    if (outlineWidth > 0) {
+        auto out = r.textImage(text, style, maxWidth, true);
+        if (out.texture) {
+            float ow = (out.w - img.w) * 0.5f / sx, oh = (out.h - img.h) * 0.5f / sy;
+            Vec2 oq[4];
+            quadCorners(m, {{x0 - ow, top - bh - oh}, {x0 + bw + ow, top + oh}}, oq);
+            for (auto& q : oq) q = q + snap;
+            Color oc = outlineColor;
+            oc.a *= c.a;
+            drawTexturedQuad(r, out.texture, oq, oc);
+        }
+    }
+    drawTexturedQuad(r, img.texture, quad, c);
+}
+
+}  // namespace engine::ui

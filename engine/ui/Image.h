@@ -1,0 +1,76 @@
+#pragma once
+// UI graphics: pictures, live pictures and text drawn in a UiRect on a canvas.
+// Their place in the drawing order comes from their canvas (layer, order) and the hierarchy
+// (parents under children, earlier siblings under later ones); Graphic::drawLayer and
+// orderInLayer are not used for them. A graphic with raycastTarget takes touches, and so blocks
+// whatever lies behind it.
+#include <string>
+
+#include "engine/render/Graphic.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine::ui {
+
+class UiGraphic : public Graphic {
+public:
+    bool raycastTarget = true;
+
+    DrawKey drawKey() const override;
+    // The screen point lies on this graphic's rect (whatever its opacity).
+    bool hitTest(Vec2 screen) const;
+    // Opacity as drawn: own colour times the canvas groups and button dimming above it.
+    Color drawnColor() const;
+
+protected:
+    // The rect's corners on screen (TL, TR, BR, BL); false when not laid out on a canvas.
+    bool corners(Vec2 out[4]) const;
+    // Corners on screen of a sub-rect given in the element's own frame.
+    bool cornersOf(const Rect& local, Vec2 out[4]) const;
+};
+
+class Image : public Comp<Image, UiGraphic> {
+public:
+    Sprite picture;
+    bool preserveAspect = false;    // keep the picture's proportions inside the rect
+    float fillAmount = 1.f;         // 0..1 of the picture shown, from the left (gauges)
+
+    Image() = default;
+    explicit Image(Sprite s, Color c = {}) : picture(std::move(s)) { color = c; }
+
+    Sprite sprite() const override { return picture; }
+    void setSprite(const Sprite& s) override { picture = s; }
+    // Sizes the rect to the picture's natural size (picture units = reference pixels).
+    void setNativeSize();
+
+    void draw(Renderer& r) override;
+};
+
+// A live picture (camera, video frame, capture); re-uploaded when its version changes.
+class RawImage : public Comp<RawImage, UiGraphic> {
+public:
+    PicturePtr picture;
+    Rect uvRect{{0, 0}, {1, 1}};    // the part shown; a reversed range mirrors
+
+    void draw(Renderer& r) override;
+};
+
+class Text : public Comp<Text, UiGraphic> {
+public:
+    std::string text;               // UTF-8
+    float fontSize = 48;            // reference pixels
+    HAlign hAlign = HAlign::Center;
+    VAlign vAlign = VAlign::Middle;
+    bool wrap = true;               // wrap words at the rect's width
+    float outlineWidth = 0;         // reference pixels
+    Color outlineColor{0, 0, 0, 1};
+    std::string font;               // empty = the game's rounded font
+    float lineSpacing = 1.f;
+
+    Text() { raycastTarget = false; }
+    explicit Text(std::string t, float size = 48) : Text() { text = std::move(t); fontSize = size; }
+
+    void draw(Renderer& r) override;
+};
+
+}  // namespace engine::ui
