@@ -124,11 +124,12 @@ void AudioSystem::start(SoundSource& s, const AudioClip& c, float scale, bool lo
     v.loop = loop;
     v.main = main;
     v.serial = nextSerial_++;
+    v.level = std::clamp(s.volume_ * scale, 0.f, 1.f);
     if (mixerOpen_) {
         if (!loadChunk(*v.clip)) return;
         int ch = freeChannel();
         if (ch < 0) return;
-        Mix_Volume(ch, mixVolume(s.volume_ * scale));
+        Mix_Volume(ch, mixVolume(v.level));
         if (Mix_PlayChannel(ch, v.clip->chunk, loop ? -1 : 0) < 0) return;
         v.channel = ch;
         channelSerial_[size_t(ch)] = v.serial;
@@ -204,12 +205,25 @@ int AudioSystem::soundsOf(const SoundSource& s) {
     return int(r->voices.size());
 }
 
+std::vector<float> AudioSystem::levels(const SoundSource& s) {
+    std::vector<float> out;
+    Record* r = find(s);
+    if (!r) return out;
+    prune(*r);
+    for (const Voice& v : r->voices) {
+        if (mixerOpen_) out.push_back(float(Mix_Volume(v.channel, -1)) / MIX_MAX_VOLUME);
+        else out.push_back(v.level);
+    }
+    return out;
+}
+
 void AudioSystem::applyVolume(SoundSource& s) {
-    if (!mixerOpen_) return;   // the simulation has nothing to turn down
     Record* r = find(s);
     if (!r) return;
-    for (Voice& v : r->voices)
-        if (alive(v)) Mix_Volume(v.channel, mixVolume(s.volume_ * v.scale));
+    for (Voice& v : r->voices) {
+        v.level = std::clamp(s.volume_ * v.scale, 0.f, 1.f);
+        if (mixerOpen_ && alive(v)) Mix_Volume(v.channel, mixVolume(v.level));
+    }
 }
 
 void AudioSystem::forget(SoundSource& s) {

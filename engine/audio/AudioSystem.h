@@ -50,7 +50,9 @@ public:
     bool isPlaying(const SoundSource& s);
     void applyVolume(SoundSource& s);
     void forget(SoundSource& s);
-    int soundsOf(const SoundSource& s);   // sounds it has started that are still going (paused included)
+    int soundsOf(const SoundSource& s);
+    // The levels (0..1) its sounds play at now: the source's volume times each sound's own scale.
+    std::vector<float> levels(const SoundSource& s);   // sounds it has started that are still going (paused included)
     bool loadChunk(ClipData& c);          // mixer: decodes the clip once
 
     static AudioSystem* instance();
@@ -59,6 +61,7 @@ private:
     struct Voice {
         std::shared_ptr<ClipData> clip;
         float scale = 1;
+        float level = 1;        // what it plays at: source volume times scale
         bool loop = false;
         bool main = false;
         bool paused = false;

@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundLength.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+using namespace engine;
+
+ENGINE_SCENE("SesDeneySahnesi", [](Scene&) {});
+
+namespace {
+
+void put16(std::string& s, uint16_t v) { s += char(v & 0xff); s += char(v >> 8); }
+void put32(std::string& s, uint32_t v) { for (int i = 0; i < 4; ++i) s += char((v >> (8 * i)) & 0xff); }
+
+// A silent PCM WAV of the given length; `extraChunk` puts a LIST chunk before the data, as
+// some tools do.
+std::string wavBytes(double seconds, uint32_t rate = 8000, uint16_t channels = 1, uint16_t bits = 16, bool extraChunk = false) {
+    uint32_t block = channels * bits / 8;
+    uint32_t frames = uint32_t(seconds * rate + 0.5);
+    uint32_t dataSize = frames * block;
+    std::string list = "LIST";
+    put32(list, 5);
+    list += "INFOx";
+    list += '\0';   // odd size: padded
+    std::string s = "RIFF";
+    put32(s, 36 + dataSize + (extraChunk ? uint32_t(list.size()) : 0));
+    s += "WAVEfmt ";
+    put32(s, 16);
+    put16(s, 1);
+    put16(s, channels);
+    put32(s, rate);
+    put32(s, rate * block);
+    put16(s, uint16_t(block));
+    put16(s, bits);
+    if (extraChunk) s += list;
+    s += "data";
+    put32(s, dataSize);
+    s.append(dataSize, '\0');
+    return s;
+}
+
+class Sound : public ::testing::Test {
+protected:
+    std::filesystem::path dir;
+    double clock = 0;
+    SoundSource* src = nullptr;
+
+    void SetUp() override {
+        AppConfig cfg;
+        cfg.headless = true;
+        cfg.entryScene = "";
+        cfg.quietLog = true;
+        ASSERT_TRUE(App::get().init(cfg));
+        ASSERT_NE(scenes().loadNow("SesDeneySahnesi"), nullptr);
+        dir = std::filesystem::temp_directory_path() / ("pofito-ses-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        audio().setClock([this] { return clock; });
+        src = &World::create("kaynak")->add<SoundSource>();
+    }
+    void TearDown() override {
+        App::get().shutdown();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    AudioClip clip(const std::string& name, double seconds) {
+        std::ofstream((dir / name).string(), std::ios::binary) << wavBytes(seconds);
+        return AudioClip::load((dir / name).string());
+    }
+};
+
+TEST(SoundLength, WavHeadersOfEveryCommonShape) {
+    struct Case { double seconds; uint32_t rate; uint16_t channels, bits; bool extra; };
+    const Case cases[] = {
+        {0.5, 8000, 1, 16, false},
+        {1.25, 44100, 2, 16, false},
+        {0.1, 22050, 1, 8, true},
+        {2.0, 48000, 2, 24, true},
+    };
+    for (const Case& c : cases) {
+        std::string b = wavBytes(c.seconds, c.rate, c.channels, c.bits, c.extra);
+        EXPECT_NEAR(wavLength(b, b.size()), c.seconds, 1e-4) << c.rate << " Hz, " << c.channels << " ch, " << c.bits << " bit";
+    }
+    // a header cut short of its data counts what is there
+    std::string b = wavBytes(1.0);
+    EXPECT_NEAR(wavLength(b, b.size() - 8000), 0.5, 1e-3);
+    EXPECT_EQ(wavLength("RIFF....WAVEjunk", 16), 0.f);
+}
+
+TEST(SoundLength, OggLengthFromTheLastPagePosition) {
+    auto page = [](uint64_t granule, const std::string& packet) {
+        std::string p = "OggS";
+        p += '\0';
+        p += '\0';
+        for (int i = 0; i < 8; ++i) p += char((granule >> (8 * i)) & 0xff);
+        p.append(12, '\0');                 // serial, sequence, checksum
+        p += char(1);                       // one segment
+        p += char(packet.size());
+        return p + packet;
+    };
+    std::string ident = std::string("\x01vorbis", 7);
+    put32(ident, 0);
+    ident += char(2);
+    put32(ident, 22050);
+    ident.append(15, '\0');
+    std::string head = page(0, ident);
+    std::string file = head + page(22050, "x") + page(22050 * 3 + 11025, "y");
+    EXPECT_NEAR(oggLength(head, file), 3.5, 1e-4);
+
+    std::string opus = "OpusHead";
+    opus += char(1);
+    opus += char(2);
+    put16(opus, 312);
+    put32(opus, 44100);
+    std::string ohead = page(0, opus);
+    EXPECT_NEAR(oggLength(ohead, ohead + page(48000 + 312, "z")), 1.0, 1e-4);
+}
+
+TEST_F(Sound, PlaysForTheClipsLengthOnTheClock) {
+    src->clip = clip("bip.wav", 0.5);
+    ASSERT_TRUE(src->clip);
+    EXPECT_NEAR(src->clip.length(), 0.5f, 1e-4f);
+    EXPECT_FALSE(src->isPlaying());
+    clock = 10;
+    src->play();
+    EXPECT_TRUE(src->isPlaying());
+    clock = 10.49;
+    EXPECT_TRUE(src->isPlaying());
+    clock = 10.5;
+    EXPECT_FALSE(src->isPlaying());
+
+    // play() restarts the clip
+    src->play();
+    clock = 10.8;
+    src->play();
+    clock = 11.25;
+    EXPECT_TRUE(src->isPlaying());
+    clock = 11.31;
+    EXPECT_FALSE(src->isPlaying());
+}
+
+TEST_F(Sound, GameClockCountsEvenWhenGameTimeStandsStill) {
+    audio().setClock(nullptr);   // the app's own unscaled clock
+    src->clip = clip("bip.wav", 0.5);
+    time().setScale(0);
+    src->play();
+    double started = time().unscaledNow();
+    while (time().unscaledNow() - started < 0.45) App::get().frame();
+    EXPECT_TRUE(src->isPlaying());
+    while (time().unscaledNow() - started < 0.52) App::get().frame();
+    EXPECT_FALSE(src->isPlaying());
+}
+
+TEST_F(Sound, OneShotOverALoopKeepsPlayingUntilBothEnd) {
+    src->clip = clip("dongu.wav", 0.5);
+    src->loop = true;
+    AudioClip shot = clip("tik.wav", 0.3);
+    src->play();
+    clock = 0.2;
+    src->playOneShot(shot);
+    EXPECT_EQ(audio().soundsOf(*src), 2);
+    clock = 3.0;   // the loop goes on long past its length; the shot has ended
+    EXPECT_TRUE(src->isPlaying());
+    EXPECT_EQ(audio().soundsOf(*src), 1);
+    src->stop();
+    EXPECT_FALSE(src->isPlaying());
+
+    // without a loop: playing while either sound is
+    src->loop = false;
+    AudioClip longShot = clip("uzun.wav", 1.0);
+    clock = 5;
+    src->play();                 // ends at 5.5
+    src->playOneShot(longShot);  // ends at 6.0
+    clock = 5.7;
+    EXPECT_TRUE(src->isPlaying());
+    clock = 6.0;
+    EXPECT_FALSE(src->isPlaying());
+}
+
+TEST_F(Sound, StopEndsEverySoundOfTheSource) {
+    src->clip = clip("dongu.wav", 0.5);
+    src->loop = true;
+    AudioClip shot = clip("tik.wav", 2);
+    src->play();
+    src->playOneShot(shot);
+    src->playOneShot(shot);
+    EXPECT_EQ(audio().soundsOf(*src), 3);
+    src->stop();
+    EXPECT_FALSE(src->isPlaying());
+    EXPECT_EQ(audio().soundsOf(*src), 0);
+    clock = 1;
+    EXPECT_FALSE(src->isPlaying());
+
+    // another source's sounds are its own
+    auto& other = World::create("baska")->add<SoundSource>();
+    other.playOneShot(shot);
+    src->play();
+    src->stop();
+    EXPECT_TRUE(other.isPlaying());
+}
+
+TEST_F(Sound, PauseFreezesProgressAndResumeContinues) {
+    src->clip = clip("bip.wav", 0.5);
+    AudioClip shot = clip("tik.wav", 0.4);
+    src->play();
+    src->playOneShot(shot);
+    clock = 0.2;
+    src->pause();
+    EXPECT_TRUE(src->isPaused());
+    EXPECT_FALSE(src->isPlaying());
+    clock = 50;
+    EXPECT_FALSE(src->isPlaying());
+    EXPECT_EQ(audio().soundsOf(*src), 2);   // held, not ended
+    src->resume();
+    EXPECT_FALSE(src->isPaused());
+    clock = 50.19;                          // the shot had 0.2 s left
+    EXPECT_TRUE(src->isPlaying());
+    EXPECT_EQ(audio().soundsOf(*src), 2);
+    clock = 50.25;                          // the clip had 0.3 s left
+    EXPECT_EQ(audio().soundsOf(*src), 1);
+    EXPECT_TRUE(src->isPlaying());
+    clock = 50.301;
+    EXPECT_FALSE(src->isPlaying());
+}
+
+TEST_F(Sound, VolumeIsReadableAndReachesSoundsAlreadyPlaying) {
+    src->clip = clip("dongu.wav", 0.5);
+    src->loop = true;
+    AudioClip shot = clip("tik.wav", 2);
+    src->setVolume(0.8f);
+    src->play();
+    src->playOneShot(shot, 0.5f);
+    EXPECT_FLOAT_EQ(src->volume(), 0.8f);
+    auto lv = audio().levels(*src);
+    ASSERT_EQ(lv.size(), 2u);
+    EXPECT_FLOAT_EQ(lv[0], 0.8f);
+    EXPECT_FLOAT_EQ(lv[1], 0.4f);
+
+    src->setVolume(0.2f);   // as a fade step would
+    lv = audio().levels(*src);
+    ASSERT_EQ(lv.size(), 2u);
+    EXPECT_FLOAT_EQ(lv[0], 0.2f);
+    EXPECT_FLOAT_EQ(lv[1], 0.1f);
+
+    src->setVolume(3);
+    EXPECT_FLOAT_EQ(src->volume(), 1);
+    src->setVolume(-1);
+    EXPECT_FLOAT_EQ(src->volume(), 0);
+    EXPECT_TRUE(src->isPlaying());   // silent is still playing
+}
+
+TEST_F(Sound, MissingOrBrokenFileGivesAnEmptyClipThatPlaysNothing) {
+    setLogQuiet(false);
+    std::ofstream((dir / "bozuk.wav").string(), std::ios::binary) << "not a sound at all";
+    testing::internal::CaptureStderr();
+    AudioClip missing = AudioClip::load("sfx/boyle-bir-ses-yok.wav");
+    AudioClip broken = AudioClip::load((dir / "bozuk.wav").string());
+    std::string err = testing::internal::GetCapturedStderr();
+    setLogQuiet(true);
+    EXPECT_FALSE(missing);
+    EXPECT_FALSE(broken);
+    EXPECT_EQ(missing.length(), 0.f);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+    EXPECT_NE(err.find("boyle-bir-ses-yok.wav"), std::string::npos);
+    EXPECT_NE(err.find("bozuk.wav"), std::string::npos);
+
+    src->clip = missing;
+    src->play();
+    src->playOneShot(broken);
+    EXPECT_FALSE(src->isPlaying());
+    src->pause();
+    src->resume();
+    src->stop();
+    EXPECT_FALSE(src->isPlaying());
+}
+
+TEST_F(Sound, CopiesOfASourceAreSilentAndSeparate) {
+    Object* tmpl = World::createTemplate("sablon");
+    auto& t = tmpl->add<SoundSource>();
+    t.clip = clip("bip.wav", 0.5);
+    t.playOnStart = true;
+    Object* a = World::copy(*tmpl);
+    Object* b = World::copy(*tmpl);
+    EXPECT_FALSE(a->get<SoundSource>()->isPlaying());
+    App::get().frame();   // Started(): both begin on their own
+    EXPECT_TRUE(a->get<SoundSource>()->isPlaying());
+    EXPECT_TRUE(b->get<SoundSource>()->isPlaying());
+    a->get<SoundSource>()->stop();
+    EXPECT_TRUE(b->get<SoundSource>()->isPlaying());
+    b->remove();
+    App::get().frame();
+    EXPECT_FALSE(t.isPlaying());
+}
+
+TEST_F(Sound, SameFileLoadsIntoOneClip) {
+    AudioClip a = clip("bip.wav", 0.5);
+    AudioClip b = AudioClip::load((dir / "bip.wav").string());
+    EXPECT_TRUE(a == b);
+    EXPECT_EQ(a.name(), (dir / "bip.wav").string());
+}
+
+}  // namespace
