@@ -19,8 +19,7 @@ std::string defaultDataDir() {
 bool startSession(const AppConfig& cfg) {
     std::error_code ec;
     std::filesystem::create_directories(cfg.dataDir, ec);
-    prefs().close();
-    prefs().open(cfg.dataDir);
+    prefs().close();   // the platform system opens the store of cfg.dataDir at init
     simulated() = {};
     device().resetSimulation();
     device().setSimulated(cfg.headless);

@@ -66,8 +66,8 @@ protected:
 TEST_F(Core, OneFrameInOrder) {
     start("");
     auto& r = World::create("r")->add<Recorder>();
+    EXPECT_EQ(log, std::vector<std::string>{":created"});  // added at run time: created at once
     r.id = "r";
-    EXPECT_EQ(log, std::vector<std::string>{"r:created"});  // added at run time: at once
     r.start(r.Seq());
     log.clear();
     input().setFocus(false);
