@@ -11,6 +11,8 @@
 #include "engine/physics/Joints2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/Shapes.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -428,9 +430,15 @@ void PhysicsSystem::beginFrame() {
     Input& in = input();
     if (in.touchBegan()) {
         Vec2 screen = in.touch(0).position;
-        if (pointerOverUi && pointerOverUi(screen)) return;
+        if (pointerOverUi ? pointerOverUi(screen) : ui::pointerOverUi(screen)) return;
         Vec2 w;
-        if (!screenToWorld || !screenToWorld(screen, w)) return;
+        if (screenToWorld) {
+            if (!screenToWorld(screen, w)) return;
+        } else {
+            Camera* cam = Camera::main();
+            if (!cam) return;
+            w = cam->screenToWorld(screen);
+        }
         PointHit h = overlapPoint(w);
         if (!h) return;
         d->pressed = h.object;

@@ -45,9 +45,9 @@ public:
     PointHit overlapPoint(Vec2 world, int layerMask = -1);
     std::vector<PointHit> overlapPointAll(Vec2 world, int layerMask = -1);   // nearest first
 
-    // Is the screen point over UI? Set by the UI so a touch there does not reach shapes.
+    // A touch that begins over UI does not reach shapes. These two replace the UI's own test
+    // and the main camera's mapping when set (tests, off-screen views).
     std::function<bool(Vec2 screen)> pointerOverUi;
-    // Screen to world for pointer hits; the main camera's mapping when not set.
     std::function<bool(Vec2 screen, Vec2& world)> screenToWorld;
 
     // Brings the world in line with the objects now (also done before every step and query).

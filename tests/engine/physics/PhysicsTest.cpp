@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Input.h"
+#include "engine/render/Camera.h"
 #include "tests/engine/physics/PhysicsTestUtil.h"
 
 using namespace engine;
@@ -338,6 +339,23 @@ TEST_F(Physics2D, TouchOnAShapeReachesItsObjectUnlessOverUi) {
     frames(1);
     EXPECT_EQ(l.pointerDowns, 1);
     EXPECT_EQ(l.pointerUps, 1);
+
+    // without the overrides: the main camera maps the touch, and no UI is in the way
+    p.screenToWorld = nullptr;
+    p.pointerOverUi = nullptr;
+    Object* camObj = World::create("kamera");
+    camObj->localPosition = {10, 0, 0};
+    auto& cam = camObj->add<Camera>();
+    o->setPosition({11, 1, 0});
+    input().pointerDown(cam.worldToScreen({11.5f, 1.5f}));
+    frames(1);
+    input().pointerUp();
+    frames(1);
+    EXPECT_EQ(l.pointerDowns, 2);
+    EXPECT_EQ(l.pointerUps, 2);
+    input().pointerDown(cam.worldToScreen({0.5f, 0.5f}));   // where the shape was
+    frames(1);
+    EXPECT_EQ(l.pointerDowns, 2);
 }
 
 TEST_F(Physics2D, CopiedBodiesAreTheirOwn) {

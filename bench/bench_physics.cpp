@@ -1,0 +1,78 @@
+// 100 boxes fall onto the ground and pile up: the cost of one physics step (sync with the
+// objects, the Box2D step, writing back and delivering contacts).
+#include <benchmark/benchmark.h>
+
+#include "engine/core/App.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody2D.h"
+
+using namespace engine;
+
+ENGINE_SCENE("FizikOlcumSahnesi", [](Scene&) {});
+
+namespace {
+
+struct Counter : Comp<Counter> {
+    int contacts = 0;
+    void ContactBegin(const Contact&) override { ++contacts; }
+};
+
+void buildPile(int bodies) {
+    Object* ground = World::create("zemin");
+    ground->add<BoxCollider2D>().size = {40, 1};
+    for (int i = 0; i < bodies; ++i) {
+        Object* o = World::create("kutu");
+        o->localPosition = {float(i % 10) * 1.1f - 5.f, 1.f + float(i / 10) * 1.2f, 0};
+        o->add<Rigidbody2D>();
+        if (i % 2) o->add<CircleCollider2D>().radius = 0.5f;
+        else o->add<BoxCollider2D>();
+        o->add<Counter>();
+    }
+}
+
+void startApp() {
+    AppConfig cfg;
+    cfg.headless = true;
+    cfg.entryScene = "";
+    cfg.quietLog = true;
+    App::get().init(cfg);
+    scenes().loadNow("FizikOlcumSahnesi");
+}
+
+// Steps of a pile that is still falling and settling (the first seconds).
+void BM_PhysicsStepFallingPile(benchmark::State& state) {
+    startApp();
+    buildPile(int(state.range(0)));
+    PhysicsSystem& p = physics();
+    int steps = 0;
+    for (auto _ : state) {
+        p.physicsStep(Time::kFixedStep);
+        if (++steps == 150) {   // keep measuring motion, not a pile at rest
+            state.PauseTiming();
+            App::get().shutdown();
+            startApp();
+            buildPile(int(state.range(0)));
+            steps = 0;
+            state.ResumeTiming();
+        }
+    }
+    App::get().shutdown();
+}
+BENCHMARK(BM_PhysicsStepFallingPile)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// Steps of the pile once it has come to rest.
+void BM_PhysicsStepRestingPile(benchmark::State& state) {
+    startApp();
+    buildPile(int(state.range(0)));
+    PhysicsSystem& p = physics();
+    for (int i = 0; i < 500; ++i) p.physicsStep(Time::kFixedStep);
+    for (auto _ : state) p.physicsStep(Time::kFixedStep);
+    App::get().shutdown();
+}
+BENCHMARK(BM_PhysicsStepRestingPile)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
