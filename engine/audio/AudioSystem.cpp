@@ -44,6 +44,7 @@ void AudioSystem::init(const AppConfig& cfg) {
         ok = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
     }
     if (!ok) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         static bool said = false;
         if (!said) logLine(std::string("no sound device (") + SDL_GetError() + "), playing silently");
         said = true;
