@@ -211,6 +211,7 @@ void Animator::tick(float dt) {
             restToPose(ch);
         }
         enter(ctrl_->defaultState, 0);
+        writePose();   // so that "~" keys of a state taken right away start from this pose
     } else {
         time_ += dt * speed_;
     }
