@@ -1,0 +1,112 @@
+// The pofito binary as a person or CI would run it: options, scripts and their exit codes.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+namespace fs = std::filesystem;
+
+struct CliResult {
+    int code = -1;
+    std::string err;
+};
+
+class Binary : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("pofito-cli-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    CliResult run(const std::string& args, const std::string& script = "") {
+        std::string cmd = std::string(POFITO_BINARY) + " " + args;
+        if (!script.empty()) {
+            std::ofstream(dir / "s.txt") << script;
+            cmd += " --script " + (dir / "s.txt").string();
+        }
+        cmd += " 2>" + (dir / "err.txt").string() + " >/dev/null";
+        int st = std::system(cmd.c_str());
+        CliResult r;
+        r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        std::ifstream e(dir / "err.txt");
+        r.err.assign(std::istreambuf_iterator<char>(e), {});
+        return r;
+    }
+    std::string headless() { return "--headless --data-dir " + (dir / "veri").string(); }
+};
+}  // namespace
+
+TEST_F(Binary, ExitCodesOfScripts) {
+    struct Case {
+        const char* script;
+        int code;
+        const char* inErr;
+    } cases[] = {
+        {"wait 0.1\nframes 2\n# a comment\nset-pref Deneme int 3\nexpect-pref Deneme 3\n", 0, ""},
+        {"set-pref Ad string Güneş\nexpect-pref Ad Güneş\nexpect-pref Yok absent\nquit\nexpect-pref Ad hayır\n", 0, ""},
+        {"wait 0.1\nexpect-pref Deneme 4\n", 1, "s.txt:2:"},
+        {"frames 1\nzıpla\n", 2, "s.txt:2: unknown command"},
+        {"wait soon\n", 2, "s.txt:1: usage: wait SECONDS"},
+        {"tap BoyleBirNesneYok\n", 1, "no active object named BoyleBirNesneYok"},
+        {"wait-active HicGelmeyecek 0.2\n", 1, "timed out"},
+        {"set-pref Sayi float 0.25\nexpect-pref Sayi 0.25001\n", 0, ""},
+    };
+    for (const Case& c : cases) {
+        CliResult r = run(headless(), c.script);
+        EXPECT_EQ(r.code, c.code) << c.script << "\nstderr: " << r.err;
+        EXPECT_NE(r.err.find(c.inErr), std::string::npos) << c.script << "\nstderr: " << r.err;
+    }
+}
+
+TEST_F(Binary, BadOptionsAndUnknownScenesExitWithUsage) {
+    CliResult r = run("--no-such-option");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("usage:"), std::string::npos);
+    r = run(headless() + " --scene YokBoyleSahne", "quit\n");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("unknown scene YokBoyleSahne"), std::string::npos);
+    r = run(headless() + " --dt 0", "quit\n");
+    EXPECT_EQ(r.code, 2);
+    r = run(headless() + " --script " + (dir / "yok.txt").string());
+    EXPECT_EQ(r.code, 2);
+}
+
+TEST_F(Binary, MissingDataDirIsCreatedAndValuesSurviveARestart) {
+    fs::path deep = dir / "a" / "b" / "c";
+    std::string args = "--headless --data-dir " + deep.string();
+    ASSERT_EQ(run(args, "set-pref Kalıcı int 7\n").code, 0);
+    EXPECT_TRUE(fs::exists(deep / "prefs.sqlite"));
+    EXPECT_EQ(run(args, "expect-pref Kalıcı 7\n").code, 0);
+}
+
+TEST_F(Binary, SameSeedSameRun) {
+    // Two runs of the same scenario dump the same scene and preferences.
+    std::string script = "wait 1\ndump-scene " + (dir / "s1.json").string() + "\ndump-prefs " + (dir / "p1.json").string() + "\n";
+    ASSERT_EQ(run(headless() + " --seed 7", script).code, 0);
+    fs::remove_all(dir / "veri");
+    std::string script2 = "wait 1\ndump-scene " + (dir / "s2.json").string() + "\ndump-prefs " + (dir / "p2.json").string() + "\n";
+    ASSERT_EQ(run(headless() + " --seed 7", script2).code, 0);
+    auto slurp = [](const fs::path& p) {
+        std::ifstream f(p);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    EXPECT_FALSE(slurp(dir / "s1.json").empty());
+    EXPECT_EQ(slurp(dir / "s1.json"), slurp(dir / "s2.json"));
+    EXPECT_EQ(slurp(dir / "p1.json"), slurp(dir / "p2.json"));
+}
+
+TEST_F(Binary, ScreenshotIsWritten) {
+    fs::path png = dir / "shots" / "menu.png";
+    ASSERT_EQ(run(headless(), "wait 0.2\nscreenshot " + png.string() + "\n").code, 0);
+    ASSERT_TRUE(fs::exists(png));
+    EXPECT_GT(fs::file_size(png), 1000u);
+}
