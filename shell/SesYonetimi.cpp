@@ -48,11 +48,14 @@ void SesYonetimi::Olustur() {
     start(AnaMuzigiAc(0.1f));
 }
 
-void SesYonetimi::EfektSesCal(const Clip& ses, float sesdegeri) {
-    if (!sesEfektleriAcik || !ses || !efektlerSesKaynak) return;
-    efektlerSesKaynak->setVolume(sesdegeri);
-    efektlerSesKaynak->playOneShot(ses);
+// Effects and cheers: over whatever plays on the channel, and only while effects are on.
+void SesYonetimi::EfektKanalindaCal(Kaynak* kanal, const Clip& ses, float sesdegeri) {
+    if (!sesEfektleriAcik || !ses || !kanal) return;
+    kanal->setVolume(sesdegeri);
+    kanal->playOneShot(ses);
 }
+
+void SesYonetimi::EfektSesCal(const Clip& ses, float sesdegeri) { EfektKanalindaCal(efektlerSesKaynak, ses, sesdegeri); }
 
 void SesYonetimi::DugmeSesCal(const Clip& ses, float sesdegeri) {
     if (!sesEfektleriAcik || !ses || !dugmeSesKaynak) return;
@@ -61,17 +64,8 @@ void SesYonetimi::DugmeSesCal(const Clip& ses, float sesdegeri) {
     dugmeSesKaynak->playOneShot(ses);
 }
 
-void SesYonetimi::Cosku1SesCal(const Clip& ses, float sesdegeri) {
-    if (!sesEfektleriAcik || !ses || !cosku1SesKaynak) return;
-    cosku1SesKaynak->setVolume(sesdegeri);
-    cosku1SesKaynak->playOneShot(ses);
-}
-
-void SesYonetimi::Cosku2SesCal(const Clip& ses, float sesdegeri) {
-    if (!sesEfektleriAcik || !ses || !cosku2SesKaynak) return;
-    cosku2SesKaynak->setVolume(sesdegeri);
-    cosku2SesKaynak->playOneShot(ses);
-}
+void SesYonetimi::Cosku1SesCal(const Clip& ses, float sesdegeri) { EfektKanalindaCal(cosku1SesKaynak, ses, sesdegeri); }
+void SesYonetimi::Cosku2SesCal(const Clip& ses, float sesdegeri) { EfektKanalindaCal(cosku2SesKaynak, ses, sesdegeri); }
 
 void SesYonetimi::AzalanEfektSesCal(const Clip& ses, float sesdegeri, float sure) {
     if (!sesEfektleriAcik || !ses || !efektlerSesKaynak) return;

@@ -61,6 +61,7 @@ public:
     void remap(const engine::ObjectMap& m) override;
 
 private:
+    void EfektKanalindaCal(Kaynak* kanal, const Clip& ses, float sesdegeri);
     engine::Sequence FadeIn(Kaynak* kanal, float sure, float seviye);
     engine::Sequence FadeOut(Kaynak* kanal, float sure, bool durdur);
 };
