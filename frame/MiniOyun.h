@@ -1,0 +1,130 @@
+#pragma once
+// The lifecycle every mini-game manager follows: the narrator introduces the game once, play
+// starts, it can be paused (action games) or left through an exit confirmation, it ends with a
+// finish sequence that gives the planet's star of the category the first time, and it closes
+// back to the planet hub. The back key and the loss of focus are handled here too.
+//
+// A manager derives from it (class X : public engine::Comp<X, MiniOyun>), sets its frame values
+// (the data fields under "frame values") in its constructor or scene builder, and fills the hooks.
+#include <string>
+
+#include "engine/audio/SoundSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Sequence.h"
+
+namespace engine {
+class ParticleSystem;
+namespace ui {
+class Text;
+}
+}  // namespace engine
+class OyunYonetimi;
+class SahneYuklemeYonetimi;
+class SesYonetimi;
+
+class MiniOyun : public engine::Component {
+public:
+    using Clip = engine::AudioClip;
+
+    // --- frame values: what differs from game to game ---
+    std::string anlatimprefs;              // narration-once key; see AnlatimAnahtari()
+    std::string kategori = "Oyunlar";      // suffix of the progress key after the planet name
+    bool multiTouch = false;               // switched on or off when the scene starts
+    bool pauseVar = false;                 // has the pause panel and the focus-loss handling
+    float gorunBekleme = 0.5f;             // panel -> figure appears
+    float anlatBekleme = 0.5f;             // figure appears -> it starts talking
+    float bitisBekleme = 2.f;              // goal -> finish panel
+    float donmaBekleme = 0.3f;             // panel opens -> time stops
+
+    // --- narration ---
+    std::string fullText;
+    float delay = 0.06f;
+    engine::ui::Text* anlatimYazi = nullptr;
+    engine::Object* anlaticiPanel = nullptr;
+    engine::Object* pofito = nullptr;
+    engine::Object* agiz = nullptr;
+    Clip anlatimSes;
+    float anlatimSesSeviye = 1.f;
+    engine::SoundSource* harfSesKaynak = nullptr;
+    Clip harfSes;
+    float harfSesSeviye = 1.f;
+    bool anlatiyor = false;
+
+    // --- overlays ---
+    engine::Object* korumaPaneli = nullptr;
+    engine::Object* cikisPaneli = nullptr;
+    engine::Object* cikisMenusu = nullptr;
+    engine::Object* pausePaneli = nullptr;
+    engine::Object* pauseMenusu = nullptr;
+    engine::Object* bittiPaneli = nullptr;
+    engine::Object* bittiMenusu = nullptr;
+    engine::Object* yildizAnimasyon = nullptr;
+    engine::ParticleSystem* yagmur = nullptr;
+
+    // --- sounds of the frame ---
+    Clip oyunMuzik;
+    float oyunMuzikSesSeviye = 1.f;
+    Clip basariliSes;
+    float basariliSesSeviye = 1.f;
+    Clip konfetiSes;
+    float konfetiSesSeviye = 1.f;
+    Clip cosku1Ses;
+    float cosku1SesSeviye = 1.f;
+    Clip cosku2Ses;
+    float cosku2SesSeviye = 1.f;
+
+    engine::Object* Ui = nullptr;
+
+    SahneYuklemeYonetimi* sahneYukleme = nullptr;
+    OyunYonetimi* yonetim = nullptr;
+    SesYonetimi* sesYonetim = nullptr;
+
+    std::string prefs;
+    bool isPaused = false;
+    bool oyunbitti = false;
+
+    // --- operations bound to controls and called by the shared panels ---
+    void AnlatDugme();
+    void Basla();
+    void PauseDugmesineBasildi();
+    void PauseKapatDugmesineBasildi();
+    void YenidenOynaDugmesineBasildi();
+    void GeriDugmesineBasildi();
+    void Evet();
+    void Hayir();
+    void OyunKapat();
+    // The lose panel's try-again (games that can be lost override it).
+    virtual void TekararDeneDugmesineBasildi() {}
+
+    // --- internal steps ---
+    engine::Sequence Anlat();
+    engine::Sequence AnlatimYaziyiGoster();
+    void OyunuResetle();
+    virtual void SifirlamaIslemleri() {}   // the game's own reset
+    void OyunBitti();                      // set oyunbitti just before
+    engine::Sequence BitisEkraniniGoster();
+    engine::Sequence Pause();
+
+    // The narration-once key: `anlatimprefs`, or built from the planet by games that narrate
+    // once per planet.
+    virtual std::string AnlatimAnahtari() const { return anlatimprefs; }
+    // The progress key of this planet and category.
+    std::string IlerlemeAnahtari() const;
+
+    void Started() override;
+    void Update() override;
+    void Focus(bool hasFocus) override;
+    void Removed() override;
+    void remap(const engine::ObjectMap& m) override;
+
+protected:
+    // Hooks for the game-specific steps.
+    virtual void OyunaOzelBasla() {}        // after the frame's steps of Basla
+    virtual void OyunaOzelBitir() {}        // before the frame's steps of OyunBitti
+    virtual void OyunaOzelIlerleme() {}     // each frame while playing and not frozen
+    // Screen-state values beyond "Oyun", "OyunÇıkışEkran" and "OyunPauseEkran"; true = handled.
+    virtual bool GeriTusuDurumu(const std::string& durum) { return false; }
+
+    engine::SequenceHandle bekleyenDonma_;  // the pending freeze of the pause or exit panel
+    engine::SequenceHandle anlatim_;
+};

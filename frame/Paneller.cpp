@@ -1,0 +1,128 @@
+#include "frame/Paneller.h"
+
+#include <array>
+#include <map>
+
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "frame/MiniOyun.h"
+
+using namespace engine;
+
+namespace {
+
+// What a mini-game manager does for each panel press.
+enum class Cagri { Yok, Evet, Zaman1OyunKapat, OyunKapat, Hayir, PauseKapat, YenidenOyna, TekrarDene };
+
+struct Satir {
+    // CikisTiklandi, IptalTiklandi, PauseKapat, PauseYenidenOyna, BittiEvet, KaybettinYenidenOyna
+    std::array<Cagri, 6> cagrilar;
+};
+
+using C = Cagri;
+// One row per manager; a manager that is not built yet simply has no object to be found on.
+const std::map<std::string, Satir>& tablo() {
+    static const std::map<std::string, Satir> t = {
+        {"AtestenKacmaOyunu", {{C::Zaman1OyunKapat, C::Hayir, C::PauseKapat, C::YenidenOyna, C::Evet, C::Yok}}},
+        {"GokTaslarindanKacmaOyunu", {{C::Zaman1OyunKapat, C::Hayir, C::PauseKapat, C::YenidenOyna, C::Evet, C::Yok}}},
+        {"FlappySpaceshipOyunu", {{C::Evet, C::Hayir, C::PauseKapat, C::YenidenOyna, C::OyunKapat, C::TekrarDene}}},
+        {"GezegeneIndirOyunu", {{C::Evet, C::Hayir, C::PauseKapat, C::YenidenOyna, C::Zaman1OyunKapat, C::TekrarDene}}},
+        {"GezegenKorumaOyunu", {{C::Evet, C::Hayir, C::PauseKapat, C::YenidenOyna, C::Evet, C::Yok}}},
+        {"TasToplamaOyunuKontrol", {{C::Evet, C::Hayir, C::Yok, C::Yok, C::Evet, C::TekrarDene}}},
+        {"BoyamaOyunuYonetim", {{C::OyunKapat, C::Hayir, C::Yok, C::Yok, C::Evet, C::Yok}}},
+        {"GiydirmeOyunYonetimi", {{C::Evet, C::Hayir, C::Yok, C::Yok, C::Evet, C::Yok}}},
+        {"HafizaOyunuYonetim", {{C::Evet, C::Hayir, C::Yok, C::Yok, C::Evet, C::Yok}}},
+        {"NoktaBirlestirmeOyunu", {{C::Evet, C::Hayir, C::Yok, C::Yok, C::Evet, C::Yok}}},
+        {"OgrenOyunuYonetim", {{C::Evet, C::Hayir, C::Yok, C::Yok, C::Evet, C::Yok}}},
+        {"YapBozOyunuYonetim", {{C::Evet, C::Hayir, C::Yok, C::Yok, C::Evet, C::Yok}}},
+    };
+    return t;
+}
+
+std::map<std::pair<std::string, PanelDugmesi>, PanelDagitimi::Islem>& kayitlar() {
+    static std::map<std::pair<std::string, PanelDugmesi>, PanelDagitimi::Islem> k;
+    return k;
+}
+
+bool cagir(MiniOyun& m, Cagri c) {
+    switch (c) {
+        case Cagri::Yok: return false;
+        case Cagri::Evet: m.Evet(); return true;
+        case Cagri::Zaman1OyunKapat: engine::time().setScale(1); m.OyunKapat(); return true;
+        case Cagri::OyunKapat: m.OyunKapat(); return true;
+        case Cagri::Hayir: m.Hayir(); return true;
+        case Cagri::PauseKapat: m.PauseKapatDugmesineBasildi(); return true;
+        case Cagri::YenidenOyna: m.YenidenOynaDugmesineBasildi(); return true;
+        case Cagri::TekrarDene: m.TekararDeneDugmesineBasildi(); return true;
+    }
+    return false;
+}
+}  // namespace
+
+void PanelDagitimi::Kaydet(const std::string& yoneticiTuru, PanelDugmesi dugme, Islem islem) {
+    kayitlar()[{yoneticiTuru, dugme}] = std::move(islem);
+}
+
+bool PanelDagitimi::Gonder(Object* yonetim, PanelDugmesi dugme) {
+    if (!yonetim || yonetim->removed()) return false;
+    for (auto& comp : yonetim->components()) {
+        std::string tur = comp->kind();
+        auto k = kayitlar().find({tur, dugme});
+        if (k != kayitlar().end() && k->second) {
+            k->second(*comp);
+            return true;
+        }
+        auto* m = dynamic_cast<MiniOyun*>(comp.get());
+        if (!m) continue;
+        auto t = tablo().find(tur);
+        if (t == tablo().end()) continue;
+        return cagir(*m, t->second.cagrilar[size_t(dugme)]);
+    }
+    return false;
+}
+
+void CikisPaneli::CikisTiklandi() { PanelDagitimi::Gonder(yonetim, PanelDugmesi::CikisTiklandi); }
+void CikisPaneli::IptalTiklandi() { PanelDagitimi::Gonder(yonetim, PanelDugmesi::IptalTiklandi); }
+void PausePaneli::PauseKapat() { PanelDagitimi::Gonder(yonetim, PanelDugmesi::PauseKapat); }
+void PausePaneli::YenidenOyna() { PanelDagitimi::Gonder(yonetim, PanelDugmesi::PauseYenidenOyna); }
+void OyunBittiPaneli::Evet() { PanelDagitimi::Gonder(yonetim, PanelDugmesi::BittiEvet); }
+void YenidenOynaPaneli::YenidenOyna() { PanelDagitimi::Gonder(yonetim, PanelDugmesi::KaybettinYenidenOyna); }
+
+// --- the toast ---
+
+void EkranaMesajYazma::showToast(const std::string& text, ui::Text* kutu, int duration) {
+    txt = kutu;
+    if (!txt) return;
+    start(showToastCOR(text, duration));
+}
+
+Sequence EkranaMesajYazma::showToastCOR(std::string text, int duration) {
+    ui::Text* etiket = txt;   // a later toast may take txt over; this one keeps its label
+    if (!etiket) co_return;
+    Color renk = etiket->color;
+    etiket->text = text;
+    etiket->setEnabled(true);
+    co_await fadeInAndOut(etiket, true, 0.5f, renk);
+    float t = 0;
+    while (t < float(duration)) {
+        co_await nextFrame();
+        t += engine::time().delta();
+    }
+    co_await fadeInAndOut(etiket, false, 0.5f, renk);
+    etiket->setEnabled(false);
+    etiket->color = renk;
+}
+
+Sequence EkranaMesajYazma::fadeInAndOut(ui::Text* targetText, bool fadeIn, float duration, Color orginalColor) {
+    float a = fadeIn ? 0.f : 1.f, b = fadeIn ? 1.f : 0.f;
+    float t = 0;
+    while (t < duration) {
+        t += engine::time().delta();
+        if (targetText) {
+            Color c = orginalColor;
+            c.a = a + (b - a) * std::min(1.f, t / duration);
+            targetText->color = c;
+        }
+        co_await nextFrame();
+    }
+}
