@@ -1,0 +1,71 @@
+#include "games/action/fire_dodge/Ates.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "games/action/fire_dodge/AtestenKacmaOyunu.h"
+
+using namespace engine;
+
+void Ates::Started() {
+    rb = object().get<Rigidbody2D>();
+    hiz = engine::random().range(minHiz, maxHiz);
+    if (!oyunyonetim) oyunyonetim = World::findComponent<AtestenKacmaOyunu>();
+    if (oyunyonetim && oyunyonetim->slider) cubukAnimasyonu = oyunyonetim->slider->object().get<Animator>();
+}
+
+void Ates::FixedUpdate() {
+    if (rb) rb->setVelocity({hiz * engine::time().fixedDelta(), 0});
+}
+
+void Ates::ContactBegin(const Contact& c) {
+    if (object().removed() || !c.other || c.other->tag != "Player") return;
+    if (oyunyonetim) oyunyonetim->Gerile();
+    if (patlama) {
+        Vec3 p = object().position();
+        World::copy(*patlama, p, 0.f);
+    }
+    if (cubukAnimasyonu) cubukAnimasyonu->setTrigger("sallan");
+    object().remove();
+}
+
+void Ates::LeftView() { object().remove(); }
+
+void Ates::remap(const ObjectMap& m) {
+    rb = m(rb);
+    kuyruk = m(kuyruk);
+}
+
+void Firtina::Started() {
+    Ates::Started();
+    for (Object* p : parcalar)
+        if (p)
+            if (auto* a = p->get<Animator>()) a->setSpeed(engine::random().range(0.1f, 1.f));
+}
+
+void Firtina::remap(const ObjectMap& m) {
+    Ates::remap(m);
+    for (auto*& p : parcalar) p = m(p);
+}
+
+void Patlama::Started() { start(Oynat()); }
+
+Sequence Patlama::Oynat() {
+    auto* r = object().get<SpriteRenderer>();
+    Vec3 s0 = object().localScale;
+    float t = 0;
+    while (t < sure) {
+        float k = t / sure;
+        float b = 0.6f + 1.0f * k;
+        object().localScale = {s0.x * b, s0.y * b, 1};
+        object().localRotation = 90.f * k;
+        if (r) r->setOpacity(1.f - k * k);
+        co_await nextFrame();
+        t += engine::time().delta();
+    }
+    object().remove();
+}

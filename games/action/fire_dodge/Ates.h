@@ -1,0 +1,46 @@
+#pragma once
+// What flies in from the right: the fireball, and the storm with its wobbling parts. Each
+// knocks the progress bar back when it meets the ship, leaves a burst and is gone.
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Animator;
+class Rigidbody2D;
+}  // namespace engine
+class AtestenKacmaOyunu;
+
+class Ates : public engine::Comp<Ates> {
+public:
+    engine::Rigidbody2D* rb = nullptr;
+    float minHiz = -400.f, maxHiz = -500.f;
+    float hiz = 0.f;
+    engine::Object* patlama = nullptr;   // template
+    engine::Object* kuyruk = nullptr;    // carries a Trail; may be empty
+    engine::Animator* cubukAnimasyonu = nullptr;
+    AtestenKacmaOyunu* oyunyonetim = nullptr;
+
+    void Started() override;
+    void FixedUpdate() override;
+    void ContactBegin(const engine::Contact& c) override;
+    void LeftView() override;
+    void remap(const engine::ObjectMap& m) override;
+};
+
+class Firtina : public engine::Comp<Firtina, Ates> {
+public:
+    std::vector<engine::Object*> parcalar;
+    void Started() override;
+    void remap(const engine::ObjectMap& m) override;
+};
+
+// The burst left where something hit the ship: grows, turns and fades, then goes.
+class Patlama : public engine::Comp<Patlama> {
+public:
+    float sure = 0.45f;
+    void Started() override;
+
+private:
+    engine::Sequence Oynat();
+};

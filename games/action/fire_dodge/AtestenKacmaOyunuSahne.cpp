@@ -1,0 +1,323 @@
+// The fire-dodge scene: scrolling space, the ship with Pofito aboard, what flies in, the
+// controls, the narration and the shared overlays.
+#include "engine/anim/Animator.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawLayers.h"
+#include "engine/render/Particles.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Trail.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "frame/AnlaticiFigur.h"
+#include "frame/Paneller.h"
+#include "frame/UiKit.h"
+#include "games/action/fire_dodge/AtestenKacmaOyunu.h"
+#include "games/action/fire_dodge/Ates.h"
+#include "games/action/fire_dodge/SonsuzArkaplan.h"
+#include "games/action/fire_dodge/UzayGemisi.h"
+#include "shell/KaliciServisler.h"
+#include "shell/Metinler.h"
+#include "shell/OyunYonetimi.h"
+
+using namespace engine;
+
+namespace {
+
+// Draw order: space, what flies, the ship, the controls, the overlays, confetti, the star.
+void katmanlar() {
+    auto& d = drawLayers();
+    d.setOrder("Arkaplan", -10);
+    d.setOrder("OyunUI", 10);
+    d.setOrder("Anlatim", 20);
+    d.setOrder("Paneller", 30);
+    d.setOrder("Konfeti", 40);
+    d.setOrder("YildizKatmani", 50);
+}
+
+Object* tuval(const std::string& ad, const std::string& katman) {
+    Object* o = World::create(ad);
+    auto& c = o->add<ui::Canvas>();
+    c.overlay = false;
+    c.drawLayer = katman;
+    return o;
+}
+
+SonsuzArkaplan* arkaplan(const std::string& ad, const std::string& resim, float xHiz, int sira) {
+    Object* o = World::create(ad);
+    o->localPosition = {0, 0, 10.f - float(sira)};
+    auto& r = o->add<SpriteRenderer>(Sprite{resim});
+    r.size = {25.6f, 14.4f};   // wider than any phone's view at this camera
+    r.drawLayer = "Arkaplan";
+    r.orderInLayer = sira;
+    auto& a = o->add<SonsuzArkaplan>();
+    a.xHiz = xHiz;
+    return &a;
+}
+
+Object* patlamaSablonu() {
+    Object* p = World::createTemplate("patlama");
+    auto& r = p->add<SpriteRenderer>(Sprite{"art/effects/patlama.svg"});
+    r.size = {1.8f, 1.8f};
+    r.orderInLayer = 80;
+    p->add<Patlama>();
+    return p;
+}
+
+// The fireball and the storm fly in from the right; `ad` names the copies in the scene.
+Object* atesSablonu(const std::string& ad, Object* patlama, float boyut) {
+    Object* t = World::createTemplate(ad);
+    auto& r = t->add<SpriteRenderer>(Sprite{"art/action/ates.svg"});
+    r.size = {1.6f * boyut, 1.0f * boyut};
+    r.orderInLayer = 20;
+    auto& rb = t->add<Rigidbody2D>();
+    rb.setGravityScale(0);
+    rb.setFixedRotation(true);
+    auto& c = t->add<CircleCollider2D>();
+    c.isTrigger = true;
+    c.radius = 0.38f * boyut;
+    c.offset = {-0.3f * boyut, 0};
+    Object* kuyruk = World::create("kuyruk", t);
+    kuyruk->localPosition = {0.5f * boyut, 0, 0.1f};
+    auto& iz = kuyruk->add<Trail>();
+    iz.time = 0.35f;
+    iz.startWidth = 0.55f * boyut;
+    iz.endWidth = 0;
+    iz.color = Color::rgb(0xFFB43C, 0.7f);
+    iz.orderInLayer = 19;
+    auto& a = t->add<Ates>();
+    a.patlama = patlama;
+    a.kuyruk = kuyruk;
+    return t;
+}
+
+Object* firtinaSablonu(Object* patlama) {
+    Object* t = World::createTemplate("Firtina");
+    auto& rb = t->add<Rigidbody2D>();
+    rb.setGravityScale(0);
+    rb.setFixedRotation(true);
+    auto& c = t->add<BoxCollider2D>();
+    c.isTrigger = true;
+    c.size = {1.7f, 1.1f};
+    auto& f = t->add<Firtina>();
+    f.patlama = patlama;
+    // The cloud and two sparks, each wobbling at its own speed.
+    struct P { const char* resim; Vec2 yer, boy; int sira; };
+    const P parcalar[] = {{"art/action/firtina.svg", {0, 0}, {2.0f, 1.5f}, 21},
+                          {"art/effects/parilti.svg", {-0.55f, -0.55f}, {0.5f, 0.5f}, 22},
+                          {"art/effects/parilti.svg", {0.45f, -0.6f}, {0.4f, 0.4f}, 22}};
+    for (const P& p : parcalar) {
+        Object* o = World::create("parca", t);
+        o->localPosition = {p.yer.x, p.yer.y, 0};
+        auto& r = o->add<SpriteRenderer>(Sprite{p.resim});
+        r.size = p.boy;
+        r.orderInLayer = p.sira;
+        o->add<Animator>("firtina_parca");
+        f.parcalar.push_back(o);
+    }
+    return t;
+}
+
+void buildAtestenKacmaOyunu(Scene&) {
+    // Opened on its own (tests, the command line): bring the run's services along.
+    if (!OyunYonetimi::Bul()) KaliciServisleriKur();
+    katmanlar();
+
+    Object* kamera = World::create("MainCamera");
+    auto& cam = kamera->add<Camera>();
+    cam.background = Color::rgb(0x0B0A2A);
+
+    Object* yonetimNesnesi = World::create("AtestenKacmaOyunu");
+    auto& m = yonetimNesnesi->add<AtestenKacmaOyunu>();
+    // About 68 s at 60 frames a second without a hit; each hit costs 1/20 of the way (3.4 s).
+    // Both are powers of two, so the bar is full on exactly mesafe / hiz frames.
+    m.mesafe = 32.f;
+    m.hiz = 1.f / 128.f;
+
+    m.kayanArkaplanlar = {arkaplan("uzay", "art/backgrounds/uzay.svg", 0.01f, 0),
+                          arkaplan("yildizlarUzak", "art/backgrounds/yildiz_katmani_2.svg", 0.04f, 1),
+                          arkaplan("yildizlarYakin", "art/backgrounds/yildiz_katmani_1.svg", 0.09f, 2)};
+
+    // The ship, with Pofito in its cockpit and a flame behind.
+    Object* gemi = World::create("uzayGemisi");
+    gemi->tag = "Player";
+    gemi->localPosition = {-5.5f, 0, 0};
+    Object* pilot = World::create("pilot", gemi);
+    pilot->localPosition = {0.15f, 0.55f, 0.05f};
+    auto& pr = pilot->add<SpriteRenderer>(Sprite{"art/pofito/pofito.svg"});
+    pr.size = {0.8f, 0.93f};
+    pr.orderInLayer = 29;
+    auto& gr = gemi->add<SpriteRenderer>(Sprite{"art/action/uzay_gemisi.svg"});
+    gr.size = {2.4f, 1.4f};
+    gr.orderInLayer = 30;
+    Object* alev = World::create("alev", gemi);
+    alev->localPosition = {-1.45f, -0.1f, 0.05f};
+    auto& ar = alev->add<SpriteRenderer>(Sprite{"art/action/uzay_gemisi_alev.svg"});
+    ar.size = {1.0f, 0.66f};
+    ar.orderInLayer = 28;
+    alev->add<Animator>("firtina_parca");
+    auto& grb = gemi->add<Rigidbody2D>();
+    grb.setGravityScale(0);
+    grb.setFixedRotation(true);
+    grb.setLinearDamping(1.5f);   // lets go of a button and the ship glides to a stop
+    auto& gc = gemi->add<BoxCollider2D>();
+    gc.size = {2.0f, 0.9f};
+    auto& ship = gemi->add<UzayGemisi>();
+    ship.MainCamera = &cam;
+    ship.oyunyonetim = &m;
+    m.uzayGemisi = &ship;
+
+    Object* patlama = patlamaSablonu();
+    m.atesSablonlari = {atesSablonu("Ates", patlama, 1.f), firtinaSablonu(patlama),
+                        atesSablonu("BuyukAtes", patlama, 1.4f)};   // the last template is not spawned
+
+    // --- the controls ---
+    Object* ui = tuval("Ui", "OyunUI");
+    m.Ui = ui;
+    auto cubuk = kit::IlerlemeCubugu(ui, "slider", ui::UiRect().anchor({0.5f, 1}).at({0, -70}).sized({800, 70}));
+    m.slider = cubuk.slider;
+    kit::Dugme(ui, "GeriDugmesineBasildi", "art/ui/geri.svg", ui::UiRect().anchor({0, 1}).at({40, -30}).sized({150, 150}),
+               [&m] { m.GeriDugmesineBasildi(); });
+    kit::Dugme(ui, "AnlatDugme", "art/ui/anlatici.svg", ui::UiRect().anchor({0, 1}).at({210, -30}).sized({150, 150}),
+               [&m] { m.AnlatDugme(); });
+    kit::Dugme(ui, "PauseDugmesineBasildi", "art/ui/duraklat.svg",
+               ui::UiRect().anchor({1, 1}).at({-40, -30}).sized({150, 150}), [&m] { m.PauseDugmesineBasildi(); });
+    Object* kontrol = kit::Dugme(ui, "KontrolDegistir", "art/ui/dondur_sol.svg",
+                                 ui::UiRect().anchor({1, 1}).at({-210, -30}).sized({150, 150}));
+    {
+        // The switch shows how the ship is steered now: buttons, or a hand on the screen.
+        auto& sw = kontrol->add<ui::SwitchButton>();
+        kontrol->get<ui::Button>()->setEnabled(false);
+        sw.onSprite = Sprite{"art/ui/dondur_sol.svg"};
+        sw.offSprite = Sprite{"art/ui/yardim_eli.svg"};
+        sw.onValueChanged.push_back([&ship](bool) { ship.KontrolDegistir(); });
+    }
+    auto yonDugmesi = [&](const std::string& ad, float y, float donus, bool yukari) {
+        ui::UiRect yer;
+        yer.anchorMin = yer.anchorMax = {0, 0};   // centred pivot: the down button turns in place
+        yer.at({160, y + 95}).sized({190, 190});
+        Object* d = kit::Dugme(ui, ad, "art/ui/yukari.svg", yer);
+        d->localRotation = donus;
+        auto* b = d->get<ui::Button>();
+        b->onDown.push_back([&ship, &m, yukari] {
+            if (yukari) ship.YukariDugmesineBasildi();
+            else ship.AsagiDugmesineBasildi();
+            m.YonTusuSesBaslasin();
+        });
+        b->onUp.push_back([&ship, &m, yukari] {
+            if (yukari) ship.YukariDugmesiBirakildi();
+            else ship.AsagiDugmesiBirakildi();
+            m.YonTusuSesBitsin();
+        });
+        ship.dugmeler.push_back(d);
+    };
+    yonDugmesi("YukariDugmesineBasildi", 290, 0, true);
+    yonDugmesi("AsagiDugmesineBasildi", 60, 180, false);
+
+    // --- sounds of the scene ---
+    m.harfSesKaynak = &World::create("harfSesKaynak", yonetimNesnesi)->add<SoundSource>();
+    m.yonSesKaynak = &World::create("yonSesKaynak", yonetimNesnesi)->add<SoundSource>();
+    m.harfSes = AudioClip::load("sfx/harf.wav");
+    m.yonSes = AudioClip::load("sfx/yon.wav");
+    m.carpmaSesleri = {AudioClip::load("sfx/carpma_1.wav"), AudioClip::load("sfx/carpma_2.wav"),
+                       AudioClip::load("sfx/carpma_3.wav")};
+    m.oyunMuzik = AudioClip::load("music/oyun_muzik.wav");
+    m.basariliSes = AudioClip::load("sfx/basari.wav");
+    m.konfetiSes = AudioClip::load("sfx/konfeti.wav");
+    m.cosku1Ses = AudioClip::load("sfx/cosku_1.wav");
+    m.cosku2Ses = AudioClip::load("sfx/cosku_2.wav");
+    m.anlatimSes = AudioClip::load(metin::SesDosyasi("AtestenKacmaOyunu"));
+    m.fullText = metin::Metin("anlatimlar", "AtestenKacmaOyunu");
+
+    // --- the narration: a text box along the bottom, the narrator beside it ---
+    Object* anlatim = tuval("AnlatimKatmani", "Anlatim");
+    Object* ap = World::create("anlaticiPanel", anlatim);
+    ap->add<ui::UiRect>().fill();
+    ap->add<ui::Image>(Sprite{"art/ui/perde.svg"}, Color{1, 1, 1, 0.35f});   // the game waits while Pofito talks
+    Object* kutu = World::create("anlatimKutusu", ap);
+    kutu->add<ui::UiRect>(ui::UiRect().anchor({0.5f, 0}).at({140, 40}).sized({1300, 280}));
+    kutu->add<ui::Image>(Sprite{"art/ui/yazi_kutusu.svg"});
+    m.anlatimYazi = kit::Yazi(kutu, "anlatimYazi", "", ui::UiRect().fill(50), 44, kit::cizgi);
+    m.anlatimYazi->hAlign = HAlign::Left;
+    m.anlaticiPanel = ap;
+    ap->hide();
+    auto figur = AnlaticiFigurKur(anlatim, {-720, -230}, 420);
+    figur.pofito->get<ui::UiRect>()->anchor({0.5f, 0.5f});
+    m.pofito = figur.pofito;
+    m.agiz = figur.agiz;
+
+    // --- the overlays ---
+    Object* paneller = tuval("Paneller", "Paneller");
+    Object* koruma = World::create("korumaPaneli", paneller);
+    koruma->add<ui::UiRect>().fill();
+    koruma->add<ui::Image>(Sprite{"art/ui/perde.svg"}, Color{1, 1, 1, 0});
+    m.korumaPaneli = koruma;
+
+    auto cikis = kit::OverlayPanel(paneller, "cikisPaneli", "cikisMenusu", "Oyundan çıkmak istiyor musun?");
+    auto& cp = cikis.panel->add<CikisPaneli>();
+    cp.yonetim = yonetimNesnesi;
+    kit::Dugme(cikis.kutu, "IptalTiklandi", "art/ui/hayir.svg", ui::UiRect({-170, -140}, {170, 170}),
+               [&cp] { cp.IptalTiklandi(); });
+    kit::Dugme(cikis.kutu, "CikisTiklandi", "art/ui/evet.svg", ui::UiRect({170, -140}, {170, 170}),
+               [&cp] { cp.CikisTiklandi(); });
+    m.cikisPaneli = cikis.panel;
+    m.cikisMenusu = cikis.kutu;
+
+    auto pause = kit::OverlayPanel(paneller, "pausePaneli", "pauseMenusu", "Biraz dinlenelim mi?");
+    auto& pp = pause.panel->add<PausePaneli>();
+    pp.yonetim = yonetimNesnesi;
+    kit::Dugme(pause.kutu, "YenidenOyna", "art/ui/tekrar.svg", ui::UiRect({-170, -140}, {170, 170}),
+               [&pp] { pp.YenidenOyna(); });
+    kit::Dugme(pause.kutu, "PauseKapat", "art/ui/oynat.svg", ui::UiRect({170, -140}, {170, 170}),
+               [&pp] { pp.PauseKapat(); });
+    m.pausePaneli = pause.panel;
+    m.pauseMenusu = pause.kutu;
+
+    auto bitti = kit::OverlayPanel(paneller, "bittiPaneli", "bittiMenusu", "Harika! Ateşlerden kaçtın!");
+    auto& bp = bitti.panel->add<OyunBittiPaneli>();
+    bp.yonetim = yonetimNesnesi;
+    kit::Dugme(bitti.kutu, "Evet", "art/ui/evet.svg", ui::UiRect({0, -140}, {190, 190}), [&bp] { bp.Evet(); });
+    for (int i = 0; i < 3; ++i)
+        kit::Yildiz(bitti.kutu, "yildizcik", ui::UiRect({-130.f + 130.f * float(i), 40.f + (i == 1 ? 30.f : 0.f)}, {110, 110}));
+    m.bittiPaneli = bitti.panel;
+    m.bittiMenusu = bitti.kutu;
+
+    // Confetti over the finish panel.
+    Object* yagmur = World::create("yagmur");
+    yagmur->localPosition = {0, 6, 0};
+    auto& ps = yagmur->add<ParticleSystem>();
+    ps.playOnStart = false;
+    ps.looping = false;
+    ps.duration = 2.5f;
+    ps.burstCount = 60;
+    ps.emissionRate = 70;
+    ps.shapeRadius = 9;
+    ps.direction = -90;
+    ps.spread = 25;
+    ps.startSpeed = {2.5f, 5.f};
+    ps.startLifetime = {3.f, 4.f};
+    ps.startSize = {0.25f, 0.4f};
+    ps.gravity = {0, -1.5f};
+    ps.angularSpeed = {-360, 360};
+    ps.startRotation = {0, 360};
+    ps.startColor = {1, 1, 1, 1};
+    ps.endColor = {1, 1, 1, 0.6f};
+    ps.picture = Sprite{"art/effects/konfeti_3.svg"};
+    ps.drawLayer = "Konfeti";
+    m.yagmur = &ps;
+
+    // The star that flies up the moment a star is won.
+    Object* yildizKatmani = tuval("YildizKatmani", "YildizKatmani");
+    auto* yildiz = kit::Yildiz(yildizKatmani, "yildizAnimasyon", ui::UiRect({0, 200}, {220, 220}));
+    yildiz->object().add<Animator>("yildiz");
+    m.yildizAnimasyon = &yildiz->object();
+}
+
+}  // namespace
+
+ENGINE_SCENE("AtestenKacmaOyunu", buildAtestenKacmaOyunu);
