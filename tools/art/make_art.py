@@ -525,6 +525,196 @@ def make_backgrounds():
     add("backgrounds/gecis_gezegen.svg", svg(400, 400, [g([planet_saturn()[planet_saturn().index(">") + 1:-7]],
                                                           "translate(0 40) scale(0.714)")]),
         "the spinning planet shown on the scene-change curtain")
+    add("backgrounds/gecis_yildizlar.svg", swirl_of_stars(),
+        "scene-change overlay: a round swirl of stars (transparent), spins about its centre")
+    add("backgrounds/gecis_cocuklar.svg", children_medallion(),
+        "scene-change overlay: round medallion, three waving children in space helmets on the Moon")
+    add("backgrounds/gecis_roket.svg", cheerful_rocket(),
+        "scene-change overlay: a cheerful rocket with its flame, flying up to the right")
+
+
+
+# ---- the scene-change overlay's pictures: faded in one after another, the middle ones spin ----
+def tube(pts, colour, width):
+    """A limb: a thick round-capped stroke with the outline around it."""
+    d = "M" + "L".join(f"{f(x)} {f(y)}" for x, y in pts)
+    return [path(d, None, "cizgi", width + 2 * ow()), path(d, None, colour, width)]
+
+
+def swirl_of_stars():
+    """Three arms of stars curling out from the middle and a ring of stars around them: every
+    third of a turn looks the same, so it reads as one swirl while it spins."""
+    S, c = 1400, 700
+    colours = ["sari", "krem", "pembe", "camgobegi", "turuncu", "yesil"]
+    trails, stars, dots = [], [], []
+    for arm in range(3):
+        a0 = arm * 120
+        pts = []
+        for i in range(41):
+            t = i / 40
+            a = math.radians(a0 + t * 160)
+            r = 120 + 470 * t
+            pts.append((c + math.cos(a) * r, c + math.sin(a) * r))
+        d = "M" + "L".join(f"{f(x)} {f(y)}" for x, y in pts)
+        trails.append(path(d, None, ["mor", "camgobegi", "pembe"][arm], 46, opacity=0.28))
+        trails.append(path(d, None, "krem", 10, opacity=0.35))
+        for i in range(8):
+            t = (i + 0.5) / 8
+            a = a0 + t * 160
+            r = 120 + 470 * t
+            x, y = c + math.cos(math.radians(a)) * r, c + math.sin(math.radians(a)) * r
+            R = 30 + 50 * t
+            stars.append(path(rounded_star(x, y, R, R * 0.5, 5, a - 90, 0.22), colours[(i + arm * 2) % len(colours)]))
+            stars.append(circle(x - R * 0.28, y - R * 0.3, R * 0.13, "beyaz", None, opacity=0.6))
+            # little sparkles between the stars of an arm
+            a2 = math.radians(a + 160 / 16)
+            r2 = r + 470 / 16
+            dots.append(circle(c + math.cos(a2) * r2, c + math.sin(a2) * r2, 5 + 5 * t, "krem", None, opacity=0.85))
+    ring = []
+    for i in range(18):
+        a = 360 * i / 18 + 10
+        x, y = c + math.cos(math.radians(a)) * 640, c + math.sin(math.radians(a)) * 640
+        big = i % 2 == 0
+        R = 40 if big else 24
+        ring.append(path(rounded_star(x, y, R, R * 0.5, 5 if big else 4, a - 90, 0.25), "sari" if big else "krem"))
+    centre = [path(rounded_star(c, c, 92, 46, 5, -90, 0.2), "sari"),
+              circle(c - 24, c - 22, 11, "beyaz", None, opacity=0.6)]
+    return svg(S, S, trails + dots + ring + stars + centre)
+
+
+def child_in_helmet(x, y, k, skin, hair_style, hair, suit, light, wave_left):
+    """A child in a space suit standing with the feet at x, y, scaled by k, waving one hand."""
+    s = -1 if wave_left else 1
+    items = []
+    # backpack, legs and boots
+    items.append(rect(-84, -262, 168, 140, 36, "gri"))
+    items += tube([(-30, -110), (-32, -30)], "beyaz", 46) + tube([(30, -110), (32, -30)], "beyaz", 46)
+    items += [ellipse(-38, -18, 38, 22, suit), ellipse(38, -18, 38, 22, suit)]
+    # arms: one waves up high, the other hangs relaxed
+    items += tube([(s * 58, -226), (s * 112, -296), (s * 128, -378)], "beyaz", 40)
+    items.append(circle(s * 130, -392, 28, suit))
+    items += [path(f"M{f(s * 176)} {f(-420)}C{f(s * 190)} {f(-400)} {f(s * 190)} {f(-380)} {f(s * 178)} {f(-360)}",
+                   None, "krem", 8),
+              path(f"M{f(s * 204)} {f(-432)}C{f(s * 222)} {f(-404)} {f(s * 222)} {f(-376)} {f(s * 206)} {f(-348)}",
+                   None, "krem", 8, opacity=0.7)]
+    items += tube([(-s * 58, -226), (-s * 92, -160), (-s * 96, -118)], "beyaz", 40)
+    items.append(circle(-s * 96, -106, 26, suit))
+    # suit and its chest panel
+    items.append(path("M-72 -236C-72 -268 72 -268 72 -236V-118C72 -92 -72 -92 -72 -118Z", "beyaz"))
+    items.append(rect(-44, -210, 88, 56, 16, light))
+    items += [circle(-20, -182, 10, "kirmizi", "cizgi", dw()), circle(4, -182, 10, "sari", "cizgi", dw()),
+              rect(18, -192, 16, 20, 6, "beyaz", "cizgi", dw())]
+    items.append(path("M-66 -126H66", None, suit, 12))
+    # helmet: the shell, the glass and the face seen through it
+    hy = -350
+    items.append(circle(0, hy, 118, "beyaz"))
+    items.append(rect(-46, hy + 92, 92, 34, 14, suit))
+    items.append(circle(0, hy, 98, "camgobegi", "cizgi", dw()))
+    if hair_style == "kivircik":     # curly hair, a ring of round curls
+        items += [circle(math.cos(math.radians(a)) * 62, hy - 6 + math.sin(math.radians(a)) * 60, 24, hair, None)
+                  for a in range(150, 400, 28)]
+    if hair_style == "orgu":         # two bunches at the sides
+        items += [circle(-66, hy + 10, 24, hair), circle(66, hy + 10, 24, hair)]
+    items.append(circle(0, hy + 4, 64, skin))
+    if hair_style == "kivircik":
+        items += [circle(math.cos(math.radians(a)) * 50, hy - 12 + math.sin(math.radians(a)) * 46, 22, hair, None)
+                  for a in range(200, 350, 30)]
+    elif hair_style == "orgu":
+        items.append(path(f"M-64 {f(hy)}C-64 {f(hy - 80)} 64 {f(hy - 80)} 64 {f(hy)}"
+                          f"C40 {f(hy - 30)} 0 {f(hy - 44)} -10 {f(hy - 30)}C-24 {f(hy - 20)} -48 {f(hy - 20)} -64 {f(hy)}Z",
+                          hair, "cizgi", dw()))
+    else:                           # short hair with a side fringe
+        items.append(path(f"M-64 {f(hy + 6)}C-70 {f(hy - 84)} 70 {f(hy - 84)} 64 {f(hy + 6)}"
+                          f"C56 {f(hy - 34)} 20 {f(hy - 40)} -6 {f(hy - 26)}C-30 {f(hy - 14)} -52 {f(hy - 18)} -64 {f(hy + 6)}Z",
+                          hair, "cizgi", dw()))
+    items.append(circle(0, hy + 4, 64, None, "cizgi", dw()))
+    # big eyes, rosy cheeks and an open smile
+    for ex in (-22, 22):
+        items += [ellipse(ex, hy + 4, 9, 12, "cizgi", None), circle(ex + 3, hy - 1, 3.5, "beyaz", None)]
+    items += [ellipse(-40, hy + 26, 11, 7, "yanak", None, opacity=0.75),
+              ellipse(40, hy + 26, 11, 7, "yanak", None, opacity=0.75),
+              path(f"M-22 {f(hy + 28)}C-18 {f(hy + 54)} 18 {f(hy + 54)} 22 {f(hy + 28)}Z", "agiz", "cizgi", dw()),
+              ellipse(0, hy + 42, 9, 4, "pembe", None)]
+    # the glass shines on the upper left
+    items.append(path(f"M-70 {f(hy - 20)}C-66 {f(hy - 60)} -40 {f(hy - 82)} -6 {f(hy - 86)}", None, "beyaz", 12,
+                      opacity=0.55))
+    items.append(circle(56, hy - 62, 7, "beyaz", None, opacity=0.55))
+    # antenna with a coloured light
+    items += tube([(s * 48, hy - 110), (s * 66, hy - 150)], "gri", 8)
+    items.append(circle(s * 68, hy - 156, 14, light))
+    return g(items, f"translate({f(x)} {f(y)}) scale({f(k)})")
+
+
+def children_medallion():
+    S, c, R = 1000, 500, 452
+    disc = radial("madalyon_gok", [(0, "mor_sis", 1), (0.7, "gece3", 1), (1, "gece2", 1)], 0.5, 0.4, 0.6)
+    items = [circle(c, c, 484, "sari"), circle(c, c, R, "url(#madalyon_gok)")]
+    import random
+    rnd = random.Random(17)
+    for _ in range(40):
+        a, r = rnd.uniform(0, 2 * math.pi), math.sqrt(rnd.uniform(0, 1)) * (R - 40)
+        x, y = c + math.cos(a) * r, c + math.sin(a) * r
+        if y > 640:
+            continue
+        if rnd.random() < 0.3:
+            items.append(path(rounded_star(x, y, rnd.uniform(9, 15), None, 4, -90, 0.3), "krem", None))
+        else:
+            items.append(circle(x, y, rnd.uniform(2.5, 5), "krem", None, opacity=rnd.uniform(0.5, 1)))
+    # a little ringed planet and the Earth far away
+    items += [circle(250, 250, 52, "mars"), path(crescent(250, 250, 52, 0.2), "golge", None, opacity=0.16),
+              path("M186 266C170 286 250 290 316 244C330 232 320 224 306 228", None, "halka", 10),
+              circle(770, 220, 36, "dunya_deniz"), path(blob(760, 212, 16, 6, 0.3, 4), "dunya_kara", None)]
+    # the Moon's ground under their feet, inside the medallion's rim
+    gy = 720
+    dx = math.sqrt(R * R - (gy - c) ** 2)
+    x1, x2 = c - dx, c + dx
+    items.append(path(f"M{f(x1)} {f(gy)}Q{f(c)} {f(gy - 70)} {f(x2)} {f(gy)}A{f(R)} {f(R)} 0 0 1 {f(x1)} {f(gy)}Z", "ay"))
+    items += [ellipse(200, 790, 40, 14, "ay_koyu", None, opacity=0.7), ellipse(620, 840, 56, 18, "ay_koyu", None, opacity=0.7),
+              ellipse(420, 900, 30, 10, "ay_koyu", None, opacity=0.7), ellipse(820, 780, 28, 10, "ay_koyu", None, opacity=0.7)]
+    items += [child_in_helmet(245, 716, 0.8, "pluton_kalp", "orgu", "sari", "pembe", "pembe", True),
+              child_in_helmet(755, 716, 0.8, "kahve", "kivircik", "siyah", "yesil", "yesil", False),
+              child_in_helmet(500, 700, 0.88, "venus", "kisa", "mars_koyu", "mavi", "camgobegi", False)]
+    items.append(circle(c, c, 484, None, "cizgi"))
+    items.append(circle(c, c, R, None, "cizgi"))
+    return svg(S, S, items, [disc])
+
+
+def cheerful_rocket():
+    S = 600
+    body = [
+        # smoke puffs behind
+        circle(206, 560, 30, "beyaz", None, opacity=0.5), circle(160, 540, 22, "beyaz", None, opacity=0.4),
+        circle(250, 582, 18, "beyaz", None, opacity=0.4),
+    ]
+    r = [
+        # flame
+        path("M232 440C224 500 262 548 300 600C338 548 376 500 368 440Z", "turuncu"),
+        path("M258 440C254 486 276 516 300 552C324 516 346 486 342 440Z", "sari", None),
+        path("M280 440C280 470 290 488 300 506C310 488 320 470 320 440Z", "krem", None),
+        # fins
+        path("M218 320C160 340 136 396 140 470L222 430Z", "kirmizi"),
+        path("M382 320C440 340 464 396 460 470L378 430Z", "kirmizi"),
+        # nozzle and body
+        rect(236, 414, 128, 36, 14, "koyu_gri"),
+        path("M300 60C386 112 410 250 392 424H208C190 250 214 112 300 60Z", "beyaz"),
+        path("M300 60C338 82 364 120 379 166H221C236 120 262 82 300 60Z", "kirmizi"),
+        path("M214 360H386", None, "mavi", 16), path("M206 352H394M206 368H394", None, "cizgi", dw()),
+        path("M372 190C388 260 388 340 380 416", None, "golge", 26, opacity=0.12),
+        path("M236 198C228 240 226 290 230 330", None, "beyaz", 10, opacity=0.45),
+        # window
+        circle(300, 236, 52, "gri"), circle(300, 236, 38, "camgobegi", "cizgi", dw()),
+        path("M280 224C284 212 294 206 306 206", None, "beyaz", 8, opacity=0.7),
+        # a face under the window
+        ellipse(276, 318, 9, 12, "cizgi", None), ellipse(324, 318, 9, 12, "cizgi", None),
+        circle(279, 313, 3.5, "beyaz", None), circle(327, 313, 3.5, "beyaz", None),
+        ellipse(256, 338, 10, 6, "yanak", None, opacity=0.75), ellipse(344, 338, 10, 6, "yanak", None, opacity=0.75),
+        path("M284 334C288 348 312 348 316 334", None, "cizgi", ow()),
+    ]
+    sparkles = [path(rounded_star(86, 120, 26, None, 4, -90, 0.3), "sari"),
+                path(rounded_star(520, 90, 18, None, 4, -90, 0.3), "krem"),
+                path(rounded_star(540, 330, 22, None, 5, -90, 0.22), "pembe"),
+                circle(110, 330, 8, "krem", None), circle(470, 520, 7, "krem", None)]
+    return svg(S, S, sparkles + [g(body + r, "rotate(30 300 330) translate(0 -10) scale(0.9) translate(33 33)")])
 
 
 def ground(base, dark):
