@@ -2,6 +2,9 @@
 #include "gallery/ContentGallery.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -83,7 +86,20 @@ Vec2 cellCentre(int i, int cols, int rows) {
     return {-kIzgaraGenislik * 0.5f + w * (c + 0.5f), kIzgaraUst - h * (r + 0.5f)};
 }
 
-Object* pictureCell(Object* page, const std::string& picture, Vec2 at) {
+// The picture's own size, from its svg element (reference pixels).
+Vec2 ownSize(const std::string& picture) {
+    std::ifstream in(assetPath(picture));
+    std::string head(600, '\0');
+    in.read(head.data(), std::streamsize(head.size()));
+    head.resize(size_t(in.gcount()));
+    auto attr = [&](const char* name) {
+        auto at = head.find(std::string(" ") + name + "=\"");
+        return at == std::string::npos ? 0.f : std::strtof(head.c_str() + at + std::strlen(name) + 3, nullptr);
+    };
+    return {attr("width"), attr("height")};
+}
+
+Object* pictureCell(Object* page, const std::string& picture, Vec2 at, GaleriYonetimi& m) {
     Vec2 cell{kIzgaraGenislik / kResimSutun - 20, (kIzgaraUst - kIzgaraAlt) / kResimSatir - 14};
     Object* o = element("Resim:" + picture, page, at, cell);
     // The tile is the picture's frame; the label under it says which file it is.
@@ -95,6 +111,7 @@ Object* pictureCell(Object* page, const std::string& picture, Vec2 at) {
     img.raycastTarget = false;
     Text& t = text(picture + "/ad", o, fileName(picture), 24, {0, -cell.y * 0.5f + 20}, {cell.x + 16, 40});
     t.wrap = false;
+    o->add<Button>().onClick.push_back([&m, picture] { m.ResimBuyut(picture); });
     return o;
 }
 
@@ -164,7 +181,7 @@ void buildContentGallery(Scene&) {
                 if (k % per == 0)
                     s.sayfalar.push_back(element("Sayfa:" + s.ad + ":" + std::to_string(k / per + 1), pagesRoot, {0, 0},
                                                  {1920, 1080}));
-                pictureCell(s.sayfalar.back(), pics[k], cellCentre(int(k % per), kResimSutun, kResimSatir));
+                pictureCell(s.sayfalar.back(), pics[k], cellCentre(int(k % per), kResimSutun, kResimSatir), m);
             }
         }
         m.sekmeler.push_back(std::move(s));
@@ -184,6 +201,18 @@ void buildContentGallery(Scene&) {
     m.ileriDugmesi = &ileri->object();
     Button& sus = button("Sustur", root, {0, -470}, {260, 90}, Color::rgb(0xFF5A5F), "Sustur", 36);
     sus.onClick.push_back([&m] { m.Sustur(); });
+
+    // The enlarged picture covers the whole screen; a tap anywhere closes it.
+    Object* big = World::create("buyukResim", root);
+    big->add<UiRect>().fill();
+    big->add<Image>(Sprite{}, Color::rgb(0x171650, 0.96f));
+    big->add<Button>().onClick.push_back([&m] { m.BuyukResmiKapat(); });
+    element("buyukResim/kutu", big, {0, 20}, {100, 100})->add<Image>(Sprite{}, kKutu).raycastTarget = false;
+    Object* bigPic = element("buyukResim/resim", big, {0, 20}, {100, 100});
+    bigPic->add<Image>().raycastTarget = false;
+    text("buyukResim/ad", big, "", 36, {0, -490}, {1800, 60});
+    big->hide();
+    m.buyukResim = big;
 }
 
 ENGINE_SCENE("ContentGallery", buildContentGallery);
@@ -275,6 +304,30 @@ void GaleriYonetimi::SesCal(const std::string& clip) {
 
 void GaleriYonetimi::Sustur() {
     if (galeriSesi) galeriSesi->stop();
+}
+
+void GaleriYonetimi::ResimBuyut(const std::string& picture) {
+    if (!buyukResim) return;
+    // At its own size, where the outline is the kit's 5 px, unless that is larger than the screen.
+    Vec2 own = ownSize(picture);
+    if (own.x <= 0 || own.y <= 0) own = {900, 900};
+    float k = std::min({1.f, 1800.f / own.x, 860.f / own.y});
+    Vec2 shown{own.x * k, own.y * k};
+    if (auto* box = buyukResim->child("buyukResim/kutu")) box->get<UiRect>()->size = {shown.x + 24, shown.y + 24};
+    if (auto* pic = buyukResim->child("buyukResim/resim")) {
+        pic->get<UiRect>()->size = shown;
+        pic->get<Image>()->picture = Sprite{picture};
+    }
+    if (auto* caption = buyukResim->child("buyukResim/ad")) {
+        char size[64];
+        std::snprintf(size, sizeof size, "  (%gx%g, %d%%)", own.x, own.y, int(k * 100 + 0.5f));
+        caption->get<Text>()->text = picture + size;
+    }
+    buyukResim->show();
+}
+
+void GaleriYonetimi::BuyukResmiKapat() {
+    if (buyukResim) buyukResim->hide();
 }
 
 void GaleriYonetimi::Goster() {

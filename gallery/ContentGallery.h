@@ -6,7 +6,8 @@
 //
 // Automation ids: a picture cell is "Resim:<path>" (e.g. "Resim:art/planets/mars.svg"), a sound
 // button "Ses:<clip>" (e.g. "Ses:sfx/yildiz.wav"), a tab "Sekme:<folder>" (the sounds tab is
-// "Sekme:Sesler"); "Ileri", "Geri", "Sustur" and the page caption "sayfaYazisi".
+// "Sekme:Sesler"); "Ileri", "Geri", "Sustur" and the page caption "sayfaYazisi". Tapping a picture
+// cell shows it large on "buyukResim"; tapping that closes it again.
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ public:
     engine::Object* ileriDugmesi = nullptr;
     engine::Object* geriDugmesi = nullptr;
     engine::SoundSource* galeriSesi = nullptr;
+    engine::Object* buyukResim = nullptr;     // one picture at its own size (as large as fits), over the grid
 
     int sekme() const { return sekme_; }
     int sayfa() const { return sayfa_; }
@@ -44,6 +46,8 @@ public:
     void SekmeAc(int index);
     void SesCal(const std::string& clip);
     void Sustur();
+    void ResimBuyut(const std::string& picture);
+    void BuyukResmiKapat();
     void Goster();                            // shows only the current page
 
     void Started() override { Goster(); }

@@ -166,3 +166,26 @@ TEST_F(ContentGalleryTest, TappingASoundButtonPlaysItOnTheGallerySource) {
     ASSERT_OK(click("Ses:voice/GezegenIci.wav"));
     EXPECT_TRUE(source->isPlaying());
 }
+
+TEST_F(ContentGalleryTest, TappingAPictureShowsItLargeUntilTappedAgain) {
+    ASSERT_OK(click("Sekme:backgrounds"));
+    ASSERT_OK(expectInactive("buyukResim"));
+    ASSERT_OK(click("Resim:art/backgrounds/gecis_roket.svg"));
+    ASSERT_OK(expectActive("buyukResim"));
+    Object* pic = World::find("buyukResim/resim");
+    ASSERT_NE(pic, nullptr);
+    EXPECT_EQ(pic->get<ui::Image>()->picture.path, "art/backgrounds/gecis_roket.svg");
+    // Drawn at its own size (600x600 fits the screen), so its outline is the kit's.
+    EXPECT_EQ(pic->get<ui::UiRect>()->size.x, 600.f);
+    EXPECT_EQ(pic->get<ui::UiRect>()->size.y, 600.f);
+
+    // A full-screen layer is shrunk to fit, keeping its shape.
+    ASSERT_OK(click("buyukResim"));
+    ASSERT_OK(expectInactive("buyukResim"));
+    ASSERT_OK(click("Resim:art/backgrounds/uzay.svg"));
+    auto size = World::find("buyukResim/resim")->get<ui::UiRect>()->size;
+    EXPECT_LE(size.y, 1080.f * 0.85f);
+    EXPECT_NEAR(size.x / size.y, 1920.f / 1080.f, 0.01f);
+    ASSERT_OK(click("buyukResim"));
+    ASSERT_OK(expectInactive("buyukResim"));
+}
