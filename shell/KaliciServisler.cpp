@@ -57,11 +57,16 @@ void sahneYukleyiciKur() {
     // The root holds the overlay; its own picture is the dimmer of the load-on-top mode.
     l.kararacakGrafik = perdeGrafigi(katman, "kararacakGrafik", "art/ui/perde.svg", ui::UiRect().fill(), 0);
     Object* kok = &l.kararacakGrafik->object();
-    // Faded in one after another, out again in reverse (the first stays until the end).
-    l.grafikler.push_back(perdeGrafigi(kok, "perde", "art/backgrounds/gecis_perde.svg", ui::UiRect().fill(), 0));
-    l.grafikler.push_back(perdeGrafigi(kok, "gezegenHalkasi", "art/backgrounds/gecis_gezegen.svg", ui::UiRect({0, 0}, {900, 900}), 1));
-    l.grafikler.push_back(perdeGrafigi(kok, "pofito", "art/pofito/pofito.svg", ui::UiRect({0, -20}, {360, 420}), 0));
-    l.grafikler.back()->kararmaHizi = 3.f;
+    // Faded in one after another, out again in reverse (the curtain stays until the end); the
+    // middle ones spin in turns, so the change feels like a little trip through space.
+    auto ekle = [&](const char* ad, const char* resim, ui::UiRect r, float hiz) {
+        l.grafikler.push_back(perdeGrafigi(kok, ad, resim, r, 0));
+        l.grafikler.back()->kararmaHizi = hiz;
+    };
+    ekle("perde", "art/backgrounds/gecis_perde.svg", ui::UiRect().fill(), 3.f);
+    ekle("yildizGirdabi", "art/backgrounds/gecis_yildizlar.svg", ui::UiRect({0, 0}, {1400, 1400}), 4.f);
+    ekle("cocuklar", "art/backgrounds/gecis_cocuklar.svg", ui::UiRect({0, 0}, {760, 760}), 4.f);
+    ekle("pofito", "art/pofito/pofito.svg", ui::UiRect({0, -20}, {300, 350}), 4.f);
 }
 }  // namespace
 
