@@ -32,7 +32,7 @@ public:
     std::vector<engine::Object*> dugmeler;
     bool dugmekontrol = true;
     // How far inside the screen's edge the ship's centre is held (its half size and a little).
-    float kenarPayi = 0.9f;
+    float kenarPayi = 1.3f;   // keeps the ship clear of the bar and buttons at the top
 
     void YukariDugmesineBasildi() { yukari = true; }
     void YukariDugmesiBirakildi() { yukari = false; }

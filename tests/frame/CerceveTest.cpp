@@ -1,0 +1,305 @@
+// The mini-game frame, driven through the fire-dodge scene: narration, back key, focus loss,
+// pause and exit, the finish and its star, the panels' dispatch and the toast.
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/Particles.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "games/action/fire_dodge/Ates.h"
+#include "games/action/fire_dodge/UzayGemisi.h"
+#include "frame/Daktilo.h"
+#include "frame/Paneller.h"
+#include "games/action/fire_dodge/AtestenKacmaOyunu.h"
+#include "shell/OyunYonetimi.h"
+#include "shell/Sabitler.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+class CerceveTest : public GameTest {
+protected:
+    AtestenKacmaOyunu* m = nullptr;
+    // The game scene with the planet entered; `anlatildi`: its narration is already told.
+    void oyunuAc(bool anlatildi) {
+        start("");
+        if (anlatildi) prefs().setString(tercih::AtestenKacmaOyunuAnlatim, tercih::Anlatildi);
+        else prefs().remove(tercih::AtestenKacmaOyunuAnlatim);
+        ASSERT_OK(loadScene("AtestenKacmaOyunu"));
+        ASSERT_OK(waitUntil([] { return ekran::Oku() == ekran::Oyun || ekran::Oku() == ekran::PofitoAnlatiyor; }, 5, "game"));
+        ASSERT_OK(setPlanet("MARS"));
+        m = World::findComponent<AtestenKacmaOyunu>();
+        ASSERT_NE(m, nullptr);
+    }
+    bool aktif(const std::string& ad) {
+        Object* o = World::find(ad);
+        return o && o->activeInHierarchy();
+    }
+};
+}  // namespace
+
+TEST_F(CerceveTest, FirstVisitNarrationTiming) {
+    start("");
+    prefs().remove(tercih::AtestenKacmaOyunuAnlatim);
+    ASSERT_OK(loadScene("AtestenKacmaOyunu"));
+    ASSERT_OK(waitUntil([] { return ekran::Oku() == ekran::PofitoAnlatiyor; }, 5, "narration"));
+    m = World::findComponent<AtestenKacmaOyunu>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->anlatiyor);
+    EXPECT_TRUE(m->anlaticiPanel->activeInHierarchy());
+    auto* figur = m->pofito->get<Animator>();
+    double t0 = engine::time().now();
+    ASSERT_OK(waitUntil([&] { return figur->currentState() == "Gorunme"; }, 2, "figure appears"));
+    EXPECT_NEAR(engine::time().now() - t0, 0.5, 0.05);
+    ASSERT_OK(waitUntil([&] { return figur->currentState() == "Anlatma"; }, 2, "figure talks"));
+    EXPECT_NEAR(engine::time().now() - t0, 1.0, 0.05);
+    double t1 = engine::time().now();
+    wait(0.6);
+    size_t n = KarakterSayisi(m->anlatimYazi->text);
+    double beklenen = (engine::time().now() - t1) / 0.06;
+    EXPECT_NEAR(double(n), beklenen, 1.5);
+    EXPECT_EQ(m->anlatimYazi->text, IlkKarakterler(m->fullText, n));
+    // No fireball during the narration.
+    EXPECT_TRUE(World::findComponents<Ates>().empty());
+    // Back key silent while narrating.
+    back();
+    EXPECT_OK(expectState(ekran::PofitoAnlatiyor));
+    EXPECT_FALSE(m->cikisPaneli->activeInHierarchy());
+    ASSERT_OK(waitUntil([] { return ekran::Oku() == ekran::Oyun; }, 60, "play after the narration"));
+    EXPECT_OK(expectPref(tercih::AtestenKacmaOyunuAnlatim, tercih::Anlatildi));
+    EXPECT_FALSE(m->anlaticiPanel->activeInHierarchy());
+    EXPECT_EQ(m->anlatimYazi->text, "");
+}
+
+TEST_F(CerceveTest, LaterVisitStartsAtOnce) {
+    oyunuAc(true);
+    EXPECT_OK(expectState(ekran::Oyun));
+    EXPECT_FALSE(m->anlatiyor);
+}
+
+TEST_F(CerceveTest, BackLeavesAtOnceWhenTheStarIsWon) {
+    oyunuAc(true);
+    prefs().setString("MARSOyunlar", tercih::BirKereYildizVerildi);
+    back();
+    EXPECT_OK(expectState(ekran::SahneYuklemeAni));
+    EXPECT_FALSE(m->cikisPaneli->activeInHierarchy());
+    EXPECT_EQ(engine::time().scale(), 1.f);
+}
+
+TEST_F(CerceveTest, BackOnConfirmationAndOnPause) {
+    oyunuAc(true);
+    back();
+    EXPECT_OK(expectState(ekran::OyunCikisEkran));
+    EXPECT_TRUE(m->cikisPaneli->activeInHierarchy());
+    wait(0.5);
+    EXPECT_EQ(engine::time().scale(), 0.f);
+    back();   // refuses the exit
+    EXPECT_OK(expectState(ekran::Oyun));
+    EXPECT_FALSE(m->cikisPaneli->activeInHierarchy());
+    EXPECT_EQ(engine::time().scale(), 1.f);
+    ASSERT_OK(tap("PauseDugmesineBasildi"));
+    EXPECT_OK(expectState(ekran::OyunPauseEkran));
+    wait(0.5);
+    EXPECT_TRUE(m->isPaused);
+    back();   // closes the pause
+    EXPECT_OK(expectState(ekran::Oyun));
+    EXPECT_FALSE(m->pausePaneli->activeInHierarchy());
+    EXPECT_FALSE(m->isPaused);
+    EXPECT_EQ(engine::time().scale(), 1.f);
+}
+
+TEST_F(CerceveTest, PendingFreezeIsCancelledWhenItsPanelClosesFirst) {
+    oyunuAc(true);
+    ASSERT_OK(tap("PauseDugmesineBasildi"));
+    frames(3);
+    m->PauseKapatDugmesineBasildi();
+    wait(0.6);
+    EXPECT_EQ(engine::time().scale(), 1.f);
+    EXPECT_FALSE(m->isPaused);
+    m->GeriDugmesineBasildi();
+    frames(3);
+    m->Hayir();
+    wait(0.6);
+    EXPECT_EQ(engine::time().scale(), 1.f);
+    EXPECT_OK(expectState(ekran::Oyun));
+}
+
+// Focus loss: the state the game is in, and what must stand in front afterwards.
+TEST_F(CerceveTest, FocusLossDuringPlayAndConfirmation) {
+    oyunuAc(true);
+    focusLost();
+    EXPECT_OK(expectState(ekran::OyunPauseEkran));
+    EXPECT_TRUE(m->pausePaneli->activeInHierarchy());
+    focusGained();
+    m->PauseKapatDugmesineBasildi();
+    frames(1);
+    m->GeriDugmesineBasildi();
+    frames(2);
+    focusLost();
+    EXPECT_FALSE(m->cikisPaneli->activeInHierarchy());
+    EXPECT_TRUE(m->pausePaneli->activeInHierarchy());
+    EXPECT_OK(expectState(ekran::OyunPauseEkran));
+}
+
+TEST_F(CerceveTest, FocusLossIgnoredWhileNarratingInTheFinishWaitAndWhileLeaving) {
+    oyunuAc(false);
+    ASSERT_TRUE(m->anlatiyor);
+    focusLost();
+    EXPECT_OK(expectState(ekran::PofitoAnlatiyor));
+    EXPECT_FALSE(m->pausePaneli->activeInHierarchy());
+    focusGained();
+
+    m->anlatiyor = false;   // skip the talk: straight to the end of play
+    m->stopAll();
+    m->Basla();
+    m->dist = m->mesafe;
+    frames(2);
+    EXPECT_OK(expectState(ekran::GeciciAn));
+    focusLost();
+    EXPECT_FALSE(m->pausePaneli->activeInHierarchy());
+    back();   // silent after the end
+    EXPECT_OK(expectState(ekran::GeciciAn));
+    focusGained();
+    wait(2.1);
+    EXPECT_OK(expectState(ekran::BitisEkrani));
+    focusLost();
+    EXPECT_FALSE(m->pausePaneli->activeInHierarchy());
+    back();
+    EXPECT_OK(expectState(ekran::BitisEkrani));
+    focusGained();
+
+    // Leaving: a focus loss now must not freeze the change of scene.
+    m->Evet();
+    EXPECT_OK(expectState(ekran::SahneYuklemeAni));
+    focusLost();
+    wait(0.5);
+    EXPECT_EQ(engine::time().scale(), 1.f);
+    EXPECT_FALSE(m && World::find("pausePaneli"));
+}
+
+TEST_F(CerceveTest, FreezeDoesNotHoldUpALeaveThatStartedMeanwhile) {
+    oyunuAc(true);
+    ASSERT_OK(tap("PauseDugmesineBasildi"));
+    frames(2);
+    m->OyunKapat();   // a way out that does not close the pause first
+    wait(0.5);
+    EXPECT_EQ(engine::time().scale(), 1.f);
+}
+
+TEST_F(CerceveTest, StarOnlyOnTheFirstFinish) {
+    for (int tur = 0; tur < 2; ++tur) {
+        if (tur == 0) oyunuAc(true);
+        else {
+            ASSERT_OK(loadScene("AtestenKacmaOyunu"));
+            ASSERT_OK(waitUntil([] { return ekran::Oku() == ekran::Oyun; }, 5, "game again"));
+            m = World::findComponent<AtestenKacmaOyunu>();
+        }
+        auto* yildiz = m->yildizAnimasyon->get<Animator>();
+        m->dist = m->mesafe - m->hiz;
+        frames(2);
+        EXPECT_TRUE(m->oyunbitti);
+        EXPECT_OK(expectState(ekran::GeciciAn));
+        EXPECT_EQ(prefs().getInt("MARS"), 1) << "round " << tur;
+        EXPECT_OK(expectPref("MARSOyunlar", tercih::BirKereYildizVerildi));
+        bool yildizUctu = !yildiz->triggersSet().empty() && yildiz->triggersSet().back() == "yildizver";
+        EXPECT_EQ(yildizUctu, tur == 0);
+        EXPECT_FALSE(m->Ui->activeInHierarchy());
+        wait(2.1);
+        EXPECT_OK(expectState(ekran::BitisEkrani));
+        EXPECT_TRUE(m->bittiPaneli->activeInHierarchy());
+        EXPECT_TRUE(m->yagmur->isPlaying());
+    }
+    EXPECT_TRUE(OyunYonetimi::Bul()->yildizaldi);
+}
+
+TEST_F(CerceveTest, NarratorButtonResetsEverything) {
+    oyunuAc(true);
+    m->dist = m->mesafe * 0.6f;
+    wait(3);
+    ASSERT_FALSE(World::findComponents<Ates>().empty());
+    m->uzayGemisi->object().setPosition({-5.5f, 3, 0});
+    ASSERT_OK(tap("AnlatDugme"));
+    frames(2);
+    EXPECT_EQ(m->dist, 0.f);
+    EXPECT_EQ(m->slider->value(), 0.f);
+    EXPECT_TRUE(World::findComponents<Ates>().empty());
+    EXPECT_NEAR(m->uzayGemisi->object().position().y, 0.f, 0.01f);
+    EXPECT_OK(expectState(ekran::PofitoAnlatiyor));
+    EXPECT_TRUE(m->anlatiyor);
+    wait(2);
+    EXPECT_TRUE(World::findComponents<Ates>().empty());   // nothing flies in while narrating
+}
+
+// --- the panels ---
+
+namespace {
+class SahteYonetici : public Comp<SahteYonetici> {
+public:
+    int cikis = 0;
+};
+}  // namespace
+
+TEST_F(CerceveTest, PanelDispatchTable) {
+    oyunuAc(true);
+    // A manager outside the frame, registered as the menu registers itself.
+    Object* o = World::create("sahte");
+    auto& s = o->add<SahteYonetici>();
+    PanelDagitimi::Kaydet("SahteYonetici", PanelDugmesi::CikisTiklandi, [](Component& c) { static_cast<SahteYonetici&>(c).cikis++; });
+    EXPECT_TRUE(PanelDagitimi::Gonder(o, PanelDugmesi::CikisTiklandi));
+    EXPECT_EQ(s.cikis, 1);
+    EXPECT_FALSE(PanelDagitimi::Gonder(o, PanelDugmesi::IptalTiklandi));   // no entry: nothing
+    EXPECT_FALSE(PanelDagitimi::Gonder(nullptr, PanelDugmesi::CikisTiklandi));
+    EXPECT_FALSE(PanelDagitimi::Gonder(&m->object(), PanelDugmesi::KaybettinYenidenOyna));   // "—" in the table
+
+    // Fire-dodge rows: the exit's no refuses, the pause buttons close or replay.
+    m->GeriDugmesineBasildi();
+    ASSERT_OK(tap("IptalTiklandi"));
+    EXPECT_OK(expectState(ekran::Oyun));
+    ASSERT_OK(tap("PauseDugmesineBasildi"));
+    m->dist = 5;
+    ASSERT_OK(tap("YenidenOyna"));
+    EXPECT_OK(expectState(ekran::Oyun));
+    EXPECT_LT(m->dist, 0.1f);
+    // Yes while frozen leaves with the clock running.
+    m->GeriDugmesineBasildi();
+    wait(0.5);
+    ASSERT_EQ(engine::time().scale(), 0.f);
+    ASSERT_OK(tap("CikisTiklandi"));
+    EXPECT_EQ(engine::time().scale(), 1.f);
+    EXPECT_OK(expectState(ekran::SahneYuklemeAni));
+}
+
+TEST_F(CerceveTest, ToastShowsAndRestoresItsLabel) {
+    oyunuAc(true);
+    Object* o = World::create("toast", m->Ui);
+    o->add<ui::UiRect>();
+    auto& t = o->add<ui::Text>("", 40);
+    Color renk{0.2f, 0.4f, 0.6f, 0.8f};
+    t.color = renk;
+    t.setEnabled(false);
+    auto& toast = World::create("mesaj")->add<EkranaMesajYazma>();
+    toast.showToast("Kaydedildi", &t, 1);
+    EXPECT_EQ(t.text, "Kaydedildi");
+    EXPECT_TRUE(t.enabled());
+    wait(1.0);
+    EXPECT_TRUE(t.enabled());
+    EXPECT_NEAR(t.color.a, 1.f, 0.05f);
+    wait(0.9);
+    EXPECT_TRUE(t.enabled());   // fading out, about 2 s in all
+    wait(0.2);
+    EXPECT_FALSE(t.enabled());
+    EXPECT_EQ(t.color, renk);
+}
+
+TEST(Daktilo, CountsCodePointsNotBytes) {
+    std::string s = "Güneş ışığı";
+    EXPECT_EQ(KarakterSayisi(s), 11u);
+    EXPECT_EQ(IlkKarakterler(s, 2), "Gü");
+    EXPECT_EQ(IlkKarakterler(s, 5), "Güneş");
+    EXPECT_EQ(IlkKarakterler(s, 99), s);
+    EXPECT_EQ(KarakterSayisi(""), 0u);
+}

@@ -1,0 +1,160 @@
+// Fire-dodge's own rules: progress per frame, knock-back, collision sounds, the spawner, the
+// ship's speed limit and screen edge.
+#include <set>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/Button.h"
+#include "games/action/fire_dodge/AtestenKacmaOyunu.h"
+#include "games/action/fire_dodge/Ates.h"
+#include "games/action/fire_dodge/UzayGemisi.h"
+#include "shell/Sabitler.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+class AtestenKacmaTest : public GameTest {
+protected:
+    AtestenKacmaOyunu* m = nullptr;
+    void SetUp() override {
+        GameTest::SetUp();
+        start("");
+        prefs().setString(tercih::AtestenKacmaOyunuAnlatim, tercih::Anlatildi);
+        ASSERT_OK(loadScene("AtestenKacmaOyunu"));
+        ASSERT_OK(waitUntil([] { return ekran::Oku() == ekran::Oyun; }, 5, "play"));
+        m = World::findComponent<AtestenKacmaOyunu>();
+        ASSERT_NE(m, nullptr);
+    }
+};
+}  // namespace
+
+TEST_F(AtestenKacmaTest, ProgressIsCountedPerFrame) {
+    float d0 = m->dist;
+    frames(100);
+    EXPECT_NEAR(m->dist - d0, 100 * m->hiz, 1e-4);
+    // Without hits the bar is full after mesafe / hiz frames: about a minute at 60 fps.
+    float kare = m->mesafe / m->hiz;
+    EXPECT_GE(kare / 60.f, 60.f);
+    EXPECT_LE(kare / 60.f, 90.f);
+    m->dist = m->mesafe - 3 * m->hiz;
+    frames(2);
+    EXPECT_FALSE(m->oyunbitti);
+    frames(1);
+    EXPECT_TRUE(m->oyunbitti);
+}
+
+TEST_F(AtestenKacmaTest, KnockBackStopsAtZero) {
+    m->dist = m->mesafe / 2;
+    m->Gerile();
+    EXPECT_FLOAT_EQ(m->dist, m->mesafe / 2 - m->mesafe / 20);
+    m->dist = m->mesafe / 40;
+    m->Gerile();
+    EXPECT_EQ(m->dist, 0.f);
+}
+
+TEST_F(AtestenKacmaTest, CollisionSoundNeverRepeatsAlsoAcrossAReset) {
+    int son = prefs().getInt(tercih::SesNo);
+    std::set<int> duyulan;
+    for (int i = 0; i < 60; ++i) {
+        if (i % 10 == 5) m->OyunuResetle();
+        m->Gerile();
+        int b = prefs().getInt(tercih::SesNo);
+        EXPECT_NE(b, son) << "hit " << i;
+        EXPECT_EQ(b, m->patlamasesno);
+        duyulan.insert(b);
+        son = b;
+    }
+    EXPECT_EQ(duyulan.size(), m->carpmaSesleri.size());
+}
+
+TEST_F(AtestenKacmaTest, SpawnIntervalStepsAtAThirdAndAHalf) {
+    struct Durum { float pay; float bekleme; };
+    const Durum tablo[] = {{0.f, 2.f}, {1.f / 3.f, 2.f}, {0.34f, 1.f}, {0.5f, 1.f}, {0.51f, 0.5f}, {0.99f, 0.5f}};
+    for (const Durum& d : tablo) {
+        m->dist = m->mesafe * d.pay;
+        EXPECT_EQ(m->SonrakiBekleme(), d.bekleme) << d.pay;
+    }
+    // In play: spawns come every 2 s at first; past half the way every half second, once
+    // the wait already running is over.
+    m->OyunuResetle();
+    m->Basla();
+    m->hiz = 0;   // hold the distance still
+    int dogan = 0;
+    auto say = [&](double s) {
+        int once = 0;
+        for (int i = 0; i < int(s * 60 + 0.5); ++i) {
+            std::set<Object*> onceki;
+            for (Ates* a : World::findComponents<Ates>()) onceki.insert(&a->object());
+            frames(1);
+            for (Ates* a : World::findComponents<Ates>())
+                if (!onceki.count(&a->object())) ++once;
+        }
+        return once;
+    };
+    dogan = say(3.9);
+    EXPECT_EQ(dogan, 1);   // the one at 2 s (the first came with Basla)
+    m->dist = m->mesafe * 0.6f;
+    dogan = say(2.1);      // the 2 s wait that runs ends at 4 s, then every 0.5 s
+    EXPECT_GE(dogan, 3);
+    EXPECT_LE(dogan, 4);
+}
+
+TEST_F(AtestenKacmaTest, LastTemplateIsNeverSpawned) {
+    std::set<std::string> namen;
+    m->dist = m->mesafe * 0.6f;
+    m->hiz = 0;
+    for (int i = 0; i < 40 * 60; ++i) {
+        frames(1);
+        if (i % 15 == 0)
+            for (Ates* a : World::findComponents<Ates>()) namen.insert(a->object().name);
+    }
+    EXPECT_TRUE(namen.count("Ates"));
+    EXPECT_TRUE(namen.count("Firtina"));
+    EXPECT_FALSE(namen.count("BuyukAtes"));
+}
+
+TEST_F(AtestenKacmaTest, ShipKeepsItsSpeedLimitAndStaysOnScreen) {
+    UzayGemisi* g = m->uzayGemisi;
+    ASSERT_OK(press("YukariDugmesineBasildi"));
+    float enHizli = 0;
+    for (int i = 0; i < 240; ++i) {
+        frames(1);
+        enHizli = std::max(enHizli, g->rb->velocity().y);
+        EXPECT_LE(g->object().position().y, g->screenBounds.y - g->kenarPayi + 1e-3f);
+        EXPECT_LE(g->object().rotation(), g->aci + 1e-3f);
+    }
+    ASSERT_OK(release("YukariDugmesineBasildi"));
+    EXPECT_LE(enHizli, g->maxHiz + 0.5f);   // at most one step of thrust beyond the limit
+    EXPECT_GT(enHizli, g->maxHiz * 0.8f);
+    EXPECT_NEAR(g->object().position().y, g->screenBounds.y - g->kenarPayi, 0.05f);
+    // Down again at once: thrust against the motion always acts.
+    ASSERT_OK(press("AsagiDugmesineBasildi"));
+    frames(30);
+    EXPECT_LT(g->rb->velocity().y, 0.f);
+    ASSERT_OK(release("AsagiDugmesineBasildi"));
+    // Touch steering: the buttons go away and the upper half of the screen lifts the ship.
+    ASSERT_OK(tap("KontrolDegistir"));
+    EXPECT_FALSE(g->dugmekontrol);
+    EXPECT_OK(expectInactive("YukariDugmesineBasildi"));
+    float y0 = g->object().position().y;
+    ASSERT_OK(touchDown("screen:0.5,0.3"));
+    frames(60);
+    ASSERT_OK(touchUp());
+    EXPECT_GT(g->object().position().y, y0);
+}
+
+TEST_F(AtestenKacmaTest, AfterTheGoalTheShipFliesAwayAndNothingComes) {
+    m->dist = m->mesafe;
+    frames(2);
+    ASSERT_TRUE(m->oyunbitti);
+    float x0 = m->uzayGemisi->object().position().x;
+    float r0 = m->uzayGemisi->object().rotation();
+    for (Ates* a : World::findComponents<Ates>()) a->object().remove();
+    wait(2.5);
+    EXPECT_GT(m->uzayGemisi->object().position().x, x0 + 3);
+    EXPECT_EQ(m->uzayGemisi->object().rotation(), r0);
+    EXPECT_TRUE(World::findComponents<Ates>().empty());
+}
