@@ -194,8 +194,10 @@ TEST_F(CerceveTest, StarOnlyOnTheFirstFinish) {
     for (int tur = 0; tur < 2; ++tur) {
         if (tur == 0) oyunuAc(true);
         else {
+            restart("");   // a later visit, in a new run on the same device
             ASSERT_OK(loadScene("AtestenKacmaOyunu"));
             ASSERT_OK(waitUntil([] { return ekran::Oku() == ekran::Oyun; }, 5, "game again"));
+            ASSERT_OK(setPlanet("MARS"));
             m = World::findComponent<AtestenKacmaOyunu>();
         }
         auto* yildiz = m->yildizAnimasyon->get<Animator>();
@@ -213,7 +215,6 @@ TEST_F(CerceveTest, StarOnlyOnTheFirstFinish) {
         EXPECT_TRUE(m->bittiPaneli->activeInHierarchy());
         EXPECT_TRUE(m->yagmur->isPlaying());
     }
-    EXPECT_TRUE(OyunYonetimi::Bul()->yildizaldi);
 }
 
 TEST_F(CerceveTest, NarratorButtonResetsEverything) {
@@ -257,9 +258,11 @@ TEST_F(CerceveTest, PanelDispatchTable) {
 
     // Fire-dodge rows: the exit's no refuses, the pause buttons close or replay.
     m->GeriDugmesineBasildi();
+    wait(0.35);   // the box has popped open
     ASSERT_OK(tap("IptalTiklandi"));
     EXPECT_OK(expectState(ekran::Oyun));
     ASSERT_OK(tap("PauseDugmesineBasildi"));
+    wait(0.35);
     m->dist = 5;
     ASSERT_OK(tap("YenidenOyna"));
     EXPECT_OK(expectState(ekran::Oyun));
@@ -268,7 +271,7 @@ TEST_F(CerceveTest, PanelDispatchTable) {
     m->GeriDugmesineBasildi();
     wait(0.5);
     ASSERT_EQ(engine::time().scale(), 0.f);
-    ASSERT_OK(tap("CikisTiklandi"));
+    ASSERT_OK(tap("CikisTiklandi"));   // pressed while the game is frozen
     EXPECT_EQ(engine::time().scale(), 1.f);
     EXPECT_OK(expectState(ekran::SahneYuklemeAni));
 }

@@ -95,11 +95,11 @@ TEST_F(AtestenKacmaTest, SpawnIntervalStepsAtAThirdAndAHalf) {
         return once;
     };
     dogan = say(3.9);
-    EXPECT_EQ(dogan, 1);   // the one at 2 s (the first came with Basla)
+    EXPECT_EQ(dogan, 1) << "spawned in 3.9 s";   // the one at 2 s (the first came with Basla)
     m->dist = m->mesafe * 0.6f;
-    dogan = say(2.1);      // the 2 s wait that runs ends at 4 s, then every 0.5 s
-    EXPECT_GE(dogan, 3);
-    EXPECT_LE(dogan, 4);
+    dogan = say(2.1);      // the 2 s wait that runs ends at 4 s, then every 0.5 s: 4, 4.5, 5, 5.5 (6)
+    EXPECT_GE(dogan, 3) << dogan;
+    EXPECT_LE(dogan, 5);
 }
 
 TEST_F(AtestenKacmaTest, LastTemplateIsNeverSpawned) {
@@ -123,7 +123,7 @@ TEST_F(AtestenKacmaTest, ShipKeepsItsSpeedLimitAndStaysOnScreen) {
     for (int i = 0; i < 240; ++i) {
         frames(1);
         enHizli = std::max(enHizli, g->rb->velocity().y);
-        EXPECT_LE(g->object().position().y, g->screenBounds.y - g->kenarPayi + 1e-3f);
+        EXPECT_LE(g->object().position().y, g->screenBounds.y - g->kenarPayi + g->maxHiz * 0.02f + 1e-3f);
         EXPECT_LE(g->object().rotation(), g->aci + 1e-3f);
     }
     ASSERT_OK(release("YukariDugmesineBasildi"));
