@@ -73,7 +73,10 @@ Sequence SahneYuklemeYonetimi::LoadSceneAsync2(std::string sahne) {
         co_await g->GrafigiYavasYavasGoster();
     }
     auto op = scenes().loadBeside(sahne);
-    co_await until([op] { return op->done; });
+    // GCC 12 destroys a lambda temporary inside a co_await expression twice; a shared_ptr
+    // captured there loses a reference each time and the operation is freed under us.
+    LoadOperation* bekle = op.get();
+    co_await until([bekle] { return bekle->done; });
     if (Scene* s = scenes().find(sahne); s && !op->failed) {
         aktifSahne = s;
         scenes().setActive(s);
@@ -93,7 +96,8 @@ Sequence SahneYuklemeYonetimi::LoadSceneAsync2(std::string sahne) {
 Sequence SahneYuklemeYonetimi::LoadSceneAsync(std::string sahne) {
     if (kararacakGrafik) co_await kararacakGrafik->GrafigiYavasYavasGoster();
     auto op = scenes().loadBeside(sahne);
-    co_await until([op] { return op->done; });
+    LoadOperation* bekle = op.get();
+    co_await until([bekle] { return bekle->done; });
     if (Scene* s = scenes().find(sahne); s && !op->failed) {
         aktifSahne = s;
         scenes().setActive(s);
