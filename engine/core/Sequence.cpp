@@ -93,7 +93,7 @@ WaitAwaiter endOfFrame() {
     a.spec.kind = WaitSpec::Kind::EndOfFrame;
     return a;
 }
-WaitAwaiter until(std::function<bool()> condition) {
+WaitAwaiter untilCondition(std::function<bool()> condition) {
     WaitAwaiter a;
     a.spec.kind = WaitSpec::Kind::Condition;
     a.ready = condition && condition();

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -112,7 +113,18 @@ struct WaitAwaiter {
 WaitAwaiter wait(double seconds);      // game time
 WaitAwaiter nextFrame();
 WaitAwaiter endOfFrame();
-WaitAwaiter until(std::function<bool()> condition);
+WaitAwaiter untilCondition(std::function<bool()> condition);
+
+// GCC 12 destroys a lambda written inside a co_await expression twice, so a capture with a
+// destructor (a shared_ptr, a string) would be released twice. Conditions therefore capture
+// only plain values, pointers and references (`[this]`, `[op = ptr.get()]`); this refuses the rest.
+template <class F>
+WaitAwaiter until(F&& condition) {
+    using Fn = std::remove_cvref_t<F>;
+    static_assert(std::is_same_v<Fn, std::function<bool()>> || std::is_trivially_destructible_v<Fn>,
+                  "until(): capture only pointers, references and plain values (see the note above)");
+    return untilCondition(std::function<bool()>(std::forward<F>(condition)));
+}
 
 // One running root sequence (engine side).
 struct SequenceState {
