@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
+#include "hub/Gezegen.h"
 
 void Madalyon::Started() {
     orjinalPozisyon = object().position();
@@ -60,13 +61,11 @@ const MadalyonSinif* Madalyon::Bul(const std::string& gezegenAdi) const {
 }
 
 std::vector<MadalyonSinif> Madalyon::TumMadalyonlar() {
-    static const char* dosyalar[12] = {"ay", "dunya", "gunes", "jupiter", "mars", "merkur",
-                                       "neptun", "pluton", "saturn", "uranus", "venus", "yildizlar"};
     std::vector<MadalyonSinif> v;
     for (int i = 0; i < 12; ++i) {
         MadalyonSinif m;
         m.isim = static_cast<gezegenisimleri>(i);
-        m.resim.path = std::string("art/medals/madalyon_") + dosyalar[i] + ".svg";
+        m.resim.path = std::string("art/medals/madalyon_") + GezegenDosyaAdi(m.isim) + ".svg";
         v.push_back(m);
     }
     return v;
