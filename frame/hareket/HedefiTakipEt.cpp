@@ -30,6 +30,7 @@ void HedefiTakipEt::Birakildi() {
 
 void HedefiTakipEt::NesneyiSifirla() {
     SekliAc(true);
+    yumusatma = {};
     nesneTutuldu = false;
     nesneYerinde = true;
     object().localPosition = orjinalPozisyon;
@@ -39,15 +40,17 @@ void HedefiTakipEt::NesneyiSifirla() {
 void HedefiTakipEt::Update() {
     if (nesneTutuldu) return;
     const engine::Vec3 p = object().localPosition;
-    xpos = Hesapla(p.x, orjinalPozisyon.x);
-    ypos = Hesapla(p.y, orjinalPozisyon.y);
-    zpos = Hesapla(p.z, orjinalPozisyon.z);
+    xpos = Hesapla(p.x, orjinalPozisyon.x, yumusatma.x);
+    ypos = Hesapla(p.y, orjinalPozisyon.y, yumusatma.y);
+    zpos = Hesapla(p.z, orjinalPozisyon.z, yumusatma.z);
     object().localPosition = {xpos, ypos, zpos};
     mesafe = (object().localPosition - orjinalPozisyon).length();
     if (mesafe <= yaklasmaMesafesi && !nesneYerinde) NesneyiSifirla();
 }
 
-float HedefiTakipEt::Hesapla(float current, float target) {
+float HedefiTakipEt::Hesapla(float current, float target) { return Hesapla(current, target, yumusatma.x); }
+
+float HedefiTakipEt::Hesapla(float current, float target, float& hizDurumu) {
     const float dt = engine::time().delta();
     const float sdt = engine::time().smoothDelta();
     switch (takipYontemi) {
@@ -62,12 +65,12 @@ float HedefiTakipEt::Hesapla(float current, float target) {
             const float x = omega * dt;
             const float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
             const float change = current - target;
-            const float temp = (yumusatma + omega * change) * dt;
-            yumusatma = (yumusatma - omega * temp) * decay;
+            const float temp = (hizDurumu + omega * change) * dt;
+            hizDurumu = (hizDurumu - omega * temp) * decay;
             float out = target + (change + temp) * decay;
             if ((target - current > 0.f) == (out > target)) {   // never past the target
                 out = target;
-                yumusatma = 0.f;
+                hizDurumu = 0.f;
             }
             return out;
         }

@@ -16,7 +16,9 @@ public:
     bool nesneTutuldu = false;
     bool nesneYerinde = true;
     float xpos = 0, ypos = 0, zpos = 0;
-    float yumusatma = 0.f;   // velocity of the smooth damp, shared by the three coordinates
+    // Velocity of the smooth damp, one per coordinate: a single value shared by x, y and z
+    // would hand x's speed to y and fling the object off its path.
+    engine::Vec3 yumusatma;
     float mesafe = 0.f;
 
     void Started() override;
@@ -26,7 +28,10 @@ public:
     void Tutuldu();
     void Birakildi();
     void NesneyiSifirla();
+    // One coordinate's next value (the smooth damp keeps its velocity in `hizDurumu`; the
+    // two-argument form uses yumusatma.x).
     float Hesapla(float currentValue, float targetValue);
+    float Hesapla(float currentValue, float targetValue, float& hizDurumu);
 
 private:
     void SekliAc(bool acik);
