@@ -283,9 +283,9 @@ void ayarlarKur(Object* ui, MenuYonetimi* m) {
     kit::Overlay ov = kit::OverlayPanel(ui, "ayarlarPaneli", "ayarlarMenusu", "Ayarlar");
     m->ayarlarPaneli = ov.panel;
     m->ayarlarMenusu = ov.kutu;
-    kit::Resim(ov.kutu, "muzikSimge", "art/ui/muzik.svg", ui::UiRect({-330, 70}, {110, 110}));
+    kit::Resim(ov.kutu, "muzikSimge", "art/ui/muzik.svg", ui::UiRect({-330, 0}, {120, 120}));
     Object* s = World::create("slider", ov.kutu);
-    s->add<ui::UiRect>(ui::UiRect({90, 70}, {520, 60}));
+    s->add<ui::UiRect>(ui::UiRect({80, 0}, {540, 60}));
     s->add<ui::Image>(Sprite{"art/ui/kaydirici_ray.svg"});
     Object* alan = World::create("kaydirmaAlani", s);
     alan->add<ui::UiRect>().fill();
@@ -296,13 +296,13 @@ void ayarlarKur(Object* ui, MenuYonetimi* m) {
     sl.handleRect = topuz;
     s->add<SesDugme>();
 
-    kit::Yazi(ov.kutu, "efektYazi", "Ses efektleri", ui::UiRect({-130, -95}, {420, 70}), 48);
-    Object* sw = kit::Dugme(ov.kutu, "AcikKapaliDugme", "art/ui/ses_acik.svg", ui::UiRect({220, -95}, {130, 130}));
+    kit::Yazi(ov.kutu, "efektYazi", "Ses efektleri", ui::UiRect({-130, -150}, {420, 70}), 48);
+    Object* sw = kit::Dugme(ov.kutu, "AcikKapaliDugme", "art/ui/ses_acik.svg", ui::UiRect({220, -150}, {130, 130}));
     auto& ak = sw->add<AcikKapaliDugme>();
     ak.acik = Sprite{"art/ui/ses_acik.svg"};
     ak.kapali = Sprite{"art/ui/ses_kapali.svg"};
 
-    dugme(ov.kutu, "AyarlarPaneliniKapat", "art/ui/evet.svg", ui::UiRect({360, -230}, {130, 130}),
+    dugme(ov.kutu, "AyarlarPaneliniKapat", "art/ui/evet.svg", ui::UiRect({350, -215}, {130, 130}),
           [m] { m->AyarlarPaneliniKapat(); });
 }
 
@@ -335,6 +335,10 @@ void videoKur(Object* ui, MenuYonetimi* m) {
     Object* panel = World::create("videoPanel", ui);
     panel->add<ui::UiRect>().fill();
     panel->add<ui::Image>(Sprite{"art/ui/perde.svg"}).raycastTarget = true;
+    // A dark screen for the film, darker than the dimmer around it.
+    Object* ekranPlakasi = World::create("videoEkrani", panel);
+    ekranPlakasi->add<ui::UiRect>(ui::UiRect({0, -20}, {1620, 920}));
+    ekranPlakasi->add<ui::Image>(Sprite{"art/ui/perde.svg"}).raycastTarget = false;
     Object* donen = World::create("yukleniyor", panel);
     donen->add<ui::UiRect>(ui::UiRect({0, 0}, {260, 260}));
     donen->add<ui::Image>(Sprite{"art/backgrounds/gecis_gezegen.svg"}).raycastTarget = false;

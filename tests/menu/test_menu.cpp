@@ -193,10 +193,14 @@ TEST_F(MenuTest, ReturningWithAThirdMedalFliesItIntoSlotTwo) {
     ASSERT_OK(setPref("DÜNYAMadalyon", "int", "2"));
     ASSERT_OK(setPref("SATÜRNMadalyon", "int", "40"));   // off the board: ignored
     ASSERT_OK(setPref(tercih::GezegenSiraNo, "int", "3"));
+    // Away to another scene and back, as from the hub.
+    ASSERT_OK(loadScene("EngineGallery"));
+    ASSERT_OK(waitScene("EngineGallery", 5.0));
+    wait(1.0);
     OyunYonetimi* y = OyunYonetimi::Bul();
     y->madalyaaldi = true;
     y->alinanmadalyonprefs = "DÜNYAMadalyon";
-    MenuYonetimi* eski = menu();
+    MenuYonetimi* eski = nullptr;
     MenuYonetimi* yeni = nullptr;
     ASSERT_OK(loadScene("Menu"));
     ASSERT_OK(waitUntil(
