@@ -113,8 +113,17 @@ void RenderSystem::drawFrame() {
 }
 
 void RenderSystem::draw() {
+    // Headless, nobody looks at a frame unless a capture or screenshot asks for it: those draw
+    // on demand (see capture()), so a test or script runs many times faster than real time.
+    frameDrawn_ = false;
+    if (headless_ && lazyHeadless_ && pending_.empty()) return;
+    drawNow();
+}
+
+void RenderSystem::drawNow() {
     SDL_Renderer* r = renderer_.sdl_;
     if (!r) return;
+    frameDrawn_ = true;
     resizeTargets();
     if (frameTarget_) SDL_SetRenderTarget(r, frameTarget_);
     Camera* cam = Camera::main();
@@ -199,6 +208,7 @@ Picture RenderSystem::capture(SDL_Rect rect) {
     pic.version = 1;
     SDL_Renderer* r = renderer_.sdl_;
     if (!r || pic.pixels.empty()) return pic;
+    if (!frameDrawn_) drawNow();
     SDL_Rect screen{0, 0, renderer_.width_, renderer_.height_}, part;
     if (!SDL_IntersectRect(&rect, &screen, &part)) return pic;
     SDL_Texture* before = SDL_GetRenderTarget(r);

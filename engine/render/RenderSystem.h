@@ -34,6 +34,9 @@ public:
 
     // Draws one frame now, without the rest of the app frame (tests, tools).
     void drawFrame();
+    void drawNow();                                         // draws the frame at once
+    // Headless frames are drawn only when captured (default); tests of drawing itself may turn it off.
+    void setLazyHeadless(bool on) { lazyHeadless_ = on; }
     void present();
 
     static RenderSystem* get();
@@ -46,6 +49,8 @@ private:
     SDL_Texture* frameTarget_ = nullptr;  // windowed: the frame is kept here so it can be read after present
     Renderer renderer_;
     bool headless_ = true;
+    bool lazyHeadless_ = true;
+    bool frameDrawn_ = false;
     uint64_t frames_ = 0;
     int lastDrawCount_ = 0;
     struct Pending { SDL_Rect rect; std::function<void(PicturePtr)> done; };

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/App.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -24,6 +25,8 @@ protected:
         cfg.height = h;
         cfg.entryScene = "RenderTestSahne";
         ASSERT_TRUE(engine::App::get().init(cfg));
+        // These tests look at every drawn frame, not only captured ones.
+        if (auto* rs = engine::RenderSystem::get()) rs->setLazyHeadless(false);
         engine::drawLayers().reset();
         engine::Object* cam = engine::World::create("MainCamera");
         camera = &cam->add<engine::Camera>();

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_image.h>
@@ -71,7 +72,11 @@ TEST_P(CameraMapping, WorldAndScreenRoundTripAndCornersFollowTheAspect) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CameraMapping,
                          ::testing::Values(ScreenCase{1280, 720, {0, 0}, 5}, ScreenCase{1920, 1080, {2, -1}, 5},
-                                           ScreenCase{1024, 768, {0, 0}, 5}, ScreenCase{800, 600, {-3, 4}, 2.5f}));
+                                           ScreenCase{1024, 768, {0, 0}, 5}, ScreenCase{800, 600, {-3, 4}, 2.5f}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
+                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h) + "_" +
+                                    std::to_string(info.index);
+                         });
 
 // --- drawing order ---
 
@@ -109,7 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"order in layer", "Default", 0, 3, 0, "Default", 0, 2, 0, kRed},
         OrderCase{"order in layer beats depth", "Default", 0, 1, 5, "Default", 0, 0, -5, kRed},
         OrderCase{"nearer depth on top", "Default", 0, 0, -1, "Default", 0, 0, 2, kRed},
-        OrderCase{"farther depth below", "Default", 0, 0, 3, "Default", 0, 0, 1, kBlue}));
+        OrderCase{"farther depth below", "Default", 0, 0, 3, "Default", 0, 0, 1, kBlue}),
+    [](const ::testing::TestParamInfo<OrderCase>& info) {
+        std::string n;
+        for (const char* c = info.param.what; *c; ++c) n += std::isalnum((unsigned char)*c) ? *c : '_';
+        return n;
+    });
 
 TEST_F(RenderTest, ChangingALayersOrderAtRunTimeFlipsTheOverlap) {
     auto& a = quad("A", {0, 0, 0}, {2, 2}, red);

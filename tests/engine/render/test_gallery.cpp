@@ -21,6 +21,7 @@ TEST(EngineGallery, DrawsEveryKindWithoutMissingFiles) {
     setLogQuiet(false);
     testing::internal::CaptureStderr();
     ASSERT_TRUE(App::get().init(cfg));
+    RenderSystem::get()->setLazyHeadless(false);
     for (int i = 0; i < 120; ++i) App::get().frame();
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err, "");
