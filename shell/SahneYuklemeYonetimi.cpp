@@ -77,7 +77,7 @@ Sequence SahneYuklemeYonetimi::LoadSceneAsync2(std::string sahne) {
     // captured there loses a reference each time and the operation is freed under us.
     LoadOperation* bekle = op.get();
     co_await until([bekle] { return bekle->done; });
-    if (Scene* s = scenes().find(sahne); s && !op->failed) {
+    if (Scene* s = op->scene; s && !op->failed) {   // the loaded copy, even when a scene of that name is loaded already
         aktifSahne = s;
         scenes().setActive(s);
         if (oncekiSahne && oncekiSahne != s) scenes().unload(oncekiSahne);
@@ -98,7 +98,7 @@ Sequence SahneYuklemeYonetimi::LoadSceneAsync(std::string sahne) {
     auto op = scenes().loadBeside(sahne);
     LoadOperation* bekle = op.get();
     co_await until([bekle] { return bekle->done; });
-    if (Scene* s = scenes().find(sahne); s && !op->failed) {
+    if (Scene* s = op->scene; s && !op->failed) {   // the loaded copy, even when a scene of that name is loaded already
         aktifSahne = s;
         scenes().setActive(s);
     }

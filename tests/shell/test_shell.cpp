@@ -62,7 +62,8 @@ TEST_F(Shell, ServicesStaySingleAcrossAReloadOfTheEntryScene) {
     EXPECT_EQ(OyunYonetimi::Bul(), yonetim);
     EXPECT_TRUE(yonetim->madalyaaldi);
     EXPECT_EQ(yonetim->alinanmadalyonprefs, "MARSMadalyon");
-    EXPECT_NE(World::find("kabukNesnesi"), nullptr);
+    EXPECT_EQ(World::findAll("kabukNesnesi").size(), 1u);   // the old copy of the scene is gone
+    EXPECT_EQ(scenes().active(), World::find("kabukNesnesi")->scene());
 }
 
 TEST_F(Shell, StarCountingStartsFromAnAbsentKey) {
