@@ -1,0 +1,373 @@
+// The planet hub through its real scene: narration once ever, the new star, the medal with its
+// film, the games panel and the back key.
+#include "engine/anim/Animator.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/VideoPlayer.h"
+#include "engine/render/Particles.h"
+#include "engine/ui/Image.h"
+#include "hub/GezegenIciYonetim.h"
+#include "hub/GezegenOyunlari.h"
+#include "hub/GezegenPaneliYildiz.h"
+#include "hub/PofitoTik.h"
+#include "shell/OyunYonetimi.h"
+#include "shell/Sabitler.h"
+#include "shell/SahneYuklemeYonetimi.h"
+#include "shell/SesYonetimi.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+class Hub : public GameTest {
+protected:
+    OyunYonetimi* oyun = nullptr;
+    GezegenIciYonetim* hub = nullptr;
+
+    void SetUp() override {
+        GameTest::SetUp();
+        start("Menu");
+        frames(2);
+        oyun = OyunYonetimi::Bul();
+        ASSERT_NE(oyun, nullptr);
+    }
+    // Enters a planet's hub as the menu does and waits until the change has finished.
+    void gir(const std::string& gezegen) {
+        ASSERT_OK(setPlanet(gezegen));
+        ASSERT_OK(loadScene("GezegenIci"));
+        ASSERT_OK(waitScene("GezegenIci", 10));
+        hub = World::findComponent<GezegenIciYonetim>();
+        ASSERT_NE(hub, nullptr);
+        ASSERT_TRUE(hub->started());
+    }
+    void menuye() {
+        ASSERT_OK(loadScene("Menu"));
+        ASSERT_OK(waitScene("Menu", 10));
+        degisimBitsin();
+    }
+    void degisimBitsin() {
+        ASSERT_OK(waitUntil([] { return !SahneYuklemeYonetimi::ornek->degisiyor(); }, 10, "the change to end"));
+    }
+    int doluYildiz() const {
+        int n = 0;
+        for (Object* y : hub->yildizlar) n += y->get<GezegenPaneliYildiz>()->doluMu() ? 1 : 0;
+        return n;
+    }
+    bool anlatildi() const { return prefs().has(tercih::GezegenIciAnlatim); }
+    void anlatimiAtla() { prefs().setString(tercih::GezegenIciAnlatim, tercih::Anlatildi); }
+    automation::Result anlatimBitsin() {
+        return waitUntil([this] { return !hub->Anlatiyor(); }, 40, "the narration to end");
+    }
+};
+
+}  // namespace
+
+TEST_F(Hub, FirstVisitEverNarratesOnceAndLaterVisitsLetTheButtonReplayAtOnce) {
+    gir("MARS");
+    EXPECT_OK(expectText("gezegenAdiYazi", "MARS"));
+    EXPECT_OK(expectActive("MARS"));
+    EXPECT_OK(expectInactive("VENÜS"));
+    EXPECT_TRUE(hub->Anlatiyor());
+    EXPECT_OK(expectState(ekran::PofitoAnlatiyor));
+    EXPECT_OK(expectActive("sabitanlaticiPanel"));
+    EXPECT_FALSE(hub->anlaticiPofitoDugme->tiklanabilir);
+    EXPECT_FALSE(anlatildi());
+    // The typewriter shows part of the text, then all of it.
+    wait(1.0);
+    std::string yazi = hub->sabitAnlatimYazi->text;
+    EXPECT_FALSE(yazi.empty());
+    EXPECT_LT(yazi.size(), hub->gezegenIciFullText.size());
+
+    ASSERT_OK(anlatimBitsin());
+    EXPECT_OK(expectPref(tercih::GezegenIciAnlatim, tercih::Anlatildi));
+    EXPECT_OK(expectState(ekran::GezegenEkran));
+    EXPECT_OK(expectInactive("sabitanlaticiPanel"));
+    EXPECT_TRUE(hub->sabitAnlatimYazi->text.empty());
+    EXPECT_TRUE(hub->anlaticiPofitoDugme->tiklanabilir);
+
+    // Back to the menu, into another planet: no narration, and the button answers at once.
+    back();
+    ASSERT_OK(waitScene("Menu", 10));
+    EXPECT_EQ(oyun->girilengezegenadi, "");
+    degisimBitsin();
+    gir("VENÜS");
+    degisimBitsin();
+    EXPECT_FALSE(hub->Anlatiyor());
+    EXPECT_OK(expectState(ekran::GezegenEkran));
+    EXPECT_TRUE(hub->anlaticiPofitoDugme->tiklanabilir);
+    ASSERT_OK(click("AnlaticiPofitoDugme"));
+    EXPECT_TRUE(hub->Anlatiyor());
+    EXPECT_FALSE(hub->anlaticiPofitoDugme->tiklanabilir);
+    EXPECT_OK(expectState(ekran::PofitoAnlatiyor));
+
+    // A new run of the game remembers it too.
+    restart("Menu");
+    frames(2);
+    oyun = OyunYonetimi::Bul();
+    gir("AY");
+    frames(1);
+    EXPECT_FALSE(hub->Anlatiyor());
+}
+
+TEST_F(Hub, TheFigureAnswersOneTapPerVisit) {
+    anlatimiAtla();
+    gir("MARS");
+    degisimBitsin();
+    auto* tik = World::find("Pofito")->get<PofitoTik>();
+    ASSERT_OK(tap("Pofito"));
+    EXPECT_TRUE(hub->Anlatiyor());
+    EXPECT_FALSE(tik->tiklanabilir);
+    ASSERT_OK(anlatimBitsin());
+    EXPECT_FALSE(hub->Anlatiyor());
+    ASSERT_OK(tap("Pofito"));
+    EXPECT_FALSE(hub->Anlatiyor());
+}
+
+// What the screen-state key reads when the narration ends depends on what came in front of it.
+TEST_F(Hub, WhenTheNarrationEndsTheKeyNamesWhatIsInFront) {
+    struct Durum {
+        const char* ne;
+        bool panelAc, panelKapat;
+        const char* sonraDurum;
+        bool dugmeAcik;
+    } durumlar[] = {
+        {"nothing opened", false, false, ekran::GezegenEkran, true},
+        {"games panel still open", true, false, ekran::OyunlarEkran, false},
+        {"games panel opened and closed", true, true, ekran::GezegenEkran, true},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        menuye();
+        prefs().remove(tercih::GezegenIciAnlatim);
+        gir("MARS");
+        degisimBitsin();
+        ASSERT_TRUE(hub->Anlatiyor());
+        if (d.panelAc) {
+            ASSERT_OK(click("OyunlarPaneliniAc"));
+            EXPECT_OK(expectState(ekran::OyunlarEkran));
+            EXPECT_OK(expectActive("oyunlarPaneli"));
+            wait(0.5);   // the box pops open
+        }
+        if (d.panelKapat) {
+            ASSERT_OK(click("OyunlarPaneliniKapat"));
+            // The narrator still talks behind it: that is in front again, and its button waits.
+            EXPECT_OK(expectState(ekran::PofitoAnlatiyor));
+            EXPECT_FALSE(hub->anlaticiPofitoDugme->tiklanabilir);
+        }
+        ASSERT_OK(anlatimBitsin());
+        EXPECT_OK(expectState(d.sonraDurum));
+        EXPECT_EQ(hub->anlaticiPofitoDugme->tiklanabilir, d.dugmeAcik);
+        if (d.panelAc && !d.panelKapat) {
+            back();   // the key reads "OyunlarEkran", so the back key closes the panel
+            frames(1);
+            EXPECT_OK(expectInactive("oyunlarPaneli"));
+            EXPECT_OK(expectState(ekran::GezegenEkran));
+            EXPECT_TRUE(hub->anlaticiPofitoDugme->tiklanabilir);
+        }
+    }
+}
+
+TEST_F(Hub, GamesPanelAndTheBackKey) {
+    anlatimiAtla();
+    gir("MARS");
+    degisimBitsin();
+    EXPECT_OK(expectInactive("oyunlarPaneli"));
+    ASSERT_OK(click("OyunlarPaneliniAc"));
+    EXPECT_OK(expectState(ekran::OyunlarEkran));
+    EXPECT_OK(expectActive("oyunlarPaneli"));
+    EXPECT_TRUE(World::find("oyunlarMenusu")->get<Animator>()->getBool("Acil"));
+    EXPECT_FALSE(hub->anlaticiPofitoDugme->tiklanabilir);
+    // Only Mars's group is shown; a button shows only when its scene is in the game.
+    EXPECT_OK(expectActive("oyunlar_MARS"));
+    EXPECT_EQ(World::find("oyunlar_VENÜS"), nullptr);
+    Object* grup = World::find("oyunlar_MARS");
+    ASSERT_NE(grup, nullptr);
+    ASSERT_EQ(grup->children().size(), GezegenOyunlari(gezegenisimleri::MARS).size());
+    for (Object* d : grup->children()) {
+        std::string sahne = d->name.substr(std::string("OyunuAc:").size());
+        EXPECT_EQ(d->activeSelf(), SceneManager::exists(sahne)) << d->name;
+    }
+    back();
+    frames(1);
+    EXPECT_OK(expectInactive("oyunlarPaneli"));
+    EXPECT_OK(expectState(ekran::GezegenEkran));
+    EXPECT_TRUE(hub->anlaticiPofitoDugme->tiklanabilir);
+    back();
+    ASSERT_OK(waitScene("Menu", 10));
+    EXPECT_EQ(oyun->girilengezegenadi, "");
+}
+
+TEST_F(Hub, AGameButtonOpensItsSceneWithThePlanetStillEntered) {
+    if (!SceneManager::exists("AtestenKacmaOyunu")) GTEST_SKIP() << "fire-dodge is not in the game";
+    anlatimiAtla();
+    gir("MARS");
+    degisimBitsin();
+    ASSERT_OK(click("OyunlarPaneliniAc"));
+    wait(0.5);   // the box pops open
+    ASSERT_OK(click("OyunuAc:AtestenKacmaOyunu"));
+    EXPECT_OK(expectState(ekran::SahneYuklemeAni));
+    ASSERT_OK(waitScene("AtestenKacmaOyunu", 10));
+    EXPECT_EQ(oyun->girilengezegenadi, "MARS");
+}
+
+// Every planet offers at least five star categories, so every medal can be won, and the hub's
+// row has a slot for each.
+TEST_F(Hub, EveryPlanetCanEarnItsMedalAndTheRowFitsItsStars) {
+    for (int i = 0; i < 12; ++i) {
+        auto g = gezegenisimleri(i);
+        EXPECT_GE(KazanilabilirYildiz(g), 5) << GezegenAdi(g);
+        for (const auto& oyun : GezegenOyunlari(g)) EXPECT_FALSE(OyunKategorisi(oyun).empty()) << oyun;
+    }
+    anlatimiAtla();
+    gir("VENÜS");
+    EXPECT_EQ(int(hub->yildizlar.size()), KazanilabilirYildiz(gezegenisimleri::VENUS));
+    menuye();
+    gir("AY");
+    EXPECT_EQ(int(hub->yildizlar.size()), KazanilabilirYildiz(gezegenisimleri::AY));
+}
+
+TEST_F(Hub, ReturnAfterAFirstFinishShowsTheNewStarArriving) {
+    anlatimiAtla();
+    prefs().setInt("MARS", 3);
+    oyun->yildizaldi = true;
+    gir("MARS");
+    auto* efekt = SesYonetimi::Bul()->efektlerSesKaynak;
+    EXPECT_TRUE(efekt->isPlaying());   // the star sound, as the hub starts
+    EXPECT_EQ(doluYildiz(), 2);
+    EXPECT_OK(expectActive("korumaPanel"));
+    EXPECT_EQ(World::find("yildizpatlama"), nullptr);
+    // Patlat comes 1 s after the start.
+    wait(0.9);
+    EXPECT_EQ(doluYildiz(), 2);
+    EXPECT_TRUE(oyun->yildizaldi);
+    wait(0.15);
+    EXPECT_EQ(doluYildiz(), 3);
+    EXPECT_FALSE(oyun->yildizaldi);
+    Object* patlama = World::find("yildizpatlama");
+    ASSERT_NE(patlama, nullptr);
+    ASSERT_NE(patlama->get<ParticleSystem>(), nullptr);
+    Vec3 merkez = hub->yildizlar[2]->get<GezegenPaneliYildiz>()->merkez->position();
+    EXPECT_NEAR(patlama->position().x, merkez.x, 1e-4);
+    EXPECT_NEAR(patlama->position().y, merkez.y, 1e-4);
+    EXPECT_NEAR(patlama->position().z, merkez.z - 1.f, 1e-4);
+    // Touches come back 1 s after the burst.
+    EXPECT_OK(expectActive("korumaPanel"));
+    wait(0.9);
+    EXPECT_OK(expectActive("korumaPanel"));
+    wait(0.2);
+    EXPECT_OK(expectInactive("korumaPanel"));
+    EXPECT_OK(expectState(ekran::GezegenEkran));
+    EXPECT_FALSE(oyun->madalyaaldi);
+    EXPECT_FALSE(prefs().has("MARSMadalyon"));
+}
+
+TEST_F(Hub, TheFifthStarWithoutAMedalAwardsItPlaysTheFilmAndReturnsToTheMenu) {
+    anlatimiAtla();
+    prefs().setInt("MARS", 5);
+    prefs().setInt(tercih::GezegenSiraNo, 2);
+    oyun->yildizaldi = true;
+    gir("MARS");
+    degisimBitsin();
+    auto* ses = SesYonetimi::Bul();
+    const float muzik = ses->anaMuzikSesKaynak->volume();
+    wait(1.05);   // Patlat
+    EXPECT_EQ(doluYildiz(), 5);
+    EXPECT_OK(expectPref("MARSMadalyon", "2"));
+    EXPECT_OK(expectPref(tercih::GezegenSiraNo, "3"));
+    EXPECT_TRUE(oyun->madalyaaldi);
+    EXPECT_EQ(oyun->alinanmadalyonprefs, "MARSMadalyon");
+    EXPECT_TRUE(hub->MadalyaFilmiOynuyor());
+    wait(0.3);
+    EXPECT_LT(ses->anaMuzikSesKaynak->volume(), muzik * 0.5f + 1e-3f);
+    EXPECT_OK(expectActive("korumaPanel"));
+    // The film starts 1 s after the award and plays for its own length.
+    wait(1.0);
+    EXPECT_OK(expectActive("filmPanel"));
+    EXPECT_TRUE(hub->player->isPlaying());
+    EXPECT_GT(hub->player->duration(), 4.0);
+    EXPECT_OK(expectState(ekran::GezegenEkran));
+    ASSERT_OK(waitScene("Menu", 15));
+    EXPECT_EQ(oyun->girilengezegenadi, "");
+    EXPECT_TRUE(oyun->madalyaaldi || prefs().has("MARSMadalyon"));
+}
+
+TEST_F(Hub, AMissingFilmDoesNotKeepTheChildBehindTheProtection) {
+    anlatimiAtla();
+    prefs().setInt("DÜNYA", 5);
+    oyun->yildizaldi = true;
+    gir("DÜNYA");
+    hub->player->setClip("film/yok.webm");
+    wait(1.05);
+    EXPECT_OK(expectPref("DÜNYAMadalyon", "0"));
+    EXPECT_OK(expectPref(tercih::GezegenSiraNo, "1"));
+    ASSERT_OK(waitScene("Menu", 1.0 + hub->filmHazirlikSiniri + 2.0));
+    EXPECT_EQ(oyun->girilengezegenadi, "");
+}
+
+TEST_F(Hub, AMedalAlreadyWonIsNotAwardedAgain) {
+    anlatimiAtla();
+    prefs().setInt("MARS", 5);
+    prefs().setInt("MARSMadalyon", 0);
+    prefs().setInt(tercih::GezegenSiraNo, 1);
+    oyun->yildizaldi = true;
+    gir("MARS");
+    wait(1.05);
+    EXPECT_FALSE(hub->MadalyaFilmiOynuyor());
+    EXPECT_OK(expectPref(tercih::GezegenSiraNo, "1"));
+    wait(1.0);
+    EXPECT_OK(expectInactive("korumaPanel"));
+    EXPECT_OK(expectScene("GezegenIci"));
+}
+
+// The key still reads "GezegenEkran" while a new star arrives, so back closes the hub; the star
+// is already counted and a fifth star's medal is still stored for the menu.
+TEST_F(Hub, BackKeyDuringTheNewStarReturnsToTheMenuAndLosesNothing) {
+    struct Durum {
+        const char* ne;
+        int yildiz;
+        bool madalya;
+    } durumlar[] = {{"third star", 3, false}, {"fifth star", 5, true}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        menuye();
+        prefs().clear();
+        anlatimiAtla();
+        prefs().setInt("SATÜRN", d.yildiz);
+        oyun->yildizaldi = true;
+        oyun->madalyaaldi = false;
+        gir("SATÜRN");
+        degisimBitsin();
+        wait(0.3);
+        EXPECT_OK(expectState(ekran::GezegenEkran));
+        back();
+        frames(1);
+        EXPECT_EQ(oyun->girilengezegenadi, "");
+        EXPECT_FALSE(oyun->yildizaldi);
+        EXPECT_EQ(oyun->madalyaaldi, d.madalya);   // the menu flies it in
+        ASSERT_OK(waitScene("Menu", 10));
+        EXPECT_OK(expectPref("SATÜRN", std::to_string(d.yildiz)));
+        EXPECT_EQ(prefs().has("SATÜRNMadalyon"), d.madalya);
+    }
+}
+
+TEST_F(Hub, BackKeyDuringTheMedalFilmBringsTheMusicBack) {
+    anlatimiAtla();
+    prefs().setInt("MARS", 5);
+    oyun->yildizaldi = true;
+    gir("MARS");
+    degisimBitsin();
+    auto* ses = SesYonetimi::Bul();
+    const float muzik = ses->anaMuzikSesKaynak->volume();
+    wait(2.5);
+    ASSERT_TRUE(hub->player->isPlaying());
+    EXPECT_LT(ses->anaMuzikSesKaynak->volume(), 0.05f);
+    back();
+    ASSERT_OK(waitScene("Menu", 10));
+    degisimBitsin();
+    wait(0.5);
+    EXPECT_GE(ses->anaMuzikSesKaynak->volume(), muzik - 0.01f);
+    EXPECT_OK(expectPref("MARSMadalyon", "0"));
+}
