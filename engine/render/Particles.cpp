@@ -23,11 +23,17 @@ void ParticleSystem::play() {
     cycleTime_ = 0;
     emitDebt_ = 0;
     emit(burstCount);
+    // Effects made of several emitters (confetti of many shapes) start together.
+    for (Object* c : object().children())
+        for (ParticleSystem* ps : c->getAllInChildren<ParticleSystem>(false))
+            if (ps != this && &ps->object() == c) ps->play();
 }
 
 void ParticleSystem::stop(bool clearParticles) {
     playing_ = false;
     if (clearParticles) particles_.clear();
+    for (Object* c : object().children())
+        if (auto* ps = c->get<ParticleSystem>()) ps->stop(clearParticles);
 }
 
 void ParticleSystem::emit(int count) {

@@ -41,8 +41,8 @@ public:
     bool worldSpace = true;             // false: particles move with the object
     Sprite picture;                     // empty = a soft round dot
 
-    void play();
-    void stop(bool clearParticles = false);
+    void play();                                   // also plays the emitters on its children
+    void stop(bool clearParticles = false);        // and stops them
     void clear() { particles_.clear(); }
     bool isPlaying() const { return playing_; }
     bool isAlive() const { return playing_ || !particles_.empty(); }

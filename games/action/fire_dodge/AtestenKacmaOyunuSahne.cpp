@@ -309,11 +309,21 @@ void buildAtestenKacmaOyunu(Scene&) {
     ps.endColor = {1, 1, 1, 0.6f};
     ps.picture = Sprite{"art/effects/konfeti_3.svg"};
     ps.drawLayer = "Konfeti";
+    // Five more emitters with the other confetti shapes and colours; they play with the first.
+    for (int i : {1, 2, 4, 5, 6}) {
+        Object* parca = World::create("yagmurParca", yagmur);
+        auto& p2 = parca->add<ParticleSystem>(ps);
+        p2.burstCount = ps.burstCount / 3;
+        p2.emissionRate = ps.emissionRate / 3;
+        p2.picture = Sprite{"art/effects/konfeti_" + std::to_string(i) + ".svg"};
+    }
+    ps.burstCount /= 3;
+    ps.emissionRate /= 3;
     m.yagmur = &ps;
 
     // The star that flies up the moment a star is won.
     Object* yildizKatmani = tuval("YildizKatmani", "YildizKatmani");
-    auto* yildiz = kit::Yildiz(yildizKatmani, "yildizAnimasyon", ui::UiRect({0, 200}, {220, 220}));
+    auto* yildiz = kit::Yildiz(yildizKatmani, "yildizAnimasyon", ui::UiRect({0, 350}, {200, 200}));
     yildiz->object().add<Animator>("yildiz");
     m.yildizAnimasyon = &yildiz->object();
 }
