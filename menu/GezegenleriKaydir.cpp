@@ -10,7 +10,7 @@
 using engine::Vec3;
 
 void GezegenleriKaydir::Started() {
-    if (!menuyonetim) menuyonetim = engine::World::findComponent<MenuYonetimi>(true);
+    if (!menuyonetim) menuyonetim = engine::World::findComponentNear<MenuYonetimi>(object(), true);
     baslangicpoz = object().localPosition;
     sonpoz = {sagUcX, baslangicpoz.y, baslangicpoz.z};
 }

@@ -15,7 +15,7 @@
 using engine::Vec3;
 
 void SurukleBirak::Started() {
-    if (!menuyonetim) menuyonetim = engine::World::findComponent<MenuYonetimi>(true);
+    if (!menuyonetim) menuyonetim = engine::World::findComponentNear<MenuYonetimi>(object(), true);
 }
 
 void SurukleBirak::remap(const engine::ObjectMap& m) {

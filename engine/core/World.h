@@ -35,6 +35,21 @@ public:
         });
         return found;
     }
+    // The first T in the scene of `near`, else anywhere: a scene's parts find their own manager
+    // even while another copy of the scene is still loaded (during a change to the same scene).
+    template <class T>
+    static T* findComponentNear(const Object& near, bool includeInactive = false) {
+        T* found = nullptr;
+        T* elsewhere = nullptr;
+        forEachObject([&](Object& o) {
+            if (found || (!includeInactive && !o.activeInHierarchy())) return;
+            if (T* t = o.get<T>()) {
+                if (o.scene() == near.scene()) found = t;
+                else if (!elsewhere) elsewhere = t;
+            }
+        });
+        return found ? found : elsewhere;
+    }
     template <class T>
     static std::vector<T*> findComponents(bool includeInactive = false) {
         std::vector<T*> out;

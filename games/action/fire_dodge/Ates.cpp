@@ -14,7 +14,7 @@ using namespace engine;
 void Ates::Started() {
     rb = object().get<Rigidbody2D>();
     hiz = engine::random().range(minHiz, maxHiz);
-    if (!oyunyonetim) oyunyonetim = World::findComponent<AtestenKacmaOyunu>();
+    if (!oyunyonetim) oyunyonetim = World::findComponentNear<AtestenKacmaOyunu>(object());
     if (oyunyonetim && oyunyonetim->slider) cubukAnimasyonu = oyunyonetim->slider->object().get<Animator>();
 }
 

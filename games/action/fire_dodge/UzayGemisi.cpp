@@ -27,7 +27,7 @@ void UzayGemisi::Created() {
 }
 
 void UzayGemisi::Started() {
-    if (!oyunyonetim) oyunyonetim = World::findComponent<AtestenKacmaOyunu>();
+    if (!oyunyonetim) oyunyonetim = World::findComponentNear<AtestenKacmaOyunu>(object());
     if (!oyunyonetim && !oyunyonetim1)
         for (MiniOyun* m : World::findComponents<MiniOyun>())
             if (m->kind() == "GokTaslarindanKacmaOyunu") oyunyonetim1 = m;

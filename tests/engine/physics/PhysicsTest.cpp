@@ -28,7 +28,8 @@ TEST_F(Physics2D, FallWritesPositionAndRotationBackToTheObject) {
 TEST_F(Physics2D, ContactBeginAndEndReachBothObjectsWithTheOtherTag) {
     Object* ground = box("zemin", {0, 0, 0}, {10, 1}, false);
     ground->tag = "Zemin";
-    auto& gl = ground->add<Listener>();
+    int groundBegins = 0;
+    ground->add<Listener>().beginsOut = &groundBegins;
     Object* b = box("kutu", {0, 2, 0}, {1, 1}, true);
     b->tag = "Player";
     auto& bl = b->add<Listener>();
@@ -79,7 +80,8 @@ TEST_F(Physics2D, TriggerReportsTriggerContactsAndDoesNotCollide) {
 TEST_F(Physics2D, RemovingObjectsInsideContactBeginIsSafe) {
     // three balls land in the same step; the first to hear of it removes the ground
     Object* ground = box("zemin", {0, 0, 0}, {20, 1}, false);
-    auto& gl = ground->add<Listener>();
+    int groundBegins = 0;
+    ground->add<Listener>().beginsOut = &groundBegins;
     std::vector<Listener*> balls;
     for (int i = 0; i < 3; ++i) {
         Object* o = ball("top" + std::to_string(i), {float(i * 2 - 2), 1.5f, 0});
@@ -93,7 +95,7 @@ TEST_F(Physics2D, RemovingObjectsInsideContactBeginIsSafe) {
 
     ASSERT_TRUE(runUntil([&] { return balls[0]->count(true) > 0; }, 200));
     // the removed ground hears nothing more in the step it was removed in
-    EXPECT_LE(gl.count(true), 1);
+    EXPECT_LE(groundBegins, 1);
     for (auto* l : balls) EXPECT_EQ(l->count(true, "zemin"), 1);
     frames(40);   // the ground is freed; the balls fall on without touching anything freed
     EXPECT_EQ(World::findIncludingInactive("zemin"), nullptr);

@@ -28,9 +28,11 @@ struct Listener : engine::Comp<Listener> {
     bool removeOtherOnBegin = false;
     bool removeSelfOnBegin = false;
     int pointerDowns = 0, pointerUps = 0;
+    int* beginsOut = nullptr;   // counts begins where the test can read them after this object is freed
 
     void ContactBegin(const engine::Contact& c) override {
         heard.push_back({true, c.other->name, c.other->tag, c.trigger, c.point});
+        if (beginsOut) ++*beginsOut;
         if (removeOtherOnBegin) c.other->remove();
         if (removeSelfOnBegin) object().remove();
     }
