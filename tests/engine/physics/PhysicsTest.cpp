@@ -28,8 +28,7 @@ TEST_F(Physics2D, FallWritesPositionAndRotationBackToTheObject) {
 TEST_F(Physics2D, ContactBeginAndEndReachBothObjectsWithTheOtherTag) {
     Object* ground = box("zemin", {0, 0, 0}, {10, 1}, false);
     ground->tag = "Zemin";
-    int groundBegins = 0;
-    ground->add<Listener>().beginsOut = &groundBegins;
+    auto& gl = ground->add<Listener>();
     Object* b = box("kutu", {0, 2, 0}, {1, 1}, true);
     b->tag = "Player";
     auto& bl = b->add<Listener>();
