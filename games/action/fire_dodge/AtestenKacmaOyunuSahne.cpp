@@ -134,9 +134,12 @@ void buildAtestenKacmaOyunu(Scene&) {
 
     Object* yonetimNesnesi = World::create("AtestenKacmaOyunu");
     auto& m = yonetimNesnesi->add<AtestenKacmaOyunu>();
-    // About 68 s at 60 frames a second without a hit; each hit costs 1/20 of the way (3.4 s).
-    // Both are powers of two, so the bar is full on exactly mesafe / hiz frames.
-    m.mesafe = 32.f;
+    // 51.2 s at 60 frames a second without a hit; each hit costs 1/20 of the way (2.6 s).
+    // Late in the flight two fireballs come every second, so a hit costs more time the longer
+    // the round: at this length a child who dodges about nine in ten lands in 60 to 75 s,
+    // while a longer round would keep knocking that child back for minutes.
+    // 24 and 1/128 are exact in binary, so the bar is full on exactly mesafe / hiz frames.
+    m.mesafe = 24.f;
     m.hiz = 1.f / 128.f;
 
     m.kayanArkaplanlar = {arkaplan("uzay", "art/backgrounds/uzay.svg", 0.01f, 0),

@@ -35,15 +35,31 @@ TEST_F(AtestenKacmaTest, ProgressIsCountedPerFrame) {
     float d0 = m->dist;
     frames(100);
     EXPECT_NEAR(m->dist - d0, 100 * m->hiz, 1e-4);
-    // Without hits the bar is full after mesafe / hiz frames: about a minute at 60 fps.
-    float kare = m->mesafe / m->hiz;
-    EXPECT_GE(kare / 60.f, 60.f);
-    EXPECT_LE(kare / 60.f, 90.f);
+    // Without hits the bar is full after mesafe / hiz frames.
     m->dist = m->mesafe - 3 * m->hiz;
     frames(2);
     EXPECT_FALSE(m->oyunbitti);
     frames(1);
     EXPECT_TRUE(m->oyunbitti);
+}
+
+// The authored length: a child who dodges nine fireballs in ten lands in about a minute.
+TEST_F(AtestenKacmaTest, ARoundTakesAboutAMinuteForAChildWhoDodgesNineInTen) {
+    m->uzayGemisi->object().tag = "";   // only the hits chosen below count
+    int spawned = 0, kare = 0;
+    while (!m->oyunbitti && kare < 60 * 300) {
+        frames(1);
+        ++kare;
+        for (Ates* a : World::findComponents<Ates>()) {
+            if (a->object().name.ends_with("#")) continue;
+            a->object().name += "#";
+            if (++spawned % 10 == 0) m->Gerile();
+        }
+    }
+    ASSERT_TRUE(m->oyunbitti);
+    RecordProperty("seconds", std::to_string(kare / 60.f));
+    EXPECT_GE(kare / 60.f, 55.f);
+    EXPECT_LE(kare / 60.f, 90.f);
 }
 
 TEST_F(AtestenKacmaTest, KnockBackStopsAtZero) {
