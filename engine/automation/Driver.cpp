@@ -1,5 +1,7 @@
 #include "engine/automation/Driver.h"
 
+#include <SDL2/SDL.h>
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -72,24 +74,47 @@ bool writeFile(const std::string& path, const std::string& text) {
 
 // --- time ---
 
+// Headless, a frame is exactly cfg.dt, so waits count frames (and runs repeat to the frame).
+// In a window frames take real time: they are paced to 60 a second so a person can watch, and
+// waits count the clock instead.
+static void oneFrame() {
+    App& app = App::get();
+    if (app.headless()) {
+        app.frame();
+        return;
+    }
+    uint64_t start = SDL_GetPerformanceCounter();
+    app.frame();
+    double spent = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+    if (spent < 1.0 / 60.0) SDL_Delay(Uint32((1.0 / 60.0 - spent) * 1000.0));
+}
+
 void Driver::frames(int n) {
-    for (int i = 0; i < n && App::get().running(); ++i) App::get().frame();
+    for (int i = 0; i < n && App::get().running(); ++i) oneFrame();
 }
 
 void Driver::wait(double seconds) {
+    if (!App::get().headless()) {
+        double until = time().unscaledNow() + seconds;
+        while (App::get().running() && time().unscaledNow() < until) oneFrame();
+        return;
+    }
     double dt = App::get().config().dt;
     int n = int(std::ceil(seconds / dt - 1e-9));
     frames(n < 0 ? 0 : n);
 }
 
 Result Driver::waitUntil(const std::function<bool()>& cond, double timeout, const std::string& what) {
-    double dt = App::get().config().dt;
-    int limit = int(std::ceil(timeout / dt)) + 1;
-    for (int i = 0; i <= limit; ++i) {
+    const bool headless = App::get().headless();
+    const double dt = App::get().config().dt;
+    const int limit = int(std::ceil(timeout / dt)) + 1;
+    const double until = time().unscaledNow() + timeout;
+    for (int i = 0; headless ? i <= limit : time().unscaledNow() <= until; ++i) {
         if (cond()) return {};
         if (!App::get().running()) break;
-        App::get().frame();
+        oneFrame();
     }
+    if (cond()) return {};
     return Result::fail("timed out after " + fmtFloat(timeout) + " s waiting for " + what);
 }
 
