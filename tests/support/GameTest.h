@@ -2,6 +2,7 @@
 // Test fixture: the app headless with a fresh data folder, driven with the script verbs.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -31,7 +32,9 @@ protected:
         std::string tmpl = (base / "XXXXXX").string();
         char* made = mkdtemp(tmpl.data());
         dataDir = made ? made : (base / "fallback").string();
-        cfg.headless = true;
+        // POFITO_TEST_WINDOW=1 plays the test in a real window (with a display), to watch it.
+        const char* w = std::getenv("POFITO_TEST_WINDOW");
+        cfg.headless = !(w && *w == '1');
         cfg.dataDir = dataDir;
         cfg.seed = 1;
         cfg.entryScene = "";   // tests choose what to load; see start()
