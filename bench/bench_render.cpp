@@ -68,6 +68,7 @@ void BM_DrawBusyFrame(benchmark::State& state) {
     cfg.entryScene = "RenderBench";
     cfg.quietLog = true;
     App::get().init(cfg);
+    RenderSystem::get()->setLazyHeadless(false);        // draw every frame: that is what is measured
     for (int i = 0; i < 60; ++i) App::get().frame();   // pictures rasterised, effects running
     for (auto _ : state) App::get().frame();
     state.counters["graphics"] = RenderSystem::get() ? RenderSystem::get()->lastDrawCount() : 0;
