@@ -190,14 +190,14 @@ void buildAtestenKacmaOyunu(Scene&) {
                [&m] { m.AnlatDugme(); });
     kit::Dugme(ui, "PauseDugmesineBasildi", "art/ui/duraklat.svg",
                ui::UiRect().anchor({1, 1}).at({-40, -30}).sized({150, 150}), [&m] { m.PauseDugmesineBasildi(); });
-    Object* kontrol = kit::Dugme(ui, "KontrolDegistir", "art/ui/dondur_sol.svg",
+    Object* kontrol = kit::Dugme(ui, "KontrolDegistir", "art/ui/kontrol_dugme.svg",
                                  ui::UiRect().anchor({1, 1}).at({-210, -30}).sized({150, 150}));
     {
         // The switch shows how the ship is steered now: buttons, or a hand on the screen.
         auto& sw = kontrol->add<ui::SwitchButton>();
         kontrol->get<ui::Button>()->setEnabled(false);
-        sw.onSprite = Sprite{"art/ui/dondur_sol.svg"};
-        sw.offSprite = Sprite{"art/ui/yardim_eli.svg"};
+        sw.onSprite = Sprite{"art/ui/kontrol_dugme.svg"};
+        sw.offSprite = Sprite{"art/ui/kontrol_dokunma.svg"};
         sw.onValueChanged.push_back([&ship](bool) { ship.KontrolDegistir(); });
     }
     auto yonDugmesi = [&](const std::string& ad, float y, float donus, bool yukari) {
