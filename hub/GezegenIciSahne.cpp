@@ -33,7 +33,8 @@ void ArkaPlan() {
     Object* uzay = World::create("arkaPlan");
     auto& s = uzay->add<SpriteRenderer>(Sprite{"art/backgrounds/uzay.svg"});
     // The layers repeat sideways, so two side by side cover any screen shape.
-    s.size = {38.4f, 10.8f};
+    // 1.4 times a 16:9 view in both directions, so a 4:3 tablet's taller view is covered too.
+    s.size = {38.4f * 1.4f, 10.8f * 1.4f};
     s.tiling = {2, 1};
     s.orderInLayer = -100;
     uzay->localPosition.z = 10;
@@ -42,7 +43,7 @@ void ArkaPlan() {
     for (int i = 0; i < 2; ++i) {
         Object* k = World::create(i == 0 ? "yildizKatmaniUzak" : "yildizKatmaniYakin");
         auto& ks = k->add<SpriteRenderer>(Sprite{katmanlar[i]});
-        ks.size = {38.4f, 10.8f};
+        ks.size = {38.4f * 1.4f, 10.8f * 1.4f};
         ks.tiling = {2, 1};
         ks.orderInLayer = -90 + i;
         k->localPosition.z = 9 - i;
@@ -142,7 +143,9 @@ Object* OyunDugmesi(Object* grup, const std::string& sahne, GezegenIciYonetim* y
 
 void buildGezegenIci(Scene&) {
     // 100 picture units a world unit and a 1080-unit-high view: the world matches the canvas.
-    World::create("Kamera")->add<Camera>().halfHeight = 5.4f;
+    auto& kamera = World::create("Kamera")->add<Camera>();
+    kamera.halfHeight = 5.4f;
+    kamera.minHalfWidth = 5.4f * 16.f / 9.f;   // a 4:3 tablet sees more sky, never less of the sides
 
     Object* yonetimNesnesi = World::create("GezegenIciYonetim");
     auto& y = yonetimNesnesi->add<GezegenIciYonetim>();

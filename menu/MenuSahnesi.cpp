@@ -98,9 +98,10 @@ Object* arkaPlanKur(Object* gezegenler) {
     const std::array<const char*, 3> adlar = {"yakinYildizlar", "uzakYildizlar", "gokyuzu"};
     for (size_t i = 0; i < katmanlar.size(); ++i) {
         Object* k = World::create(adlar[i], kok);
+        // 1.4 times a 16:9 screen in both directions, so a 4:3 tablet's taller view is covered too.
+        const float w = kEkranGenisligi * 1.4f;
         for (int j = -1; j <= 2; ++j)
-            dunyaResmi("parca", k, katmanlar[i].first, {kEkranGenisligi, 10.f}, {float(j) * kEkranGenisligi, 0, 0},
-                       katmanlar[i].second);
+            dunyaResmi("parca", k, katmanlar[i].first, {w, 14.f}, {float(j) * w, 0, 0}, katmanlar[i].second);
         d.Arkaplanlar.push_back(k);
     }
     // A few slow sparkles drifting in the sky.
@@ -383,7 +384,7 @@ void buildMenu(Scene&) {
     KaliciServisleriKur();
     MenuPanelleriniKaydet();
 
-    World::create("Kamera")->add<Camera>();
+    World::create("Kamera")->add<Camera>().minHalfWidth = 5.f * 16.f / 9.f;   // 4:3: more sky, same row
 
     Object* yonetimNesnesi = World::create("MenuYonetimi");
     auto* m = &yonetimNesnesi->add<MenuYonetimi>();
@@ -394,6 +395,9 @@ void buildMenu(Scene&) {
     m->parallaxArkaPlanlar = arkaPlanKur(satir.gezegenler);
     m->zemin = dunyaResmi("zemin", nullptr, "art/backgrounds/zemin_ay.svg", {kEkranGenisligi * 1.3f, 2.8f},
                           {0, -5.f + 1.35f, 0}, -10);
+    // More moon below it for the taller view of a 4:3 tablet (its top edge hides under the first).
+    dunyaResmi("zeminAlti", m->zemin, "art/backgrounds/zemin_ay.svg", {kEkranGenisligi * 1.3f, 2.8f}, {0.7f, -2.4f, 0},
+               -11);
 
     Object* pofito = pofitoKur(m);
     m->pofito = pofito;

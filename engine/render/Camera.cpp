@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+
 #include "engine/core/App.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
@@ -18,16 +20,22 @@ Vec2 Camera::screenSize() const {
     return {float(cfg.width), float(cfg.height)};
 }
 
-float Camera::pixelsPerUnit() const { return screenSize().y / (2.f * halfHeight); }
+float Camera::halfHeightFor(Vec2 screen) const {
+    if (minHalfWidth <= 0.f || screen.x <= 0.f) return halfHeight;
+    return std::max(halfHeight, minHalfWidth * screen.y / screen.x);
+}
+
+float Camera::pixelsPerUnit(Vec2 screen) const { return screen.y / (2.f * halfHeightFor(screen)); }
+float Camera::pixelsPerUnit() const { return pixelsPerUnit(screenSize()); }
 
 Vec2 Camera::worldToScreen(Vec2 w, Vec2 screen) const {
-    float ppu = screen.y / (2.f * halfHeight);
+    float ppu = pixelsPerUnit(screen);
     Vec2 c = object().position().xy();
     return {screen.x * 0.5f + (w.x - c.x) * ppu, screen.y * 0.5f - (w.y - c.y) * ppu};
 }
 
 Vec2 Camera::screenToWorld(Vec2 s, Vec2 screen) const {
-    float ppu = screen.y / (2.f * halfHeight);
+    float ppu = pixelsPerUnit(screen);
     Vec2 c = object().position().xy();
     return {c.x + (s.x - screen.x * 0.5f) / ppu, c.y - (s.y - screen.y * 0.5f) / ppu};
 }

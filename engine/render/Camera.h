@@ -12,6 +12,9 @@ enum class Corner { TopLeft, TopRight, BottomLeft, BottomRight, Center };
 class Camera : public Comp<Camera> {
 public:
     float halfHeight = 5.f;
+    // The least half-width to show: on screens narrower than halfWidth/halfHeight (4:3 tablets)
+    // the camera shows more height instead of cutting the sides. 0 = off.
+    float minHalfWidth = 0.f;
     Color background = Color::rgb(0x0b1033);   // the clear colour of the frame
 
     // The first active, enabled camera of the loaded scenes (null if none).
@@ -22,6 +25,8 @@ public:
     Vec2 screenCornerWorld(Corner c) const;
     Bounds visibleRect() const;
     float pixelsPerUnit() const;               // screen pixels per world unit
+    float pixelsPerUnit(Vec2 screen) const;
+    float halfHeightFor(Vec2 screen) const;    // halfHeight, raised so minHalfWidth fits
     Vec2 screenSize() const;                   // of the frame being drawn (or the configured size)
 
     // Same mapping for an explicit screen size (tests, off-screen targets).

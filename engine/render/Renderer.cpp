@@ -37,7 +37,7 @@ Vec2 Renderer::worldToScreen(Vec2 w) const {
 }
 
 float Renderer::pixelsPerUnit() const {
-    if (camera_ && camera_->halfHeight > 0) return height_ / (2.f * camera_->halfHeight);
+    if (camera_ && camera_->halfHeight > 0) return camera_->pixelsPerUnit({float(width_), float(height_)});
     return 100.f;
 }
 

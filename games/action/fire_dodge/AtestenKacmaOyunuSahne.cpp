@@ -130,6 +130,7 @@ void buildAtestenKacmaOyunu(Scene&) {
 
     Object* kamera = World::create("MainCamera");
     auto& cam = kamera->add<Camera>();
+    cam.minHalfWidth = cam.halfHeight * 16.f / 9.f;   // 4:3: a taller sky, the same flight width
     cam.background = Color::rgb(0x0B0A2A);
 
     Object* yonetimNesnesi = World::create("AtestenKacmaOyunu");

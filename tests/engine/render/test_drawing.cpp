@@ -78,6 +78,26 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CameraMapping,
                                     std::to_string(info.index);
                          });
 
+TEST_F(RenderTest, MinimumHalfWidthShowsMoreHeightOnNarrowScreens) {
+    struct Case { int w, h; float halfW, halfH; } cases[] = {
+        {1280, 720, 5.f * 16 / 9, 5.f},            // 16:9: as authored
+        {2400, 1080, 5.f * 2400 / 1080, 5.f},      // wider: more width, the same height
+        {1024, 768, 5.f * 16 / 9, 5.f * 16 / 9 * 768 / 1024},   // 4:3: the width kept, more height
+    };
+    for (const Case& c : cases) {
+        engine::App::get().shutdown();
+        startApp(c.w, c.h);
+        camera->halfHeight = 5.f;
+        camera->minHalfWidth = 5.f * 16 / 9;
+        Bounds r = camera->visibleRect();
+        EXPECT_NEAR((r.max.x - r.min.x) / 2, c.halfW, 1e-3) << c.w << "x" << c.h;
+        EXPECT_NEAR((r.max.y - r.min.y) / 2, c.halfH, 1e-3) << c.w << "x" << c.h;
+        Vec2 p = camera->screenToWorld(camera->worldToScreen({3.5f, -2.f}));
+        EXPECT_NEAR(p.x, 3.5f, 1e-3);
+        EXPECT_NEAR(p.y, -2.f, 1e-3);
+    }
+}
+
 // --- drawing order ---
 
 struct OrderCase {
