@@ -20,6 +20,7 @@ static void usage(FILE* to) {
                  "  --seed N            seed of the random numbers (default 1)\n"
                  "  --dt SECONDS        headless frame time (default 1/60)\n"
                  "  --scene NAME        start in that scene (after the entry scene's services exist)\n"
+                 "  --size WxH          window or headless picture size (default 1280x720)\n"
                  "  --help              this text\n",
                  automation::defaultDataDir().c_str());
 }
@@ -43,6 +44,17 @@ int runFromCommandLine(int argc, char** argv) {
         else if (a == "--data-dir") cfg.dataDir = value("--data-dir");
         else if (a == "--script") script = value("--script");
         else if (a == "--scene") cfg.startScene = value("--scene");
+        else if (a == "--size") {
+            std::string v = value("--size");
+            int w = 0, h = 0;
+            char tail = 0;
+            if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192) {
+                std::fprintf(stderr, "pofito: bad value for --size: %s (say WxH, e.g. 2048x1536)\n", v.c_str());
+                return 2;
+            }
+            cfg.width = w;
+            cfg.height = h;
+        }
         else if (a == "--seed" || a == "--dt") {
             std::string v = value(a.c_str());
             char* end = nullptr;

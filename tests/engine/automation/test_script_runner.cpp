@@ -76,6 +76,8 @@ TEST_F(Binary, BadOptionsAndUnknownScenesExitWithUsage) {
     EXPECT_NE(r.err.find("unknown scene YokBoyleSahne"), std::string::npos);
     r = run(headless() + " --dt 0", "quit\n");
     EXPECT_EQ(r.code, 2);
+    r = run(headless() + " --size 800", "quit\n");
+    EXPECT_EQ(r.code, 2);
     r = run(headless() + " --script " + (dir / "yok.txt").string());
     EXPECT_EQ(r.code, 2);
 }
@@ -104,9 +106,14 @@ TEST_F(Binary, SameSeedSameRun) {
     EXPECT_EQ(slurp(dir / "p1.json"), slurp(dir / "p2.json"));
 }
 
-TEST_F(Binary, ScreenshotIsWritten) {
+TEST_F(Binary, ScreenshotIsWrittenAtTheAskedSize) {
     fs::path png = dir / "shots" / "menu.png";
-    ASSERT_EQ(run(headless(), "wait 0.2\nscreenshot " + png.string() + "\n").code, 0);
+    ASSERT_EQ(run(headless() + " --size 1024x768", "wait 0.2\nscreenshot " + png.string() + "\n").code, 0);
     ASSERT_TRUE(fs::exists(png));
-    EXPECT_GT(fs::file_size(png), 1000u);
+    // The PNG header holds the width and the height, big-endian, at bytes 16 to 23.
+    std::ifstream f(png, std::ios::binary);
+    unsigned char h[24] = {};
+    f.read(reinterpret_cast<char*>(h), 24);
+    EXPECT_EQ((h[16] << 24) | (h[17] << 16) | (h[18] << 8) | h[19], 1024);
+    EXPECT_EQ((h[20] << 24) | (h[21] << 16) | (h[22] << 8) | h[23], 768);
 }
