@@ -77,10 +77,10 @@ void HingeJoint2D::apply() {
     j->GetBodyB()->SetAwake(true);
 }
 
-void HingeJoint2D::setUseMotor(bool on) { useMotor_ = on; apply(); }
-void HingeJoint2D::setMotor(JointMotor2D m) { motor_ = m; apply(); }
-void HingeJoint2D::setMotorSpeed(float s) { motor_.motorSpeed = s; apply(); }
-void HingeJoint2D::setMaxMotorTorque(float t) { motor_.maxMotorTorque = t; apply(); }
+void MotorJoint2D::setUseMotor(bool on) { useMotor_ = on; apply(); }
+void MotorJoint2D::setMotor(JointMotor2D m) { motor_ = m; apply(); }
+void MotorJoint2D::setMotorSpeed(float s) { motor_.motorSpeed = s; apply(); }
+void MotorJoint2D::setMaxMotorTorque(float t) { motor_.maxMotorTorque = t; apply(); }
 void HingeJoint2D::setUseLimits(bool on) { useLimits_ = on; apply(); }
 void HingeJoint2D::setLimits(JointAngleLimits2D l) { limits_ = l; apply(); }
 
@@ -131,10 +131,6 @@ void WheelJoint2D::apply() {
     j->GetBodyB()->SetAwake(true);
 }
 
-void WheelJoint2D::setUseMotor(bool on) { useMotor_ = on; apply(); }
-void WheelJoint2D::setMotor(JointMotor2D m) { motor_ = m; apply(); }
-void WheelJoint2D::setMotorSpeed(float s) { motor_.motorSpeed = s; apply(); }
-void WheelJoint2D::setMaxMotorTorque(float t) { motor_.maxMotorTorque = t; apply(); }
 void WheelJoint2D::setSuspensionFrequency(float hz) { frequency_ = hz; apply(); }
 void WheelJoint2D::setSuspensionDamping(float r) { dampingRatio_ = r; apply(); }
 

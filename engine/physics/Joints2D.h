@@ -46,10 +46,8 @@ public:
     virtual b2Joint* build() = 0;           // both bodies exist
 };
 
-// A hinge: its own body turns about the anchor relative to the connected body. The joint
-// angle is the own body's rotation relative to the connected one (counter-clockwise positive),
-// zero where the joint was built; a positive motor speed turns it counter-clockwise.
-class HingeJoint2D : public Comp<HingeJoint2D, Joint2D> {
+// The motor that hinges and wheels share; every change reaches the running joint at once.
+class MotorJoint2D : public Joint2D {
 public:
     bool useMotor() const { return useMotor_; }
     void setUseMotor(bool on);
@@ -60,6 +58,17 @@ public:
     float maxMotorTorque() const { return motor_.maxMotorTorque; }
     void setMaxMotorTorque(float t);
 
+protected:
+    virtual void apply() = 0;               // pushes the settings to the running joint
+    bool useMotor_ = false;
+    JointMotor2D motor_;
+};
+
+// A hinge: its own body turns about the anchor relative to the connected body. The joint
+// angle is the own body's rotation relative to the connected one (counter-clockwise positive),
+// zero where the joint was built; a positive motor speed turns it counter-clockwise.
+class HingeJoint2D : public Comp<HingeJoint2D, MotorJoint2D> {
+public:
     bool useLimits() const { return useLimits_; }
     void setUseLimits(bool on);
     JointAngleLimits2D limits() const { return limits_; }
@@ -71,27 +80,17 @@ public:
     b2Joint* build() override;
 
 private:
-    void apply();
-    bool useMotor_ = false, useLimits_ = false;
-    JointMotor2D motor_;
+    void apply() override;
+    bool useLimits_ = false;
     JointAngleLimits2D limits_;
 };
 
 // A wheel: the connected body (the wheel) turns freely about the anchor and rides on a spring
 // along `axis` (own local space) of the own body (the chassis). A positive motor speed turns the
 // wheel counter-clockwise relative to the chassis. Frequency 0 holds the wheel rigidly.
-class WheelJoint2D : public Comp<WheelJoint2D, Joint2D> {
+class WheelJoint2D : public Comp<WheelJoint2D, MotorJoint2D> {
 public:
     Vec2 axis{0, 1};
-
-    bool useMotor() const { return useMotor_; }
-    void setUseMotor(bool on);
-    JointMotor2D motor() const { return motor_; }
-    void setMotor(JointMotor2D m);
-    float motorSpeed() const { return motor_.motorSpeed; }
-    void setMotorSpeed(float degPerSec);
-    float maxMotorTorque() const { return motor_.maxMotorTorque; }
-    void setMaxMotorTorque(float t);
 
     float suspensionFrequency() const { return frequency_; }
     void setSuspensionFrequency(float hz);
@@ -104,9 +103,7 @@ public:
     b2Joint* build() override;
 
 private:
-    void apply();
-    bool useMotor_ = false;
-    JointMotor2D motor_;
+    void apply() override;
     float frequency_ = 2.f, dampingRatio_ = 0.7f;
 };
 

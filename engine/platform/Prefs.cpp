@@ -42,7 +42,8 @@ const char* typeName(Prefs::Type t) {
 }
 
 // Whole-text number parsing; locale-independent so "0.5" reads the same everywhere.
-bool parseInt(const std::string& s, int64_t& out) {
+template <class T>
+bool parseNumber(const std::string& s, T& out) {
     const char* b = s.data();
     const char* e = b + s.size();
     while (b < e && (*b == ' ' || *b == '\t')) ++b;
@@ -52,15 +53,8 @@ bool parseInt(const std::string& s, int64_t& out) {
     return b < e && r.ec == std::errc() && r.ptr == e;
 }
 
-bool parseDouble(const std::string& s, double& out) {
-    const char* b = s.data();
-    const char* e = b + s.size();
-    while (b < e && (*b == ' ' || *b == '\t')) ++b;
-    while (e > b && (e[-1] == ' ' || e[-1] == '\t')) --e;
-    if (b < e && *b == '+') ++b;
-    auto r = std::from_chars(b, e, out);
-    return b < e && r.ec == std::errc() && r.ptr == e && std::isfinite(out);
-}
+bool parseInt(const std::string& s, int64_t& out) { return parseNumber(s, out); }
+bool parseDouble(const std::string& s, double& out) { return parseNumber(s, out) && std::isfinite(out); }
 
 int clampToInt(double d) {
     if (!(d == d)) return 0;

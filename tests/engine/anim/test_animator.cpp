@@ -1,6 +1,8 @@
 // The animator: transitions on triggers and flags, speed, rejected files, the authored clips.
 #include <gtest/gtest.h>
 
+#include "support/CaptureStderr.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -20,24 +22,6 @@ using namespace engine;
 
 namespace {
 
-std::string captureStderr(const std::function<void()>& fn) {
-    setLogQuiet(false);
-    std::fflush(stderr);
-    char tmpl[] = "/tmp/pofito-anim-stderr-XXXXXX";
-    int fd = mkstemp(tmpl);
-    int saved = dup(2);
-    dup2(fd, 2);
-    fn();
-    std::fflush(stderr);
-    dup2(saved, 2);
-    close(saved);
-    close(fd);
-    std::ifstream in(tmpl);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    unlink(tmpl);
-    return ss.str();
-}
 
 anim::ControllerPtr parse(const std::string& text) {
     std::string err;

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers for the platform tests: a scratch folder that goes away, and stderr captured into a
 // string (the platform layer reports trouble there, one line per case).
+#include "support/CaptureStderr.h"
+
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -16,6 +18,9 @@
 #include "engine/core/Log.h"
 
 namespace platform_test {
+
+using ::captureStderr;
+
 
 struct TempDir {
     std::string path;
@@ -36,24 +41,6 @@ struct TempDir {
     std::string operator/(const std::string& name) const { return path + "/" + name; }
 };
 
-inline std::string captureStderr(const std::function<void()>& fn) {
-    engine::setLogQuiet(false);
-    std::fflush(stderr);
-    char tmpl[] = "/tmp/pofito-stderr-XXXXXX";
-    int fd = mkstemp(tmpl);
-    int saved = dup(2);
-    dup2(fd, 2);
-    fn();
-    std::fflush(stderr);
-    dup2(saved, 2);
-    close(saved);
-    close(fd);
-    std::ifstream in(tmpl);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    unlink(tmpl);
-    return ss.str();
-}
 
 inline int countLines(const std::string& text) {
     int n = 0;
