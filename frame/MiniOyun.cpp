@@ -235,6 +235,8 @@ void MiniOyun::remap(const ObjectMap& m) {
     pauseMenusu = m(pauseMenusu);
     bittiPaneli = m(bittiPaneli);
     bittiMenusu = m(bittiMenusu);
+    yenidenPaneli = m(yenidenPaneli);
+    yenidenMenusu = m(yenidenMenusu);
     yildizAnimasyon = m(yildizAnimasyon);
     yagmur = m(yagmur);
     Ui = m(Ui);

@@ -58,6 +58,8 @@ public:
     engine::Object* pauseMenusu = nullptr;
     engine::Object* bittiPaneli = nullptr;
     engine::Object* bittiMenusu = nullptr;
+    engine::Object* yenidenPaneli = nullptr;   // the lose panel of games that can be lost
+    engine::Object* yenidenMenusu = nullptr;
     engine::Object* yildizAnimasyon = nullptr;
     engine::ParticleSystem* yagmur = nullptr;
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextTable.h"
 
 namespace metin {
 namespace {
@@ -25,17 +26,8 @@ Tablo yukle(const std::string& dosya) {
         engine::logLine("missing texts file " + goreli);
         return t;
     }
-    std::string s;
-    bool ilk = true;
-    while (std::getline(f, s)) {
-        if (!s.empty() && s.back() == '\r') s.pop_back();
-        if (ilk && s.rfind("\xEF\xBB\xBF", 0) == 0) s.erase(0, 3);
-        ilk = false;
-        if (s.empty() || s[0] == '#') continue;
-        auto tab = s.find('\t');
-        if (tab == std::string::npos || tab == 0) continue;
-        t.emplace(s.substr(0, tab), s.substr(tab + 1));   // the first line of a key wins
-    }
+    std::string icerik((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    for (auto& satir : engine::parseTextTable(icerik).rows) t.emplace(satir.key, satir.text);
     return t;
 }
 

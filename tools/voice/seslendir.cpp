@@ -17,6 +17,7 @@
 #include <set>
 #include <thread>
 
+#include "../../engine/core/TextTable.h"
 #include "../sfx/SesAraclari.h"
 
 extern char** environ;
@@ -48,22 +49,14 @@ bool anahtarGecerli(const std::string& a) {
 bool oku(const std::string& yol, std::vector<Satir>& satirlar) {
     std::ifstream f(yol, std::ios::binary);
     if (!f) { std::cerr << "pofito_voice: cannot open " << yol << "\n"; return false; }
-    std::string s;
-    int no = 0;
-    std::set<std::string> gorulen;
-    bool tamam = true;
-    while (std::getline(f, s)) {
-        ++no;
-        if (!s.empty() && s.back() == '\r') s.pop_back();
-        if (no == 1 && s.rfind("\xEF\xBB\xBF", 0) == 0) s.erase(0, 3);
-        if (s.empty() || s[0] == '#') continue;
-        auto tab = s.find('\t');
-        if (tab == std::string::npos) { std::cerr << yol << ":" << no << ": expected key<TAB>text\n"; tamam = false; continue; }
-        Satir r{no, s.substr(0, tab), s.substr(tab + 1)};
-        if (!anahtarGecerli(r.anahtar)) { std::cerr << yol << ":" << no << ": key '" << r.anahtar << "' cannot name a file\n"; tamam = false; continue; }
-        if (r.metin.find_first_not_of(" \t") == std::string::npos) { std::cerr << yol << ":" << no << ": empty text\n"; tamam = false; continue; }
-        if (!gorulen.insert(r.anahtar).second) { std::cerr << yol << ":" << no << ": key '" << r.anahtar << "' appears twice\n"; tamam = false; continue; }
-        satirlar.push_back(r);
+    std::string icerik((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    engine::TextTable t = engine::parseTextTable(icerik);
+    bool tamam = t.problems.empty();
+    for (auto& p : t.problems) std::cerr << yol << ":" << p << "\n";
+    for (auto& r : t.rows) {
+        if (!anahtarGecerli(r.key)) { std::cerr << yol << ":" << r.line << ": key '" << r.key << "' cannot name a file\n"; tamam = false; continue; }
+        if (r.text.find_first_not_of(" \t") == std::string::npos) { std::cerr << yol << ":" << r.line << ": empty text\n"; tamam = false; continue; }
+        satirlar.push_back({r.line, r.key, r.text});
     }
     return tamam;
 }
