@@ -25,7 +25,7 @@
 #include "hub/Madalyon.h"
 #include "hub/Pofito.h"
 #include "menu/El.h"
-#include "menu/Eslestir.h"
+#include "frame/Eslestir.h"
 #include "menu/GezegenIsimleri.h"
 #include "menu/GezegenleriKaydir.h"
 #include "menu/MenuGezegen.h"
