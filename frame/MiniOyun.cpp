@@ -167,7 +167,7 @@ void MiniOyun::GeriDugmesineBasildi() {
     kit::Ac(cikisPaneli, cikisMenusu);
     ekran::Yaz(ekran::OyunCikisEkran);
     bekleyenDonma_.stop();
-    bekleyenDonma_ = start(Pause());
+    if (cikistaDondur) bekleyenDonma_ = start(Pause());
 }
 
 void MiniOyun::Hayir() {

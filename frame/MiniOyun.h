@@ -35,6 +35,7 @@ public:
     float anlatBekleme = 0.5f;             // figure appears -> it starts talking
     float bitisBekleme = 2.f;              // goal -> finish panel
     float donmaBekleme = 0.3f;             // panel opens -> time stops
+    bool cikistaDondur = true;             // the exit confirmation freezes the game (0.3 s later)
 
     // --- narration ---
     std::string fullText;

@@ -1,5 +1,8 @@
 #include "shell/Metinler.h"
 
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 #include <fstream>
 #include <map>
 #include <unordered_map>
@@ -42,6 +45,14 @@ std::string Metin(const std::string& dosya, const std::string& anahtar) {
 }
 
 std::string SesDosyasi(const std::string& anahtar) { return "voice/" + anahtar + ".wav"; }
+
+std::string BuyukHarf(const std::string& utf8) {
+    icu::UnicodeString u = icu::UnicodeString::fromUTF8(utf8);
+    u.toUpper(icu::Locale("tr", "TR"));
+    std::string out;
+    u.toUTF8String(out);
+    return out;
+}
 
 void Unut() { onbellek().clear(); }
 
