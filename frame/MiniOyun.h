@@ -59,6 +59,8 @@ public:
     engine::Object* pauseMenusu = nullptr;
     engine::Object* bittiPaneli = nullptr;
     engine::Object* bittiMenusu = nullptr;
+    engine::Object* yeniYildiz = nullptr;       // on the finish panel: the star won just now
+    engine::Object* kazanilmisYildiz = nullptr; // on the finish panel: the star was won before
     engine::Object* yenidenPaneli = nullptr;   // the lose panel of games that can be lost
     engine::Object* yenidenMenusu = nullptr;
     engine::Object* yildizAnimasyon = nullptr;

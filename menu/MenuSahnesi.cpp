@@ -320,14 +320,7 @@ void internetKur(Object* ui, MenuYonetimi* m) {
 }
 
 void cikisKur(Object* ui, MenuYonetimi* m) {
-    kit::Overlay ov = kit::OverlayPanel(ui, "cikisPanel", "cikisMenusu", "Oyundan çıkmak istiyor musun?");
-    auto& cp = ov.kutu->add<CikisPaneli>();
-    cp.yonetim = &m->object();
-    CikisPaneli* p = &cp;
-    dugme(ov.kutu, "IptalTiklandi", "art/ui/oynat.svg", ui::UiRect({-190, -70}, {170, 170}), [p] { p->IptalTiklandi(); });
-    dugme(ov.kutu, "CikisTiklandi", "art/ui/cikis.svg", ui::UiRect({190, -70}, {170, 170}), [p] { p->CikisTiklandi(); });
-    kit::Yazi(ov.kutu, "kalYazi", "Oynamaya devam", ui::UiRect({-190, -200}, {360, 60}), 40);
-    kit::Yazi(ov.kutu, "cikYazi", "Çık", ui::UiRect({190, -200}, {360, 60}), 40);
+    CikisOnayi ov = CikisOnayiKur(ui, "cikisPanel", "cikisMenusu", &m->object(), true);
     m->cikisPanel = ov.panel;
     m->cikisMenusu = ov.kutu;
 }
