@@ -311,7 +311,7 @@ void internetKur(Object* ui, MenuYonetimi* m) {
     kit::Overlay ov = kit::OverlayPanel(ui, "internetPanel", "internetMenusu", "İnternet yok", {760, 430},
                                         "art/ui/panel_kucuk.svg");
     ov.baslik->object().get<ui::UiRect>()->anchoredPosition = {0, 125};
-    kit::Yazi(ov.kutu, "internetYazi", "Şarkıyı izlemek için internete bağlanmak gerek.",
+    kit::Yazi(ov.kutu, "internetYazi", "Şarkıyı izlemek için internete bağlanman gerekiyor.",
               ui::UiRect({0, 5}, {620, 130}), 40);
     dugme(ov.kutu, "InternetPaneliniKapat", "art/ui/evet.svg", ui::UiRect({0, -140}, {120, 120}),
           [m] { m->InternetPaneliniKapat(); });

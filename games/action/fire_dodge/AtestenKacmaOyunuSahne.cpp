@@ -110,7 +110,7 @@ void buildAtestenKacmaOyunu(Scene&) {
     Object* yonetimNesnesi = World::create("AtestenKacmaOyunu");
     auto& m = yonetimNesnesi->add<AtestenKacmaOyunu>();
     // Pofito talks from the bottom right, clear of the arrow buttons and of the ship on the left.
-    SahneKiti kiti = SahneKitiKur(m, {.bittiBasligi = "Harika! Ateşlerden kaçtın!",
+    SahneKiti kiti = SahneKitiKur(m, {.bittiBasligi = "Harika! Ateş toplarından kaçtın!",
                                       .anlaticiYeri = {750, -230},
                                       .anlatimKutusuYeri = {-20, 40},
                                       .anlatimKutusuBoyu = {1130, 280}});
