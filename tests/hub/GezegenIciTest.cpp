@@ -281,6 +281,7 @@ TEST_F(Hub, TheFifthStarWithoutAMedalAwardsItPlaysTheFilmAndReturnsToTheMenu) {
     wait(1.0);
     EXPECT_OK(expectActive("filmPanel"));
     EXPECT_TRUE(hub->player->isPlaying());
+    EXPECT_EQ(hub->player->clip(), "film/madalya_mars.webm");   // Mars's own medal film
     EXPECT_GT(hub->player->duration(), 4.0);
     EXPECT_OK(expectState(ekran::GezegenEkran));
     ASSERT_OK(waitScene("Menu", 15));
