@@ -192,9 +192,18 @@ void App::run() {
 
 // --- assets ---
 
+// Content is looked for, in order: POFITO_CONTENT; the installed share folder beside the program
+// (<prefix>/bin/pofito -> <prefix>/share/pofito-gezegenler, which holds both the authored and the
+// generated content); the build tree a developer built in.
 static std::vector<std::string> assetRoots() {
     std::vector<std::string> roots;
-    if (const char* env = std::getenv("POFITO_CONTENT")) roots.push_back(env);
+    if (const char* env = std::getenv("POFITO_CONTENT"); env && *env) roots.push_back(env);
+    if (char* base = SDL_GetBasePath()) {
+        std::filesystem::path share = std::filesystem::path(base) / ".." / "share" / "pofito-gezegenler";
+        SDL_free(base);
+        std::error_code ec;
+        if (std::filesystem::is_directory(share, ec)) roots.push_back(std::filesystem::weakly_canonical(share, ec).string());
+    }
     roots.push_back(POFITO_GENERATED_DIR);
     roots.push_back(POFITO_CONTENT_DIR);
     return roots;

@@ -336,7 +336,7 @@ SDL_Texture* Renderer::softDot() {
 // --- text ---
 
 TTF_Font* Renderer::Impl::font(const std::string& path, int px, int outline) {
-    std::string file = path.empty() ? std::string(kDefaultFont) : resolve(path);
+    std::string file = resolve(path.empty() ? std::string(kDefaultFont) : path);
     std::string key = file + '|' + std::to_string(px) + '|' + std::to_string(outline);
     auto it = fonts.find(key);
     if (it != fonts.end()) return it->second;
