@@ -78,17 +78,22 @@ void App::pumpEvents() {
     while (SDL_PollEvent(&e)) handleEvent(e);
 }
 
+// SDL also reports every touch as a mouse event from SDL_TOUCH_MOUSEID; the finger events
+// already carry it, so those mouse events are dropped (or each tap would count twice).
 void App::handleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: quit(); break;
         case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
             if (e.button.button == SDL_BUTTON_LEFT) input().pointerDown({float(e.button.x), float(e.button.y)}, 0);
             if (e.button.button == SDL_BUTTON_X1) input().backKey();
             break;
         case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
             if (e.button.button == SDL_BUTTON_LEFT) input().pointerUp(0);
             break;
         case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             if (e.motion.state & SDL_BUTTON_LMASK) input().pointerMove({float(e.motion.x), float(e.motion.y)}, 0);
             break;
         case SDL_FINGERDOWN:

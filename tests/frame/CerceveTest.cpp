@@ -352,16 +352,17 @@ TEST_F(DaktiloZamani, TheWholeTextStandsAfterLengthTimesDelayAtAnyFrameRate) {
             frames(1);
             const double t = engine::time().now() - t0;
             const size_t n = KarakterSayisi(yazi.text);
-            const double vakti = std::min(double(uzunluk), t / d.delay);          // due by now
-            const double birKareOnce = std::min(double(uzunluk), (t - d.dt) / d.delay);
+            // characters due by now, and due already a frame ago
+            const double vakti = std::min(double(uzunluk), std::floor(t / d.delay + 1e-4));
+            const double birKareOnce = std::min(double(uzunluk), std::floor((t - d.dt) / d.delay + 1e-4));
             enOnde = std::max(enOnde, double(n) - vakti);
             enGeride = std::max(enGeride, birKareOnce - double(n));
             yaziBozuk |= yazi.text != IlkKarakterler(metin, n);
             if (n == uzunluk && gorunduAn < 0) gorunduAn = t;
             if (n < uzunluk) sesErkenSustu |= !kaynak.isPlaying();
         }
-        EXPECT_LE(enOnde, 1e-3) << "never ahead of its clock";
-        EXPECT_LE(enGeride, 1e-3) << "never more than a frame behind it";
+        EXPECT_LE(enOnde, 0) << "never ahead of its clock";
+        EXPECT_LE(enGeride, 0) << "never more than a frame behind it";
         EXPECT_FALSE(yaziBozuk);
         EXPECT_FALSE(sesErkenSustu) << "the letter sound plays while letters come";
         EXPECT_EQ(yazi.text, metin);

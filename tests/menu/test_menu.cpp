@@ -282,6 +282,8 @@ TEST_F(MenuTest, CleanStartSwitchKeepsTheSoundManagersFirstRunSettings) {
     ASSERT_NE(ses, nullptr);
     EXPECT_FLOAT_EQ(ses->katsayi, ilkKatsayi);
     EXPECT_GT(ses->anaMuzikSesKaynak->volume(), 0.f) << "the main music faded in";
+    ASSERT_OK(click("AyarlarPaneliniAc"));
+    frames(2);
     auto* slider = nesne("slider")->get<ui::Slider>();
     ASSERT_NE(slider, nullptr);
     EXPECT_FLOAT_EQ(slider->value(), ilkKatsayi);
