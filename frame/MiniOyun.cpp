@@ -100,11 +100,14 @@ void MiniOyun::OyunBitti() {
     // Without an entered planet (a game opened straight from a test menu) there is no planet
     // to give the star to, and no key worth writing.
     bool gezegenVar = yonetim && !yonetim->girilengezegenadi.empty();
-    if (gezegenVar && !engine::prefs().has(prefs)) {
+    bool yeni = gezegenVar && !engine::prefs().has(prefs);
+    if (yeni) {
         yonetim->YildizVer();
         tetikle(yildizAnimasyon, "yildizver");
         engine::prefs().setString(prefs, tercih::BirKereYildizVerildi);
     }
+    if (yeniYildiz) yeniYildiz->setActive(yeni);
+    if (kazanilmisYildiz) kazanilmisYildiz->setActive(gezegenVar && !yeni);
     if (Ui) Ui->hide();
     ekran::Yaz(ekran::GeciciAn);
     start(BitisEkraniniGoster());
@@ -167,7 +170,7 @@ void MiniOyun::GeriDugmesineBasildi() {
     kit::Ac(cikisPaneli, cikisMenusu);
     ekran::Yaz(ekran::OyunCikisEkran);
     bekleyenDonma_.stop();
-    bekleyenDonma_ = start(Pause());
+    if (cikistaDondur) bekleyenDonma_ = start(Pause());
 }
 
 void MiniOyun::Hayir() {
@@ -235,6 +238,10 @@ void MiniOyun::remap(const ObjectMap& m) {
     pauseMenusu = m(pauseMenusu);
     bittiPaneli = m(bittiPaneli);
     bittiMenusu = m(bittiMenusu);
+    yeniYildiz = m(yeniYildiz);
+    kazanilmisYildiz = m(kazanilmisYildiz);
+    yenidenPaneli = m(yenidenPaneli);
+    yenidenMenusu = m(yenidenMenusu);
     yildizAnimasyon = m(yildizAnimasyon);
     yagmur = m(yagmur);
     Ui = m(Ui);

@@ -1,5 +1,7 @@
 #include "hub/GezegenIciYonetim.h"
 
+#include "frame/MiniOyunTanimi.h"
+
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "frame/Daktilo.h"
+#include "frame/MiniOyunTanimi.h"
 #include "hub/Gezegen.h"
 #include "hub/GezegenPaneliYildiz.h"
 #include "hub/Madalyon.h"
@@ -118,13 +121,13 @@ void GezegenIciYonetim::Started() {
     }
 }
 
-// Only the games whose scenes are in the game are shown; the others appear by themselves once
-// their scenes are added. The shown ones are spread evenly across the panel.
+// Only the registered mini-games are shown; the others appear by themselves once their folder
+// registers them. The shown ones are spread evenly across the panel.
 void GezegenIciYonetim::OyunDugmeleriniDiz(Object* grup) {
     std::vector<Object*> gorunen;
     for (Object* d : grup->children()) {
         std::string sahne = DugmeninSahnesi(*d);
-        bool var = !sahne.empty() && SceneManager::exists(sahne);
+        bool var = MiniOyunlar::Bul(sahne) && SceneManager::exists(sahne);
         d->setActive(var);
         if (var) gorunen.push_back(d);
     }

@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "frame/hareket/HedefiTakipEt.h"
 #include "hub/Pofito.h"
-#include "menu/Eslestir.h"
+#include "frame/Eslestir.h"
 #include "menu/MenuGezegen.h"
 #include "menu/MenuYonetimi.h"
 #include "shell/Sabitler.h"

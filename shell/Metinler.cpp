@@ -1,11 +1,15 @@
 #include "shell/Metinler.h"
 
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 #include <fstream>
 #include <map>
 #include <unordered_map>
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextTable.h"
 
 namespace metin {
 namespace {
@@ -25,17 +29,8 @@ Tablo yukle(const std::string& dosya) {
         engine::logLine("missing texts file " + goreli);
         return t;
     }
-    std::string s;
-    bool ilk = true;
-    while (std::getline(f, s)) {
-        if (!s.empty() && s.back() == '\r') s.pop_back();
-        if (ilk && s.rfind("\xEF\xBB\xBF", 0) == 0) s.erase(0, 3);
-        ilk = false;
-        if (s.empty() || s[0] == '#') continue;
-        auto tab = s.find('\t');
-        if (tab == std::string::npos || tab == 0) continue;
-        t.emplace(s.substr(0, tab), s.substr(tab + 1));   // the first line of a key wins
-    }
+    std::string icerik((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    for (auto& satir : engine::parseTextTable(icerik).rows) t.emplace(satir.key, satir.text);
     return t;
 }
 
@@ -50,6 +45,14 @@ std::string Metin(const std::string& dosya, const std::string& anahtar) {
 }
 
 std::string SesDosyasi(const std::string& anahtar) { return "voice/" + anahtar + ".wav"; }
+
+std::string BuyukHarf(const std::string& utf8) {
+    icu::UnicodeString u = icu::UnicodeString::fromUTF8(utf8);
+    u.toUpper(icu::Locale("tr", "TR"));
+    std::string out;
+    u.toUTF8String(out);
+    return out;
+}
 
 void Unut() { onbellek().clear(); }
 

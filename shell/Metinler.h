@@ -13,6 +13,9 @@ std::string Metin(const std::string& dosya, const std::string& anahtar);
 // The voice clip of a text key, as an asset path ("voice/GezegenIci.wav").
 std::string SesDosyasi(const std::string& anahtar);
 
+// Turkish capitals (i -> İ, ı -> I), by ICU's Turkish rules.
+std::string BuyukHarf(const std::string& utf8);
+
 // Forgets the cached files (tests that write their own texts).
 void Unut();
 

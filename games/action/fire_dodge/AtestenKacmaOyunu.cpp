@@ -16,12 +16,7 @@
 
 using namespace engine;
 
-AtestenKacmaOyunu::AtestenKacmaOyunu() {
-    anlatimprefs = tercih::AtestenKacmaOyunuAnlatim;
-    kategori = tercih::Oyunlar;
-    multiTouch = true;
-    pauseVar = true;
-}
+AtestenKacmaOyunu::AtestenKacmaOyunu() { multiTouch = true; }
 
 void AtestenKacmaOyunu::OyunaOzelBasla() {
     for (auto* a : kayanArkaplanlar)
