@@ -150,7 +150,7 @@ BUYUK_AYI = {"Dubhe": (11.062, 61.75), "Merak": (11.031, 56.38), "Phecda": (11.8
 
 
 def big_dipper_stars():
-    return sky(BUYUK_AYI, 12.43, 55.5, 22.5, 300, 300)
+    return sky(BUYUK_AYI, 12.43, 55.5, 19, 265, 300)
 
 
 def big_dipper_chains():
@@ -166,20 +166,20 @@ def glow(x, y, big):
 def big_dipper_picture(ch):
     s = big_dipper_stars()
     # A friendly bear around the stars: its back is the bowl, its tail the handle.
+    hx, hy = s["Dubhe"][0] + 55, s["Dubhe"][1] + 52      # the head, west of the bowl
     bx, by = (s["Megrez"][0] + s["Merak"][0]) / 2, (s["Megrez"][1] + s["Merak"][1]) / 2 + 40
     bear = [path(f"M{f(s['Megrez'][0] - 40)} {f(by + 10)}C{f(s['Alioth'][0])} {f(by - 10)} {f(s['Mizar'][0])} "
                  f"{f(s['Mizar'][1] + 10)} {f(s['Alkaid'][0] - 10)} {f(s['Alkaid'][1] + 6)}", None, "mor", 26, opacity=0.55),
             ellipse(bx, by, 150, 96, "mor", None, opacity=0.55),
             ellipse(bx - 96, by + 96, 30, 56, "mor", None, opacity=0.55),
             ellipse(bx + 96, by + 96, 30, 56, "mor", None, opacity=0.55),
-            circle(s["Dubhe"][0] + 96, s["Dubhe"][1] + 52, 64, "mor", None, opacity=0.55),
-            circle(s["Dubhe"][0] + 70, s["Dubhe"][1] - 2, 22, "mor", None, opacity=0.55),
-            circle(s["Dubhe"][0] + 126, s["Dubhe"][1] + 2, 22, "mor", None, opacity=0.55),
-            ellipse(s["Dubhe"][0] + 150, s["Dubhe"][1] + 66, 22, 16, "pembe", None, opacity=0.7),
-            circle(s["Dubhe"][0] + 100, s["Dubhe"][1] + 38, 9, "krem", None),
-            path(f"M{f(s['Dubhe'][0] + 100)} {f(s['Dubhe'][1] + 86)}C{f(s['Dubhe'][0] + 116)} {f(s['Dubhe'][1] + 98)} "
-                 f"{f(s['Dubhe'][0] + 136)} {f(s['Dubhe'][1] + 94)} {f(s['Dubhe'][0] + 148)} {f(s['Dubhe'][1] + 82)}",
-                 None, "krem", 6, opacity=0.9)]
+            circle(hx, hy, 50, "mor", None, opacity=0.55),
+            circle(hx - 30, hy - 42, 17, "mor", None, opacity=0.55),
+            circle(hx + 28, hy - 42, 17, "mor", None, opacity=0.55),
+            ellipse(hx + 38, hy + 12, 15, 11, "pembe", None, opacity=0.7),
+            circle(hx + 8, hy - 10, 7, "krem", None),
+            path(f"M{f(hx + 4)} {f(hy + 24)}C{f(hx + 14)} {f(hy + 32)} {f(hx + 28)} {f(hy + 30)} {f(hx + 36)} {f(hy + 22)}",
+                 None, "krem", 5, opacity=0.9)]
     stars = []
     for x, y in s.values():
         stars += glow(x, y, True)
@@ -193,7 +193,7 @@ ORION = {"Betelgeuse": (5.919, 7.41), "Bellatrix": (5.419, 6.35), "Meissa": (5.5
 
 
 def orion_stars():
-    return sky(ORION, 5.60, 0.0, 26, 300, 290)
+    return sky(ORION, 5.60, 0.0, 24, 300, 330)
 
 
 def orion_chains():
@@ -211,8 +211,8 @@ def orion_picture(ch):
     rx, ry = s["Bellatrix"]
     hunter = [
         # club raised over the head (east side), shield held out on the west side
-        path(f"M{f(lx - 6)} {f(ly)}L{f(lx - 60)} {f(ly - 110)}", None, "mor", 24, opacity=0.55),
-        ellipse(lx - 66, ly - 140, 24, 44, "kahve", None, opacity=0.6),
+        path(f"M{f(lx - 6)} {f(ly)}L{f(lx - 50)} {f(ly - 70)}", None, "mor", 24, opacity=0.55),
+        ellipse(lx - 56, ly - 100, 22, 38, "kahve", None, opacity=0.6),
         path(f"M{f(rx + 6)} {f(ry)}L{f(rx + 60)} {f(ry - 10)}", None, "mor", 22, opacity=0.55),
         path(f"M{f(rx + 70)} {f(ry - 90)}C{f(rx + 110)} {f(ry - 40)} {f(rx + 110)} {f(ry + 40)} {f(rx + 70)} {f(ry + 90)}",
              None, "turuncu", 14, opacity=0.6),
