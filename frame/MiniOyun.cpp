@@ -168,6 +168,7 @@ void MiniOyun::GeriDugmesineBasildi() {
     ekran::Yaz(ekran::OyunCikisEkran);
     bekleyenDonma_.stop();
     bekleyenDonma_ = start(Pause());
+    CikisSoruldu();
 }
 
 void MiniOyun::Hayir() {
@@ -176,6 +177,7 @@ void MiniOyun::Hayir() {
     isPaused = false;
     kit::Kapat(cikisPaneli, cikisMenusu);
     ekran::Yaz(ekran::Oyun);
+    CikisReddedildi();
 }
 
 void MiniOyun::Evet() {

@@ -9,14 +9,13 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Particles.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/ui/Image.h"
+#include "frame/EfektSablonu.h"
 #include "frame/MiniOyunTanimi.h"
 #include "frame/SahneKiti.h"
 #include "frame/UiKit.h"
-#include "frame/hareket/ParcacikSisteminiOldur.h"
 #include "games/creative/dots/Nokta.h"
 #include "games/creative/dots/NoktaBirlestirmeOyunu.h"
 #include "games/creative/dots/NoktaFigurleri.h"
@@ -44,34 +43,6 @@ void gokyuzu() {
         r.drawLayer = katman::Arkaplan;
         r.orderInLayer = k.sira;
     }
-}
-
-Object* buyukEfektSablonu() {
-    Object* t = World::createTemplate("buyukEfekt");
-    t->localPosition = {0, kFigurY, -1};
-    auto& ps = t->add<ParticleSystem>();
-    ps.playOnStart = true;
-    ps.looping = false;
-    ps.duration = 0.4f;
-    ps.burstCount = 40;
-    ps.emissionRate = 0;
-    ps.shapeRadius = 1.5f;
-    ps.spread = 180;
-    ps.startSpeed = {2.f, 5.f};
-    ps.startLifetime = {0.8f, 1.4f};
-    ps.startSize = {0.25f, 0.5f};
-    ps.endSizeFactor = 0.3f;
-    ps.angularSpeed = {-200, 200};
-    ps.startColor = {1, 1, 1, 1};
-    ps.endColor = {1, 1, 1, 0};
-    ps.picture = Sprite{"art/effects/yildizcik.svg"};
-    ps.orderInLayer = 40;
-    Object* parilti = World::create("parilti", t);
-    auto& p2 = parilti->add<ParticleSystem>(ps);
-    p2.burstCount = 25;
-    p2.picture = Sprite{"art/effects/parilti.svg"};
-    t->add<ParcacikSisteminiOldur>();
-    return t;
 }
 
 Vec3 yerel(Vec2 piksel) {
@@ -164,7 +135,7 @@ void buildNoktaBirlestirmeOyunu(Scene&) {
     }
 
     m.metaryel = Color::rgb(0xFFD23F);
-    m.buyukEfekt = buyukEfektSablonu();
+    m.buyukEfekt = EfektSablonu("buyukEfekt", {0, kFigurY, -1}, {.adet = 35, .yaricap = 1.5f});
     for (int i = 1; i <= 4; ++i) m.dokunmaSesleri.push_back(AudioClip::load("sfx/nokta_" + std::to_string(i) + ".wav"));
     if (m.dokunmaSesleri.size() < 2)
         logLine("NoktaBirlestirmeOyunu: fewer than two dot sounds, the dot sound cannot vary");
