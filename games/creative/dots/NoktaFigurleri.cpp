@@ -31,7 +31,7 @@ bool noktalar(std::string_view s, std::vector<engine::Vec2>& out, std::string& h
         size_t v = t.find(',');
         engine::Vec2 p;
         if (v == std::string_view::npos || !sayi(t.substr(0, v), p.x) || !sayi(t.substr(v + 1), p.y)) {
-            hata = "'" + std::string(t) + "' is not a dot position x,y";
+            hata.assign(1, '\'').append(t).append("' is not a dot position x,y");
             return false;
         }
         out.push_back(p);
@@ -44,14 +44,14 @@ bool noktalar(std::string_view s, std::vector<engine::Vec2>& out, std::string& h
 std::string BitirilemezSebebi(const NoktaFiguru& f) {
     if (f.guruplar.empty()) return "it has no chain of dots";
     for (size_t g = 0; g < f.guruplar.size(); ++g)
-        if (f.guruplar[g].empty()) return "chain " + std::to_string(g + 1) + " has no dots";
+        if (f.guruplar[g].empty()) return std::string("chain ").append(std::to_string(g + 1)).append(" has no dots");
     return {};
 }
 
 NoktaFiguruOkuma NoktaFigurleriniOku(std::string_view icerik) {
     NoktaFiguruOkuma o;
     engine::TextTable t = engine::parseTextTable(icerik);
-    for (auto& p : t.problems) o.sorunlar.push_back("line " + p);
+    for (auto& p : t.problems) o.sorunlar.push_back(std::string("line ").append(p));
     for (const engine::TextRow& satir : t.rows) {
         NoktaFiguru f;
         f.anahtar = satir.key;
@@ -64,8 +64,13 @@ NoktaFiguruOkuma NoktaFigurleriniOku(std::string_view icerik) {
         }
         if (hata.empty()) hata = BitirilemezSebebi(f);
         if (!hata.empty()) {
-            o.sorunlar.push_back("line " + std::to_string(satir.line) + ": figure " + f.anahtar +
-                                 " refused, it could never be finished: " + hata);
+            std::string s = "line ";
+            s += std::to_string(satir.line);
+            s += ": figure ";
+            s += f.anahtar;
+            s += " refused, it could never be finished: ";
+            s += hata;
+            o.sorunlar.push_back(std::move(s));
             continue;
         }
         o.figurler.push_back(std::move(f));

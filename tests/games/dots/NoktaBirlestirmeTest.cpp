@@ -282,28 +282,26 @@ TEST_F(NoktaTest, AfterAFigureTheNextOneInOrderOpensWrappingAndEvenIfFinished) {
 }
 
 TEST_F(NoktaTest, TheSameDotSoundIsNeverPlayedTwiceInARowAlsoAcrossAReset) {
-    std::vector<int> duyulan;
-    auto kaydet = [&] { duyulan.push_back(prefs().getInt(tercih::SesNo)); };
-    kaydet();
-    // A dot sound with every join: watch the stored index after each one.
-    const auto& zincir = acik().guruplar[0].noktalar;
-    Vec3 p = zincir[0]->position();
-    ASSERT_OK(touchDown(dunya(p)));
-    kaydet();
-    for (size_t i = 1; i < zincir.size(); ++i) {
-        kaydir(p, zincir[i]->position());
-        p = zincir[i]->position();
-        kaydet();
-        EXPECT_EQ(m->patlamasesno, duyulan.back());
-    }
-    ASSERT_OK(touchUp());
-    m->OyunuResetle();
-    kaydet();
-    zincirBoyunca(0, 0, 3);
-    kaydet();
-    for (size_t i = 1; i < duyulan.size(); ++i)
-        if (i != duyulan.size() - 1 && i != 11) EXPECT_NE(duyulan[i], duyulan[i - 1]) << "join " << i;
-    EXPECT_EQ(duyulan[11], duyulan[10]) << "a reset plays nothing and keeps the last sound";
+    // The stored index after every join, through one drag along the chain from its first dot.
+    std::vector<int> duyulan = {prefs().getInt(tercih::SesNo)};
+    auto zincirBoyuncaDinle = [&](int son) {
+        Vec3 p = nokta(0, 0)->position();
+        ASSERT_OK(touchDown(dunya(p)));
+        duyulan.push_back(prefs().getInt(tercih::SesNo));
+        for (int i = 1; i <= son; ++i) {
+            kaydir(p, nokta(0, i)->position());
+            p = nokta(0, i)->position();
+            duyulan.push_back(prefs().getInt(tercih::SesNo));
+            EXPECT_EQ(m->patlamasesno, duyulan.back());
+        }
+        ASSERT_OK(touchUp());
+    };
+    zincirBoyuncaDinle(int(acik().guruplar[0].noktalar.size()) - 1);
+    m->OyunuResetle();   // plays nothing: the last sound heard stays the one to avoid
+    EXPECT_EQ(prefs().getInt(tercih::SesNo), duyulan.back());
+    zincirBoyuncaDinle(4);
+    ASSERT_EQ(duyulan.size(), acik().guruplar[0].noktalar.size() + 6);
+    for (size_t i = 1; i < duyulan.size(); ++i) EXPECT_NE(duyulan[i], duyulan[i - 1]) << "join " << i;
     EXPECT_EQ(std::set<int>(duyulan.begin(), duyulan.end()).size(), m->dokunmaSesleri.size());
 }
 
