@@ -8,8 +8,10 @@
 #include "engine/render/Trail.h"
 #include "engine/ui/Button.h"
 #include "games/action/fire_dodge/Ates.h"
-#include "games/action/fire_dodge/SonsuzArkaplan.h"
-#include "games/action/fire_dodge/UzayGemisi.h"
+#include "games/action/ortak/DogurmaAraligi.h"
+#include "games/action/ortak/FarkliSes.h"
+#include "games/action/ortak/SonsuzArkaplan.h"
+#include "games/action/ortak/UzayGemisi.h"
 #include "shell/Sabitler.h"
 #include "shell/SesYonetimi.h"
 
@@ -31,11 +33,7 @@ void AtestenKacmaOyunu::SifirlamaIslemleri() {
     if (slider) slider->setValue(0);
     // The last sound played stays the one to avoid, also across a reset; only a first run
     // draws one at random.
-    int n = int(carpmaSesleri.size());
-    int kayitli = engine::prefs().getInt(tercih::SesNo, -1);
-    if (engine::prefs().has(tercih::SesNo) && kayitli >= 0 && kayitli < n) patlamasesno = kayitli;
-    else patlamasesno = engine::random().range(0, std::max(n, 1));
-    engine::prefs().setInt(tercih::SesNo, patlamasesno);
+    patlamasesno = CarpmaSesiSifirla(int(carpmaSesleri.size()));
     for (Ates* a : World::findComponents<Ates>(true)) a->object().remove();
     if (uzayGemisi) uzayGemisi->Sifirla();
 }
@@ -55,16 +53,7 @@ void AtestenKacmaOyunu::OyunaOzelIlerleme() {
 }
 
 void AtestenKacmaOyunu::Gerile() {
-    int a = engine::prefs().getInt(tercih::SesNo, -1);
-    int n = int(carpmaSesleri.size());
-    int b = 0;
-    if (n >= 2) {
-        do b = engine::random().range(0, n);
-        while (b == a);
-    }
-    patlamasesno = b;
-    if (n > 0 && sesYonetim) sesYonetim->EfektSesCal(carpmaSesleri[b], carpmaSesSeviye);
-    engine::prefs().setInt(tercih::SesNo, b);
+    patlamasesno = CarpmaSesiCal(sesYonetim, carpmaSesleri, carpmaSesSeviye);
     dist = std::max(0.f, dist - mesafe / 20.f);
 }
 
@@ -76,11 +65,7 @@ void AtestenKacmaOyunu::YonTusuSesBitsin() {
     if (sesYonetim && yonSesKaynak) start(sesYonetim->SesKaynakAzalt(yonSesKaynak, 0.2f));
 }
 
-float AtestenKacmaOyunu::SonrakiBekleme() const {
-    if (dist > mesafe / 2) return 0.5f;
-    if (dist > mesafe / 3) return 1.f;
-    return 2.f;
-}
+float AtestenKacmaOyunu::SonrakiBekleme() const { return DogurmaAraligi(dist, mesafe); }
 
 Sequence AtestenKacmaOyunu::AtesDogur(float sure) {
     if (anlatiyor) co_return;
