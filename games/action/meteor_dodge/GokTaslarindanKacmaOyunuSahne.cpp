@@ -56,9 +56,11 @@ void buildGokTaslarindanKacmaOyunu(Scene&) {
                                       .anlaticiYeri = {750, -60},
                                       .anlatimKutusuYeri = {-20, 330},
                                       .anlatimKutusuBoyu = {1130, 300}});
-    // 50 s at 60 frames a second without a hit; each hit costs 1/20 of the way (2.5 s).
-    // 25 and 1/120 are what a child of 4 to 7 finishes in a minute or so: see the round test.
-    m.mesafe = 25.f;
+    // 56 s without a hit; each hit costs 1/20 of the way (2.8 s). Late in the flight two
+    // meteors come every second, so hits cost more the longer the round: at this length a
+    // child who gets out of the way of half the meteors falling onto the ship lands in about
+    // 65 s, one who never moves in under 80 s (see the round test).
+    m.mesafe = 28.f;
     m.hiz = 1.f / 120.f;
     // 3 to 7 units a second at the 0.02 s physics step: the quickest meteor still takes over
     // a second and a half to fall to the ship, time enough for a small child to move away.
