@@ -68,11 +68,19 @@ void buildGokTaslarindanKacmaOyunu(Scene&) {
     m.enHizliTas = -350.f;
 
     // The ship flies up: the stars stream down past it (the deep sky behind barely moves).
-    m.kayanArkaplanlar = {SonsuzArkaplanKur("uzay", "art/backgrounds/uzay.svg", {0, -0.01f}, 0),
+    m.kayanArkaplanlar = {SonsuzArkaplanKur("uzay", "art/backgrounds/uzay.svg", {0, 0}, 0),
                           SonsuzArkaplanKur("yildizlarUzak", "art/backgrounds/yildiz_katmani_2.svg", {0, -0.05f}, 1),
                           SonsuzArkaplanKur("yildizlarYakin", "art/backgrounds/yildiz_katmani_1.svg", {0, -0.12f}, 2)};
 
-    auto& ship = UzayGemisiKur(cam, {0, -3.2f, 0}, 90.f, {0.55f, -0.05f});
+    // The ship flies a little above the bottom edge, whatever the screen's shape, with Pofito
+    // looking out of its porthole.
+    float alt = -cam.halfHeightFor(cam.screenSize());
+    auto& ship = UzayGemisiKur(cam, {0, alt + 1.8f, 0}, 90.f, {0, 0.2f});
+    if (Object* pilot = ship.object().child("pilot"))
+        if (auto* r = pilot->get<SpriteRenderer>()) {
+            r->size = {0.42f, 0.49f};
+            r->orderInLayer = 31;
+        }
     ship.oyunyonetim1 = &m;
     // The ship's centre stays this far from the side edges, clear of the arrow buttons.
     ship.kenarPayi = 2.8f;
