@@ -3,8 +3,6 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -22,25 +20,6 @@
 using namespace engine;
 
 namespace {
-
-// A meteor: its picture is 1.4 units across before the spawner's scale of 0.5 to 1.
-Object* tasSablonu(const std::string& ad, const std::string& resim, Object* patlama, float boyut) {
-    Object* t = World::createTemplate(ad);
-    t->tag = "Tas";
-    t->localRotation = 45.f;   // its streaks drawn up to the right: turned to stream straight up
-    auto& r = t->add<SpriteRenderer>(Sprite{resim});
-    r.size = {1.4f * boyut, 1.4f * boyut};
-    r.orderInLayer = 20;
-    auto& rb = t->add<Rigidbody2D>();
-    rb.setGravityScale(0);
-    rb.setFixedRotation(true);
-    auto& c = t->add<CircleCollider2D>();
-    c.isTrigger = true;
-    c.radius = 0.55f * boyut;   // a little inside the rock's outline: a graze is not a hit
-    auto& g = t->add<GokTasi>();
-    g.patlama = patlama;
-    return t;
-}
 
 void buildGokTaslarindanKacmaOyunu(Scene&) {
     Object* kameraNesnesi = World::create("MainCamera");
@@ -87,11 +66,11 @@ void buildGokTaslarindanKacmaOyunu(Scene&) {
     m.uzayGemisi = &ship;
 
     Object* patlama = PatlamaSablonu();
-    m.tasSablonlari = {tasSablonu("GokTasi", "art/action/meteor_1.svg", patlama, 1.f),
-                       tasSablonu("GokTasi", "art/action/meteor_2.svg", patlama, 1.f),
-                       tasSablonu("GokTasi", "art/action/meteor_3.svg", patlama, 1.f),
+    m.tasSablonlari = {GokTasiSablonu("GokTasi", "art/action/meteor_1.svg", patlama, 1.f),
+                       GokTasiSablonu("GokTasi", "art/action/meteor_2.svg", patlama, 1.f),
+                       GokTasiSablonu("GokTasi", "art/action/meteor_3.svg", patlama, 1.f),
                        // the last template is never spawned
-                       tasSablonu("DevGokTasi", "art/action/meteor_1.svg", patlama, 2.f)};
+                       GokTasiSablonu("DevGokTasi", "art/action/meteor_1.svg", patlama, 2.f)};
 
     // --- the controls ---
     Object* ui = kiti.ui;

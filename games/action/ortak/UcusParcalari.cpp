@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "frame/UiKit.h"
 #include "frame/SahneKiti.h"
+#include "games/action/ortak/GokTasi.h"
 #include "games/action/ortak/Patlama.h"
 #include "games/action/ortak/SonsuzArkaplan.h"
 #include "games/action/ortak/UzayGemisi.h"
@@ -81,4 +82,22 @@ Object* PatlamaSablonu() {
     r.orderInLayer = 80;
     p->add<Patlama>();
     return p;
+}
+
+Object* GokTasiSablonu(const std::string& ad, const std::string& resim, Object* patlama, float boyut) {
+    Object* t = World::createTemplate(ad);
+    t->tag = "Tas";
+    t->localRotation = 45.f;   // the picture's streaks run up to the right
+    auto& r = t->add<SpriteRenderer>(Sprite{resim});
+    r.size = {1.4f * boyut, 1.4f * boyut};
+    r.orderInLayer = 20;
+    auto& rb = t->add<Rigidbody2D>();
+    rb.setGravityScale(0);
+    rb.setFixedRotation(true);   // the meteor turns itself, by its own spin
+    auto& c = t->add<CircleCollider2D>();
+    c.isTrigger = true;
+    c.radius = 0.55f * boyut;    // a little inside the rock's outline: a graze is not a hit
+    auto& g = t->add<GokTasi>();
+    g.patlama = patlama;
+    return t;
 }

@@ -25,5 +25,9 @@ UzayGemisi& UzayGemisiKur(engine::Camera& kamera, engine::Vec3 yer, float burunA
 // pause: it shows how the ship is steered now (buttons, or a hand on the screen) and flips it.
 engine::Object* KontrolDugmesiKur(engine::Object* ui, UzayGemisi& gemi);
 
+// A meteor's template "ad" (tagged "Tas"): picture `resim` 1.4 units across times `boyut`,
+// its streaks turned to trail straight up; it leaves `patlama` where it hits.
+engine::Object* GokTasiSablonu(const std::string& ad, const std::string& resim, engine::Object* patlama, float boyut);
+
 // The burst's template.
 engine::Object* PatlamaSablonu();
