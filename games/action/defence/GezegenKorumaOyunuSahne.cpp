@@ -59,7 +59,10 @@ void buildGezegenKorumaOyunu(Scene&) {
                                       .anlaticiYeri = {750, -200},
                                       .anlatimKutusuYeri = {-20, 330},
                                       .anlatimKutusuBoyu = {1130, 300}});
-    m.mesafe = 60.f;
+    // 15 meteors shot down without a miss. A child who shoots down about half of them, the
+    // rest landing (-3 each), wins in about 70 s; one who hits most taps in about half a
+    // minute (see the round test and the played round).
+    m.mesafe = 75.f;
 
     SonsuzArkaplanKur("uzay", "art/backgrounds/uzay.svg", {0, 0}, 0);
     SonsuzArkaplanKur("yildizlar", "art/backgrounds/yildiz_katmani_1.svg", {0, 0}, 1);
