@@ -31,6 +31,7 @@
 #include "menu/MenuGezegen.h"
 #include "menu/MenuSahnesi.h"
 #include "menu/MenuYonetimi.h"
+#include "shell/OyunYonetimi.h"
 #include "menu/Spinner.h"
 #include "menu/SurukleBirak.h"
 #include "shell/KaliciServisler.h"
@@ -374,6 +375,7 @@ void gelistiriciSeridiKur(Object* ui) {
 }
 
 void buildMenu(Scene&) {
+    if (!OyunYonetimi::Bul()) MenuYonetimi::TercihleriSilinecekseSil();   // the run starts here
     KaliciServisleriKur();
     MenuPanelleriniKaydet();
 

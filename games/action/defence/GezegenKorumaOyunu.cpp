@@ -10,10 +10,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "frame/SesSecimi.h"
 #include "games/action/defence/DonerBaslik.h"
 #include "games/action/ortak/DogurmaAraligi.h"
-#include "games/action/ortak/FarkliSes.h"
 #include "games/action/ortak/GokTasi.h"
+#include "shell/SesYonetimi.h"
 
 using namespace engine;
 
@@ -36,7 +37,7 @@ void GezegenKorumaOyunu::SifirlamaIslemleri() {
     for (GokTasi* t : World::findComponents<GokTasi>(true))
         if (t->object().scene() == object().scene()) t->object().remove();
     // The explosion heard last stays the one to avoid, also across a reset and another game.
-    patlamasesno = CarpmaSesiSifirla(int(carpmaSesleri.size()));
+    patlamasesno = KayitliSesNo(int(carpmaSesleri.size()));
     artArdaDusen = 0;
 }
 
@@ -53,14 +54,20 @@ void GezegenKorumaOyunu::AtesEt() {
     if (!oyunbitti) start(Ates());
 }
 
+void GezegenKorumaOyunu::PatlamaSesi() {
+    int n = int(carpmaSesleri.size());
+    patlamasesno = SonSestenFarkliSesNo(n);
+    if (n > 0 && sesYonetim) sesYonetim->EfektSesCal(carpmaSesleri[size_t(patlamasesno)], carpmaSesSeviye);
+}
+
 void GezegenKorumaOyunu::Ilerle() {
-    patlamasesno = CarpmaSesiCal(sesYonetim, carpmaSesleri, carpmaSesSeviye);
+    PatlamaSesi();
     dist += vurusPuani;
     artArdaDusen = 0;
 }
 
 void GezegenKorumaOyunu::Gerile() {
-    patlamasesno = CarpmaSesiCal(sesYonetim, carpmaSesleri, carpmaSesSeviye);
+    PatlamaSesi();
     dist = std::max(0.f, dist - dususCezasi);
     ++artArdaDusen;
 }
@@ -68,7 +75,9 @@ void GezegenKorumaOyunu::Gerile() {
 Sequence GezegenKorumaOyunu::Ates() {
     // A tap while the ball swells is no second shot.
     if (!silahTopu || silahTopu->localScale.x != 1.f) co_return;
-    oncekisesno = FarkliSesCal(sesYonetim, atesSesleri, atesSesSeviye, oncekisesno);
+    int n = int(atesSesleri.size());
+    oncekisesno = OncekindenFarkliSesNo(n, oncekisesno);
+    if (n > 0 && sesYonetim) sesYonetim->EfektSesCal(atesSesleri[size_t(oncekisesno)], atesSesSeviye);
     co_await Buyu();
     int adet = int(mermiler.size());
     Object* sablon = adet > 0 ? mermiler[size_t(engine::random().range(0, adet - 1))] : nullptr;

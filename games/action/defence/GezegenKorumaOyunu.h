@@ -62,5 +62,6 @@ public:
 
 protected:
     void OyunaOzelBasla() override;
+    void PatlamaSesi();   // an explosion other than the one heard last (in any game)
     void OyunaOzelIlerleme() override;
 };

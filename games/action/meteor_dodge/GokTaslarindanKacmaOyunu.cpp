@@ -8,8 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "frame/SesSecimi.h"
 #include "games/action/ortak/DogurmaAraligi.h"
-#include "games/action/ortak/FarkliSes.h"
 #include "games/action/ortak/GokTasi.h"
 #include "games/action/ortak/SonsuzArkaplan.h"
 #include "games/action/ortak/UzayGemisi.h"
@@ -40,7 +40,7 @@ void GokTaslarindanKacmaOyunu::SifirlamaIslemleri() {
     dist = 0;
     if (slider) slider->setValue(0);
     // The sound heard last stays the one to avoid, also across a reset and from another game.
-    patlamasesno = CarpmaSesiSifirla(int(carpmaSesleri.size()));
+    patlamasesno = KayitliSesNo(int(carpmaSesleri.size()));
     for (GokTasi* t : World::findComponents<GokTasi>(true))
         if (t->object().scene() == object().scene()) t->object().remove();
     if (uzayGemisi) uzayGemisi->Sifirla();
@@ -64,7 +64,9 @@ void GokTaslarindanKacmaOyunu::OyunaOzelIlerleme() {
 
 void GokTaslarindanKacmaOyunu::Gerile() {
     if (bitti) return;
-    patlamasesno = CarpmaSesiCal(sesYonetim, carpmaSesleri, carpmaSesSeviye);
+    int n = int(carpmaSesleri.size());
+    patlamasesno = SonSestenFarkliSesNo(n);
+    if (n > 0 && sesYonetim) sesYonetim->EfektSesCal(carpmaSesleri[size_t(patlamasesno)], carpmaSesSeviye);
     dist = std::max(0.f, dist - mesafe / 20.f);
 }
 

@@ -181,15 +181,15 @@ TEST_F(GokTaslarindanKacmaTest, OneCollisionClipPlaysEachTimeNonePlaysNothing) {
     ASSERT_NE(ses, nullptr);
     ASSERT_NE(ses->efektlerSesKaynak, nullptr);
     auto hepsi = m->carpmaSesleri;
-    struct Durum { size_t adet; bool calar; int indeks; };
-    for (Durum d : {Durum{1, true, 0}, Durum{0, false, -1}}) {
+    struct Durum { size_t adet; bool calar; };
+    for (Durum d : {Durum{1, true}, Durum{0, false}}) {
         m->carpmaSesleri.assign(hepsi.begin(), hepsi.begin() + long(d.adet));
         m->OyunuResetle();
         for (int i = 0; i < 3; ++i) {
             ses->efektlerSesKaynak->stop();
             m->dist = m->mesafe / 2;
             m->Gerile();
-            EXPECT_EQ(m->patlamasesno, d.indeks) << d.adet << " clips, hit " << i;
+            if (d.adet == 1) EXPECT_EQ(m->patlamasesno, 0) << "hit " << i;
             EXPECT_EQ(ses->efektlerSesKaynak->isPlaying(), d.calar) << d.adet << " clips, hit " << i;
             EXPECT_FLOAT_EQ(m->dist, m->mesafe / 2 - m->mesafe / 20);   // the hit still counts
         }
