@@ -235,7 +235,7 @@ Arac aracKur(Vec2 baslangic) {
         s->localPosition = {yer.x, yer.y, -0.2f};
         s->localRotation = aci1;
         auto& srb = s->add<Rigidbody2D>();
-        srb.setMass(0.15f);
+        srb.setMass(0.5f);
         srb.setAngularDamping(1.f);
         resim(s, ad + "Resmi", sprite, {L / 2, 0}, {boy, 40 * olcek}, KolSira);
         auto& h = s->add<HingeJoint2D>();
