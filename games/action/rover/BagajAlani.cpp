@@ -4,7 +4,8 @@
 
 namespace {
 ToplanacakTas* tasi(const engine::Contact& c) {
-    if (!c.other || c.other->tag != "Tas") return nullptr;
+    // A rock taken out of the scene (trying again) has not left the bay: its count is cleared.
+    if (!c.other || c.other->removed() || c.other->tag != "Tas") return nullptr;
     return c.other->get<ToplanacakTas>();
 }
 }  // namespace
