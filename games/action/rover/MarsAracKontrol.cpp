@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Shapes.h"
 #include "games/action/rover/TasFabrikasi.h"
 #include "games/action/rover/Teker.h"
 #include "games/action/rover/ToplanacakTas.h"
@@ -191,11 +192,56 @@ Sequence MarsAracKontrol::KollarGeriGelsin() {
 
 void MarsAracKontrol::AracParcalansin(bool durum) {
     if (durum && sesYonetim) sesYonetim->EfektSesCal(carpmaSesi, carpmaSesSeviye);
+    if (!durum) Toparlan();
     for (Object* w : tekerler) {
         if (!w) continue;
         auto* t = w->get<Teker>();
         if (t && t->teker) t->teker->setEnabled(!durum);
         if (durum && patlama) World::copy(*patlama, w->position(), 0.f);
+    }
+}
+
+// A joint switched back on holds its parts where they lie; wheels that rolled away would hang
+// off their axles. So the body stands up where it lies, a little above the ground, and each
+// loose wheel goes back onto its axle before the joints hold again.
+void MarsAracKontrol::Toparlan() {
+    bool gevsek = false;
+    for (Object* w : tekerler)
+        if (w)
+            if (auto* t = w->get<Teker>(); t && t->teker && !t->teker->enabled()) gevsek = true;
+    if (!gevsek) return;
+    auto* rb = object().get<Rigidbody2D>();
+    Vec3 p = object().position();
+    Affine once = object().worldMatrix();
+    float donus = -object().rotation();
+    object().setPosition({p.x, p.y + 0.9f, p.z});
+    object().setRotation(0);
+    // the arm goes along, as it was on the body
+    Affine goc = shapes::mul(object().worldMatrix(), once.inverse());
+    for (Object* k : {kol1, kol2, kol3}) {
+        if (!k) continue;
+        Vec2 q = goc.apply(k->position().xy());
+        k->setPosition({q.x, q.y, k->position().z});
+        k->setRotation(k->rotation() + donus);
+        if (auto* krb = k->get<Rigidbody2D>()) {
+            krb->setVelocity({});
+            krb->setAngularVelocity(0);
+        }
+    }
+    if (rb) {
+        rb->setVelocity({});
+        rb->setAngularVelocity(0);
+    }
+    for (Object* w : tekerler) {
+        auto* t = w ? w->get<Teker>() : nullptr;
+        if (!t || !t->teker) continue;
+        Vec2 aks = object().worldMatrix().apply(t->teker->anchor);
+        w->setPosition({aks.x, aks.y, w->position().z});
+        w->setRotation(0);
+        if (auto* wrb = w->get<Rigidbody2D>()) {
+            wrb->setVelocity({});
+            wrb->setAngularVelocity(0);
+        }
     }
 }
 

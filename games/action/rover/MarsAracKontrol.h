@@ -87,6 +87,7 @@ public:
 
 private:
     void BaslangicSesi();
+    void Toparlan();
     // Sets a segment's limits and motor and switches the motor on.
     void Sur(engine::HingeJoint2D* j, engine::JointMotor2D& motor, engine::JointAngleLimits2D& limit,
              float alt, float ust, float hizi);

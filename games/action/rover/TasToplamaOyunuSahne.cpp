@@ -3,13 +3,14 @@
 //
 // Rover layout, in the body's own units (the body's centre at 0, 0; it faces right):
 //   chassis 4.6 x 0.7; cargo bin at the rear (inner x -2.13 to 0.03, floor 0.45, rim 1.45);
-//   cabin at the front; a short mast at x 0.2 carries the arm's first segment at height 1.6.
+//   cabin at the front; a mast at x 0.2 carries the arm's first segment at height 2.0.
 //   Four wheels of radius 0.55 at x -1.65, -0.55, 0.55, 1.65, y -0.55 (the ground at -1.1).
-// The arm hangs back over the bin and behind the rover. Its hook hangs 0.4 under the end
-// segment's tip: fully in it is 0.6 above a rock on the ground 2.7 behind the centre, fully out
-// it reaches 3.4 behind and down into such a rock. The lift turns segment 2 from +25 to -90
-// and segment 3 from 0 to -140, which carries the hook 1.6 to 2.4 units forward and up, over
-// the bin (x -1.6 to -1.2, 0.3 to 0.6 above the rim for any extension from 0.4 to 1).
+// The arm hangs back over the bin and behind the rover. Its carry point hangs 0.4 under the end
+// segment's tip: fully in it is at (-2.7, 0.15), a rock's height above the rocks on the ground
+// even where the ground behind rises; fully out it reaches (-3.7, -0.7), into a rock lying
+// there. The lift turns segment 2 from +25 to -90 and segment 3 from 0 to -140, which carries
+// the hook over the bin: x -1.4 to -0.85 and 0.45 to 0.8 above the rim for any extension
+// from 0.5 to 1.
 #include <cmath>
 
 #include "engine/anim/Animator.h"
@@ -167,7 +168,7 @@ Arac aracKur(Vec2 baslangic) {
     a.kontrol = &g->add<MarsAracKontrol>();
     MarsAracKontrol& k = *a.kontrol;
 
-    resim(g, "aracResmi", "art/action/gezgin_govde.svg", {0, 0.75f}, {4.8f, 2.5f}, GovdeSira);
+    resim(g, "aracResmi", "art/action/gezgin_govde.svg", {0, 0.85f}, {4.8f, 2.7f}, GovdeSira);
     resim(g, "bagajOnu", "art/action/gezgin_bagaj_on.svg", {-1.05f, 0.75f}, {2.5f, 0.7f}, BagajOnSira);
     kutu(g, "sasi", {0, 0}, {4.6f, 0.7f}, katmanArac).friction = 0.5f;
     kutu(g, "kabin", {1.25f, 0.8f}, {1.7f, 0.9f}, katmanArac);
@@ -225,32 +226,34 @@ Arac aracKur(Vec2 baslangic) {
     // The arm: segment 1 held still on the mast, 2 and 3 on motors. Segment 2 is built in line
     // with 1 and settles 25 degrees down onto its limit as the scene starts.
     const float olcek = 0.011f;                      // units per art pixel of the arm pictures
-    const float L1 = 160 * olcek, L2 = 140 * olcek, L3 = 100 * olcek;   // hole to hole
+    const float olcek3 = 0.0176f;                    // the end segment drawn longer: it reaches further
+    const float L1 = 160 * olcek, L2 = 140 * olcek, L3 = 100 * olcek3;   // hole to hole
     const float aci1 = -165.f;
-    Vec2 M = baslangic + Vec2{0.2f, 1.6f};
+    Vec2 M = baslangic + Vec2{0.2f, 2.0f};
     Vec2 P1 = M + yon(aci1) * L1;
     Vec2 P2 = P1 + yon(aci1) * L2;
-    auto segment = [&](const std::string& ad, const std::string& sprite, Vec2 yer, float L, float boy, Rigidbody2D& bagli) {
+    auto segment = [&](const std::string& ad, const std::string& sprite, Vec2 yer, float L, float boy, Rigidbody2D& bagli,
+                       float olcekX) {
         Object* s = World::create(ad);
         s->localPosition = {yer.x, yer.y, -0.2f};
         s->localRotation = aci1;
         auto& srb = s->add<Rigidbody2D>();
         srb.setMass(0.5f);
         srb.setAngularDamping(1.f);
-        resim(s, ad + "Resmi", sprite, {L / 2, 0}, {boy, 40 * olcek}, KolSira);
+        resim(s, ad + "Resmi", sprite, {L / 2, 0}, {boy * olcekX, 40 * olcek}, KolSira);
         auto& h = s->add<HingeJoint2D>();
         h.connectedBody = &bagli;
         h.setUseLimits(true);
         return s;
     };
-    k.kol1 = segment("kol1", "art/action/kol_1.svg", M, L1, 200 * olcek, rb);
+    k.kol1 = segment("kol1", "art/action/kol_1.svg", M, L1, 200, rb, olcek);
     k.kol1->get<HingeJoint2D>()->setLimits({0, 0});
-    k.kol2 = segment("kol2", "art/action/kol_2.svg", P1, L2, 180 * olcek, *k.kol1->get<Rigidbody2D>());
+    k.kol2 = segment("kol2", "art/action/kol_2.svg", P1, L2, 180, *k.kol1->get<Rigidbody2D>(), olcek);
     auto* h2 = k.kol2->get<HingeJoint2D>();
     h2->setLimits({20, 25});
     h2->setMotor({70, 1000});
     h2->setUseMotor(true);
-    k.kol3 = segment("kol3", "art/action/kol_3.svg", P2, L3, 120 * olcek, *k.kol2->get<Rigidbody2D>());
+    k.kol3 = segment("kol3", "art/action/kol_3.svg", P2, L3, 120, *k.kol2->get<Rigidbody2D>(), olcek3);
     k.kol3->get<HingeJoint2D>()->setLimits({0, 0});
     k.kol3->localScale = {0, 1, 1};
     Object* uc = World::create("kol3Ucu", k.kol3);

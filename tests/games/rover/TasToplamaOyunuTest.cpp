@@ -116,7 +116,12 @@ TEST_F(TasToplamaTest, OneRockTooManyOfAColourLosesAtOnce) {
         EXPECT_LT((yer(&arac->object()) - nerede).length(), 1.f) << "not moved back to the start";
         EXPECT_EQ(yazi(m->r1Yazi), "0/3");
         EXPECT_EQ(yazi(m->r4Yazi), "0/2");
-        wait(3);   // on its wheels again
+        wait(3);   // on its wheels again: each wheel on its axle, the rover upright
+        for (Object* w : arac->tekerler) {
+            Vec2 aks = aractan(w->get<Teker>()->teker->anchor);
+            EXPECT_LT((yer(w) - aks).length(), 0.15f) << w->name;
+        }
+        EXPECT_LT(std::fabs(std::remainder(arac->object().rotation(), 360.f)), 15.f);
     }
 }
 
