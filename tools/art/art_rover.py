@@ -66,6 +66,8 @@ def ground():
 
 
 def make_rover(add):
+    add("backgrounds/zemin_tepeler_alt.svg", svg(64, 64, [rect(0, 0, 64, 64, 0, "mars", None)]),
+        "plain Mars ground under zemin_tepeler (stretch it down to the screen's bottom edge)")
     add("action/gezgin_govde.svg", rover_body(),
         "rock game's rover: chassis, cargo bin at the rear, cabin, arm mast (100 px a unit, body centre at 240,220)")
     add("action/gezgin_bagaj_on.svg", bin_front(), "front panel of the rover's cargo bin, drawn over the rocks inside")

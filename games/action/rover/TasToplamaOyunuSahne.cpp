@@ -85,6 +85,9 @@ void zeminKur() {
         auto& r = parca->add<SpriteRenderer>(Sprite{"art/backgrounds/zemin_tepeler.svg"});
         r.size = {zemin::genislik + 0.02f, zemin::yukseklik};   // a hair wider: no seam between tiles
         r.orderInLayer = ZeminSira;
+        // more of the same ground below, for the taller view of a tablet
+        resim(parca, "zeminAlti", "art/backgrounds/zemin_tepeler_alt.svg", {0, -zemin::yukseklik / 2 - 2.99f},
+              {zemin::genislik + 0.02f, 6.f}, ZeminSira);
         auto& e = parca->add<EdgeCollider2D>();
         e.points.clear();
         for (size_t k = 0; k < zemin::tepeler.size(); ++k)
@@ -316,8 +319,11 @@ void buildTasToplamaOyunuKontrol(Scene&) {
 
     Object* yonetimNesnesi = World::create("TasToplamaOyunuKontrol");
     auto& m = yonetimNesnesi->add<TasToplamaOyunuKontrol>();
-    SahneKiti kiti = SahneKitiKur(m, {.bittiBasligi = "Harika! Bütün taşları topladın!", .kaybettinPaneli = true,
+    SahneKiti kiti = SahneKitiKur(m, {.bittiBasligi = "Harika! Topladın!", .kaybettinPaneli = true,
                                       .anlaticiYeri = {-640, 0}});
+
+    // The controls and counters stay through the finish (the finish panel covers them).
+    m.Ui = nullptr;
 
     zeminKur();
     float x0 = 3.f;
