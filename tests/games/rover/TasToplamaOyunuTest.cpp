@@ -178,7 +178,7 @@ TEST_F(TasToplamaTest, ARockAppearsAheadWheneverTheRoverIsMoreThan2PastTheLast) 
         renkler.insert(tf->tas->get<ToplanacakTas>()->renkId);
     }
     EXPECT_EQ(renkler, (std::set<int>{1, 2, 3, 4}));
-    // Nothing spawns while the narrator talks.
+    // Clearing forgets the last rock too (it is gone at the end of the frame).
     tf->HepsiniOldur();
     EXPECT_EQ(tf->tas, nullptr);
 }
