@@ -167,7 +167,8 @@ void MiniOyun::GeriDugmesineBasildi() {
     kit::Ac(cikisPaneli, cikisMenusu);
     ekran::Yaz(ekran::OyunCikisEkran);
     bekleyenDonma_.stop();
-    bekleyenDonma_ = start(Pause());
+    if (pauseVar) bekleyenDonma_ = start(Pause());
+    else CikisSoruldu();
 }
 
 void MiniOyun::Hayir() {
@@ -176,6 +177,7 @@ void MiniOyun::Hayir() {
     isPaused = false;
     kit::Kapat(cikisPaneli, cikisMenusu);
     ekran::Yaz(ekran::Oyun);
+    if (!pauseVar) CikisIptal();
 }
 
 void MiniOyun::Evet() {

@@ -126,6 +126,10 @@ protected:
     virtual void OyunaOzelIlerleme() {}     // each frame while playing and not frozen
     // Screen-state values beyond "Oyun", "OyunÇıkışEkran" and "OyunPauseEkran"; true = handled.
     virtual bool GeriTusuDurumu(const std::string& durum) { return false; }
+    // Games without a pause do not freeze behind the exit confirmation; they only stop taking
+    // the child's moves while it stands, and take them again when it is refused.
+    virtual void CikisSoruldu() {}
+    virtual void CikisIptal() {}
 
     engine::SequenceHandle bekleyenDonma_;  // the pending freeze of the pause or exit panel
     engine::SequenceHandle anlatim_;
