@@ -170,7 +170,8 @@ TEST(ResimKiti, JigsawPiecesTileTheirPicture) {
         ASSERT_TRUE(ls >> file >> bx >> by >> bw >> bh >> cx >> cy >> w >> h) << line;
         std::string planet = file.substr(0, file.find('_'));
         std::string set = file.substr(0, file.rfind('_'));
-        auto [pw, ph] = ownSize(readFile(kArt / "planets" / (planet + ".svg")));
+        // The board is the assembled picture at the size it is drawn.
+        auto [pw, ph] = ownSize(readFile(kArt / "jigsaw" / (planet + "_cerceve.svg")));
         EXPECT_LE(std::abs(cx) + w / 2, pw / 2 + 0.02) << file;
         EXPECT_LE(std::abs(cy) + h / 2, ph / 2 + 0.02) << file;
         auto [fw, fh] = ownSize(readFile(kArt / "jigsaw" / file));
@@ -240,7 +241,7 @@ TEST(ResimKiti, JigsawOutlinesInterlock) {
     }
     EXPECT_EQ(pieces, 12 * 14);
     for (const auto& [set, a] : area) {
-        auto [pw, ph] = ownSize(readFile(kArt / "planets" / (set.substr(0, set.find('_')) + ".svg")));
+        auto [pw, ph] = ownSize(readFile(kArt / "jigsaw" / (set.substr(0, set.find('_')) + "_cerceve.svg")));
         // The outline list leaves out corners that lie almost on a line: a sliver of area at most.
         EXPECT_NEAR(a, pw * ph, pw * ph * 0.002) << set;
     }

@@ -16,6 +16,8 @@ from svgkit import P, OUTLINE, DETAIL, f, col, svg, size_of
 
 NS = "{http://www.w3.org/2000/svg}"
 STEP = 3.0          # flattening: about one polygon corner every STEP reference pixels
+K = 1.5             # the puzzle is drawn half again as large as the planet picture, so that a
+                    # piece of the 9-piece set is a good 13 mm across even on a 20:9 phone
 
 
 # ============================================================ flattening the picture
@@ -508,7 +510,7 @@ def make(add, planets):
             "# with its tabs and outline; the cells of a set tile the picture exactly."]
     shapes = ["# file  n  x y ... : the piece's outline, n corners, in pixels from the centre of",
               "# the piece's own picture, y down (for taking touches on the piece's shape)."]
-    margin = OUTLINE / 2 + 1
+    margin = OUTLINE / K / 2 + 1
     for pi, (key, (name, fn)) in enumerate(planets.items()):
         pic = fn()
         w, h = size_of(pic)
@@ -538,23 +540,28 @@ def make(add, planets):
                         o = f' opacity="{f(op)}"' if op < 0.999 else ""
                         items.append(f'<path d="{_d(got)}" fill="{colour}"{o}/>')
                 edge = _d([outline])
-                items.append(f'<path d="{edge}" fill="none" stroke="{P["cizgi"]}" stroke-width="{f(OUTLINE)}" '
+                items.append(f'<path d="{edge}" fill="none" stroke="{P["cizgi"]}" stroke-width="{f(OUTLINE / K)}" '
                              'stroke-linejoin="round" stroke-linecap="round"/>')
                 rel = f"jigsaw/{name}_{n}_{i}.svg"
-                add(rel, svg(x1 - x0, y1 - y0, items, ox=x0, oy=y0), f"{key}, {n}-piece set, piece {i}")
+                add(rel, svg((x1 - x0) * K, (y1 - y0) * K, items, vw=x1 - x0, vh=y1 - y0, ox=x0, oy=y0),
+                    f"{key}, {n}-piece set, piece {i}")
                 bcx, bcy = (x0 + x1) / 2, (y0 + y1) / 2
-                rows.append(f"{rel[7:]}  {f(bcx - w / 2)} {f(bcy - h / 2)}  {f(x1 - x0)} {f(y1 - y0)}  "
-                            f"{f(cx + cw / 2 - w / 2)} {f(cy + ch / 2 - h / 2)} {f(cw)} {f(ch)}")
+                rows.append(f"{rel[7:]}  {f((bcx - w / 2) * K)} {f((bcy - h / 2) * K)}  {f((x1 - x0) * K)} "
+                            f"{f((y1 - y0) * K)}  {f((cx + cw / 2 - w / 2) * K)} {f((cy + ch / 2 - h / 2) * K)} "
+                            f"{f(cw * K)} {f(ch * K)}")
                 simple = _simplify(outline, 0.3)
                 shapes.append(f"{rel[7:]}  {len(simple)}  " +
-                              " ".join(f"{f(x - bcx)} {f(y - bcy)}" for x, y in simple))
+                              " ".join(f"{f((x - bcx) * K)} {f((y - bcy) * K)}" for x, y in simple))
                 cuts.append(edge)
             # the set's cut lines, shown on the board while the set is in play
-            lines = [f'<path d="{d}" fill="none" stroke="{P["mor_sis"]}" stroke-width="{f(DETAIL)}" '
+            lines = [f'<path d="{d}" fill="none" stroke="{P["mor_sis"]}" stroke-width="{f(DETAIL / K)}" '
                      'stroke-linejoin="round" stroke-linecap="round"/>' for d in cuts]
-            add(f"jigsaw/{name}_{n}_cizgi.svg", svg(w, h, lines), f"cut lines of the {n}-piece set of {key}")
-        board = [f'<rect x="{f(OUTLINE / 2)}" y="{f(OUTLINE / 2)}" width="{f(w - OUTLINE)}" height="{f(h - OUTLINE)}" '
-                 f'rx="18" ry="18" fill="{P["gece3"]}" stroke="{P["mor_sis"]}" stroke-width="{f(OUTLINE)}" '
+            add(f"jigsaw/{name}_{n}_cizgi.svg", svg(w * K, h * K, lines, vw=w, vh=h),
+                f"cut lines of the {n}-piece set of {key}")
+        o = OUTLINE / K
+        board = [f'<rect x="{f(o / 2)}" y="{f(o / 2)}" width="{f(w - o)}" height="{f(h - o)}" '
+                 f'rx="12" ry="12" fill="{P["gece3"]}" stroke="{P["mor_sis"]}" stroke-width="{f(o)}" '
                  'stroke-linejoin="round"/>']
-        add(f"jigsaw/{name}_cerceve.svg", svg(w, h, board), f"board where the picture of {key} is assembled")
+        add(f"jigsaw/{name}_cerceve.svg", svg(w * K, h * K, board, vw=w, vh=h),
+            f"board where the picture of {key} is assembled")
     return "\n".join(rows) + "\n", "\n".join(shapes) + "\n"

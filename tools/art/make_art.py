@@ -1216,7 +1216,8 @@ def write_catalogue():
             lines.append("|---|---|---|")
             for rel in rows:
                 if rel.endswith(("_cerceve.svg", "_cizgi.svg")):
-                    w, h = size_of(KIT[rel][0])
+                    w = float(KIT[rel][0].split('width="')[1].split('"')[0])
+                    h = float(KIT[rel][0].split('height="')[1].split('"')[0])
                     lines.append(f"| art/{rel} | {f(w)}x{f(h)} | {KIT[rel][1]} |")
             lines += ["", f"Pieces: {sum(1 for r in rows if not r.endswith(('_cerceve.svg', '_cizgi.svg')))} files, "
                       "art/jigsaw/<planet>_5_0..4.svg and art/jigsaw/<planet>_9_0..8.svg; see parcalar.txt.", ""]
