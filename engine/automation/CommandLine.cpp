@@ -16,6 +16,8 @@ static void usage(FILE* to) {
                  "usage: pofito [options]\n"
                  "  --headless          no window and no sound device; fixed frame time\n"
                  "  --data-dir DIR      where preferences and saved files live (default: %s)\n"
+                 "  --cache-dir DIR     where rasterised pictures are kept between runs (default: %s;\n"
+                 "                      headless: none unless given; \"\" turns it off)\n"
                  "  --script FILE       run an automation script, then quit\n"
                  "  --seed N            seed of the random numbers (default 1)\n"
                  "  --dt SECONDS        headless frame time (default 1/60)\n"
@@ -23,13 +25,14 @@ static void usage(FILE* to) {
                  "  --size WxH          window or headless picture size (default 1280x720)\n"
                  "  --fullscreen        start full screen (F11 or Alt+Enter switch at any time)\n"
                  "  --help              this text\n",
-                 automation::defaultDataDir().c_str());
+                 automation::defaultDataDir().c_str(), automation::defaultCacheDir().c_str());
 }
 
 int runFromCommandLine(int argc, char** argv) {
     AppConfig cfg;
     cfg.dataDir = automation::defaultDataDir();
     std::string script;
+    bool cacheGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](const char* opt) -> const char* {
@@ -44,6 +47,7 @@ int runFromCommandLine(int argc, char** argv) {
         else if (a == "--headless") cfg.headless = true;
         else if (a == "--fullscreen") cfg.fullscreen = true;
         else if (a == "--data-dir") cfg.dataDir = value("--data-dir");
+        else if (a == "--cache-dir") { cfg.cacheDir = value("--cache-dir"); cacheGiven = true; }
         else if (a == "--script") script = value("--script");
         else if (a == "--scene") cfg.startScene = value("--scene");
         else if (a == "--size") {
@@ -78,6 +82,8 @@ int runFromCommandLine(int argc, char** argv) {
         std::fprintf(stderr, "\n");
         return 2;
     }
+    // A headless run is a test or a tool: it leaves the user's cache alone unless asked.
+    if (!cacheGiven && !cfg.headless) cfg.cacheDir = automation::defaultCacheDir();
     if (!automation::startSession(cfg)) return 1;
     int rc = 0;
     if (!script.empty()) {

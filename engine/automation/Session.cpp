@@ -16,6 +16,12 @@ std::string defaultDataDir() {
     return "./PofitoGezegenler-veri";
 }
 
+std::string defaultCacheDir() {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::string(xdg) + "/PofitoGezegenler/resimler";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/PofitoGezegenler/resimler";
+    return "";
+}
+
 bool startSession(const AppConfig& cfg) {
     std::error_code ec;
     std::filesystem::create_directories(cfg.dataDir, ec);

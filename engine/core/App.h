@@ -29,6 +29,7 @@ class Scene;
 struct AppConfig {
     bool headless = false;
     std::string dataDir;           // preference store and saved files
+    std::string cacheDir;          // rasterised pictures kept between runs; empty = none
     double dt = 1.0 / 60.0;        // headless frame time
     uint64_t seed = 1;
     std::string entryScene = "Menu";

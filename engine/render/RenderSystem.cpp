@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Asset.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Capture.h"
 #include "engine/render/Particles.h"
@@ -24,6 +25,42 @@ SystemRegistrar registrar(10, [] { return std::make_unique<RenderSystem>(); });
 }  // namespace
 
 RenderSystem* RenderSystem::get() { return current; }
+
+namespace {
+
+// Whether the machine has a graphics device at all. Without one, a GL renderer runs on a
+// software rasteriser that spreads each frame over every core and loads a compiler; SDL's own
+// software renderer draws the same frame on one core.
+bool graphicsDevicePresent() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        std::string n = e.path().filename().string();
+        if (n.rfind("renderD", 0) == 0 || n.rfind("card", 0) == 0) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
+SDL_Renderer* createWindowRenderer(SDL_Window* w) {
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    bool software = asked ? SDL_strcasecmp(asked, "software") == 0 : !graphicsDevicePresent();
+    if (software) {
+        // Straight to the window (shared memory), not through a GL texture of the window.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE)) return r;
+    }
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    }
+    return r;
+}
+
+}  // namespace
 
 Renderer* renderer() { return current && current->ready() ? &current->renderer() : nullptr; }
 
@@ -46,14 +83,14 @@ void RenderSystem::init(const AppConfig& cfg) {
             window_ = SDL_CreateWindow("Pofito Gezegenler", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
             if (window_) {
                 // The game's icon on the window (the desktop entry has its own installed copy).
-                SDL_RWops* rw = SDL_RWFromFile(assetPath("icon/pofito-gezegenler.svg").c_str(), "rb");
-                if (SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, 128, 128) : nullptr) {
-                    SDL_SetWindowIcon(window_, icon);
-                    SDL_FreeSurface(icon);
+                if (SDL_RWops* rw = asset::open("icon/pofito-gezegenler.svg")) {
+                    if (SDL_Surface* icon = IMG_LoadSizedSVG_RW(rw, 128, 128)) {
+                        SDL_SetWindowIcon(window_, icon);
+                        SDL_FreeSurface(icon);
+                    }
+                    SDL_RWclose(rw);
                 }
-                if (rw) SDL_RWclose(rw);
-                r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-                if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+                r = createWindowRenderer(window_);
             }
         }
     }
@@ -65,6 +102,7 @@ void RenderSystem::init(const AppConfig& cfg) {
     renderer_.sdl_ = r;
     renderer_.impl_ = new Renderer::Impl();
     renderer_.impl_->r = r;
+    renderer_.impl_->diskCache = PictureCache(cfg.cacheDir);
     renderer_.width_ = w;
     renderer_.height_ = h;
     current = this;
@@ -76,8 +114,6 @@ void RenderSystem::shutdown() {
     order_.clear();
     delete renderer_.impl_;
     renderer_.impl_ = nullptr;
-    if (frameTarget_) SDL_DestroyTexture(frameTarget_);
-    frameTarget_ = nullptr;
     if (renderer_.sdl_) SDL_DestroyRenderer(renderer_.sdl_);
     renderer_.sdl_ = nullptr;
     renderer_.camera_ = nullptr;
@@ -94,16 +130,8 @@ void RenderSystem::resizeTargets() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_.sdl_, &w, &h);
     if (w <= 0 || h <= 0) return;
-    bool changed = w != renderer_.width_ || h != renderer_.height_;
     renderer_.width_ = w;
     renderer_.height_ = h;
-    if (frameTarget_ && !changed) return;
-    if (frameTarget_) SDL_DestroyTexture(frameTarget_);
-    frameTarget_ = nullptr;
-    // The frame is drawn into a texture and copied to the window, so it can still be read
-    // after it was presented (captures from end-of-frame waits).
-    if (SDL_RenderTargetSupported(renderer_.sdl_))
-        frameTarget_ = SDL_CreateTexture(renderer_.sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
 }
 
 void RenderSystem::lateUpdate() {
@@ -132,8 +160,8 @@ void RenderSystem::drawNow() {
     SDL_Renderer* r = renderer_.sdl_;
     if (!r) return;
     frameDrawn_ = true;
+    presented_ = false;
     resizeTargets();
-    if (frameTarget_) SDL_SetRenderTarget(r, frameTarget_);
     Camera* cam = Camera::main();
     renderer_.camera_ = cam;
     renderer_.clips_.clear();
@@ -159,18 +187,15 @@ void RenderSystem::drawNow() {
         SDL_RenderSetClipRect(r, nullptr);
     }
     SDL_RenderFlush(r);
-    renderer_.impl_->endFrame();
+    renderer_.impl_->endFrame(renderer_);
     ++frames_;
 }
 
 void RenderSystem::present() {
     SDL_Renderer* r = renderer_.sdl_;
-    if (!r || headless_) return;
-    if (frameTarget_) {
-        SDL_SetRenderTarget(r, nullptr);
-        SDL_RenderCopy(r, frameTarget_, nullptr, nullptr);
-    }
+    if (!r || headless_ || !frameDrawn_ || presented_) return;
     SDL_RenderPresent(r);
+    presented_ = true;
 }
 
 void RenderSystem::afterDraw() {
@@ -216,15 +241,13 @@ Picture RenderSystem::capture(SDL_Rect rect) {
     pic.version = 1;
     SDL_Renderer* r = renderer_.sdl_;
     if (!r || pic.pixels.empty()) return pic;
-    if (!frameDrawn_) drawNow();
+    // The frame is read where it was drawn, before it is shown (end-of-frame waits, requested
+    // captures); once shown, a window's frame is gone, so it is drawn again to be read.
+    if (!frameDrawn_ || presented_) drawNow();
     SDL_Rect screen{0, 0, renderer_.width_, renderer_.height_}, part;
     if (!SDL_IntersectRect(&rect, &screen, &part)) return pic;
-    SDL_Texture* before = SDL_GetRenderTarget(r);
-    if (frameTarget_) SDL_SetRenderTarget(r, frameTarget_);
     std::vector<uint8_t> rgb(size_t(part.w) * part.h * 3);
-    int ok = SDL_RenderReadPixels(r, &part, SDL_PIXELFORMAT_RGB24, rgb.data(), part.w * 3);
-    if (frameTarget_) SDL_SetRenderTarget(r, before);
-    if (ok != 0) return pic;
+    if (SDL_RenderReadPixels(r, &part, SDL_PIXELFORMAT_RGB24, rgb.data(), part.w * 3) != 0) return pic;
     for (int y = 0; y < part.h; ++y) {
         int dy = part.y - rect.y + y, dx = part.x - rect.x;
         std::copy_n(rgb.data() + size_t(y) * part.w * 3, size_t(part.w) * 3,

@@ -46,11 +46,11 @@ private:
     void checkLeftView();
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;      // headless frame
-    SDL_Texture* frameTarget_ = nullptr;  // windowed: the frame is kept here so it can be read after present
     Renderer renderer_;
     bool headless_ = true;
     bool lazyHeadless_ = true;
     bool frameDrawn_ = false;
+    bool presented_ = false;              // windowed: the drawn frame was shown (its pixels are gone)
     uint64_t frames_ = 0;
     int lastDrawCount_ = 0;
     struct Pending { SDL_Rect rect; std::function<void(PicturePtr)> done; };

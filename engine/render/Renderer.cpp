@@ -6,16 +6,16 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <unordered_map>
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Asset.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RendererImpl.h"
+#include "engine/render/SvgSize.h"
 
 namespace engine {
 
@@ -45,11 +45,6 @@ float Renderer::pixelsPerUnit() const {
 
 namespace {
 
-std::string resolve(const std::string& path) {
-    if (!path.empty() && path[0] == '/') return path;
-    return assetPath(path);
-}
-
 bool endsWith(const std::string& s, const char* suffix) {
     size_t n = std::strlen(suffix);
     if (s.size() < n) return false;
@@ -74,16 +69,27 @@ SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s) {
 int scaleBucket(float scale) { return int(std::ceil(std::log2(std::max(scale, 1e-3f)) * 4.f - 1e-3f)); }
 float bucketScale(int bucket) { return std::exp2(bucket / 4.f); }
 
+int sizeBucket(const Renderer::Impl::PictureEntry& e, Vec2 pixelSize) {
+    float scale = std::max(std::fabs(pixelSize.x) / std::max(e.natural.x, 1.f),
+                           std::fabs(pixelSize.y) / std::max(e.natural.y, 1.f));
+    int bucket = scaleBucket(scale);
+    // Never bigger than 4096 pixels a side (a zoomed-in background would be huge otherwise).
+    float maxSide = std::max(e.natural.x, e.natural.y);
+    while (bucket > -40 && maxSide * bucketScale(bucket) > 4096.f) --bucket;
+    return bucket;
+}
+
 }  // namespace
 
 Renderer::Impl::~Impl() { clear(); }
 
 void Renderer::Impl::clear() {
     for (auto& [_, e] : pictures) {
-        for (auto& [b, t] : e.sizes) SDL_DestroyTexture(t);
-        if (e.fixed) SDL_DestroyTexture(e.fixed);
+        for (auto& [b, t] : e.sizes) if (t.texture) SDL_DestroyTexture(t.texture);
+        if (e.fixed.texture) SDL_DestroyTexture(e.fixed.texture);
     }
     pictures.clear();
+    warmUp.clear();
     for (auto& [_, m] : memory) SDL_DestroyTexture(m.texture);
     memory.clear();
     for (auto& [_, t] : texts) SDL_DestroyTexture(t.texture);
@@ -94,7 +100,25 @@ void Renderer::Impl::clear() {
     dot = nullptr;
 }
 
-void Renderer::Impl::endFrame() {
+void Renderer::Impl::releaseUnused() {
+    for (auto& [_, e] : pictures) {
+        for (auto it = e.sizes.begin(); it != e.sizes.end();) {
+            if (frame - it->second.lastUsed > keepFrames) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = e.sizes.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (e.loaded && frame - e.fixed.lastUsed > keepFrames) {
+            if (e.fixed.texture) SDL_DestroyTexture(e.fixed.texture);
+            e.fixed = {};
+            e.loaded = false;
+        }
+    }
+}
+
+void Renderer::Impl::endFrame(Renderer& rr) {
     ++frame;
     // Texts not drawn for a while go, so a counting score does not pile up textures.
     for (auto it = texts.begin(); it != texts.end();) {
@@ -103,6 +127,19 @@ void Renderer::Impl::endFrame() {
             it = texts.erase(it);
         } else {
             ++it;
+        }
+    }
+    if (frame % 30 == 0) releaseUnused();
+    // After the first frames, one picture that waits off the screen a frame.
+    if (frame > 2) {
+        while (!warmUp.empty()) {
+            auto it = warmUp.begin();
+            Sprite sp{it->first};
+            Vec2 size = it->second;
+            warmUp.erase(it);
+            uint64_t before = rasterisations;
+            rr.texture(sp, size);
+            if (rasterisations != before) break;
         }
     }
     if (frame % 120 == 0) {
@@ -117,42 +154,66 @@ void Renderer::Impl::endFrame() {
     }
 }
 
+void Renderer::Impl::offScreen(const Sprite& s, Vec2 pixelSize) {
+    if (s.picture || s.path.empty()) return;
+    // Still in the scene: what it has stays; what it lacks is made once the first frames are out.
+    auto it = pictures.find(s.path);
+    if (it == pictures.end() || it->second.failed) {
+        if (it == pictures.end()) warmUp[s.path] = pixelSize;
+        return;
+    }
+    PictureEntry& e = it->second;
+    if (!e.svg) {
+        if (e.loaded) e.fixed.lastUsed = frame;
+        else warmUp[s.path] = pixelSize;
+        return;
+    }
+    auto r = e.sizes.find(sizeBucket(e, pixelSize));
+    if (r != e.sizes.end()) r->second.lastUsed = frame;
+    else warmUp[s.path] = pixelSize;
+}
+
 Renderer::Impl::PictureEntry* Renderer::Impl::entry(const std::string& path) {
     auto it = pictures.find(path);
     if (it != pictures.end()) return it->second.failed ? nullptr : &it->second;
     PictureEntry& e = pictures[path];
-    std::string file = resolve(path);
     e.svg = endsWith(path, ".svg");
     if (e.svg) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream ss;
-        if (in) ss << in.rdbuf();
-        e.bytes = ss.str();
-        SDL_Surface* s = nullptr;
-        if (!e.bytes.empty()) {
-            SDL_RWops* rw = SDL_RWFromConstMem(e.bytes.data(), int(e.bytes.size()));
-            s = IMG_LoadSVG_RW(rw);
+        // The size comes from the root element's text; only an SVG that does not say it is
+        // rasterised to learn it.
+        std::optional<std::string> bytes = asset::readAll(path);
+        std::optional<Vec2> natural = bytes ? svgNaturalSize(*bytes) : std::nullopt;
+        if (bytes && !natural) {
+            SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+            if (SDL_Surface* s = IMG_LoadSVG_RW(rw)) {
+                natural = Vec2{float(s->w), float(s->h)};
+                SDL_FreeSurface(s);
+                ++rasterisations;
+            }
             SDL_RWclose(rw);
         }
-        if (!s) {
+        if (!natural) {
             e.failed = true;
-            logMissingOnce("picture missing or unreadable", file);
+            logMissingOnce("picture missing or unreadable", path);
             return nullptr;
         }
-        e.natural = {float(s->w), float(s->h)};
-        SDL_FreeSurface(s);
+        e.natural = *natural;
+        e.content = contentHash(*bytes);
     } else {
-        SDL_Surface* s = IMG_Load(file.c_str());
+        SDL_RWops* rw = asset::open(path);
+        SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
         if (!s) {
             e.failed = true;
-            logMissingOnce("picture missing or unreadable", file);
+            logMissingOnce("picture missing or unreadable", path);
             return nullptr;
         }
         e.natural = {float(s->w), float(s->h)};
-        e.fixed = toTexture(r, s);
-        if (!e.fixed) {
+        e.fixed.texture = toTexture(r, s);
+        e.fixed.lastUsed = frame;
+        e.loaded = true;
+        if (!e.fixed.texture) {
             e.failed = true;
-            logMissingOnce("picture could not be uploaded", file);
+            logMissingOnce("picture could not be uploaded", path);
             return nullptr;
         }
     }
@@ -206,23 +267,41 @@ SpriteTexture Renderer::texture(const Sprite& s, Vec2 pixelSize) {
     if (s.path.empty()) return {};
     auto* e = impl_->entry(s.path);
     if (!e) return {};
-    if (!e->svg) return {e->fixed, e->natural};
-    float scale = std::max(std::fabs(pixelSize.x) / std::max(e->natural.x, 1.f),
-                           std::fabs(pixelSize.y) / std::max(e->natural.y, 1.f));
-    int bucket = scaleBucket(scale);
-    // Never bigger than 4096 pixels a side (a zoomed-in background would be huge otherwise).
-    float maxSide = std::max(e->natural.x, e->natural.y);
-    while (bucket > -40 && maxSide * bucketScale(bucket) > 4096.f) --bucket;
+    if (!e->svg) {
+        if (!e->loaded) {   // given back while unused: load it again
+            SDL_RWops* rw = asset::open(s.path);
+            e->fixed.texture = toTexture(sdl_, rw ? IMG_Load_RW(rw, 1) : nullptr);
+            e->loaded = true;
+        }
+        e->fixed.lastUsed = impl_->frame;
+        return {e->fixed.texture, e->natural};
+    }
+    int bucket = sizeBucket(*e, pixelSize);
     auto it = e->sizes.find(bucket);
-    if (it != e->sizes.end()) return {it->second, e->natural};
+    if (it != e->sizes.end()) {
+        it->second.lastUsed = impl_->frame;
+        return {it->second.texture, e->natural};
+    }
     float k = bucketScale(bucket);
     int w = std::max(1, int(std::ceil(e->natural.x * k)));
     int h = std::max(1, int(std::ceil(e->natural.y * k)));
-    SDL_RWops* rw = SDL_RWFromConstMem(e->bytes.data(), int(e->bytes.size()));
-    SDL_Surface* surf = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
+    SDL_Surface* surf = impl_->diskCache.load(e->content, w, h);
+    if (surf) {
+        ++impl_->cacheHits;
+    } else if (std::optional<std::string> bytes = asset::readAll(s.path)) {
+        // The file may have changed since its size was read: key the entry by what is drawn.
+        e->content = contentHash(*bytes);
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+        surf = IMG_LoadSizedSVG_RW(rw, w, h);
+        SDL_RWclose(rw);
+        if (surf && (surf->w != w || surf->h != h)) {
+            // not the size asked for (the file's size changed under us): do not keep it
+        } else if (surf) {
+            impl_->diskCache.store(e->content, surf);
+        }
+    }
     SDL_Texture* t = toTexture(sdl_, surf);
-    e->sizes[bucket] = t;   // a failed size stays null and is not tried again each frame
+    e->sizes[bucket] = {t, impl_->frame};   // a failed size stays null and is not tried again each frame
     ++impl_->rasterisations;
     if (!t) return {};
     return {t, e->natural};
@@ -273,7 +352,19 @@ void Renderer::drawSprite(const Sprite& s, const Vec2 c[4], Color tint, Vec2 uvM
     if (tint.a <= 0.f) return;
     Vec2 ex = c[1] - c[0], ey = c[3] - c[0];
     float tilesX = std::max(std::fabs(uvMax.x - uvMin.x), 1e-3f), tilesY = std::max(std::fabs(uvMax.y - uvMin.y), 1e-3f);
-    SpriteTexture t = texture(s, {ex.length() / tilesX, ey.length() / tilesY});
+    Vec2 pixelSize{ex.length() / tilesX, ey.length() / tilesY};
+    // Off the screen (or outside the clip): neither drawn nor, yet, rasterised.
+    {
+        float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+        float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+        SDL_Rect view = clips_.empty() ? SDL_Rect{0, 0, width_, height_} : clips_.back();
+        if (x1 < float(view.x) || y1 < float(view.y) || x0 > float(view.x + view.w) || y0 > float(view.y + view.h)) {
+            ++impl_->culled;
+            impl_->offScreen(s, pixelSize);
+            return;
+        }
+    }
+    SpriteTexture t = texture(s, pixelSize);
     if (!t) return;
     static std::vector<Run> ru, rv;
     splitRuns(uvMin.x, uvMax.x, ru);
@@ -361,11 +452,12 @@ SDL_Texture* Renderer::softDot() {
 // --- text ---
 
 TTF_Font* Renderer::Impl::font(const std::string& path, int px, int outline) {
-    std::string file = resolve(path.empty() ? std::string(kDefaultFont) : path);
+    std::string file = path.empty() ? std::string(kDefaultFont) : path;
     std::string key = file + '|' + std::to_string(px) + '|' + std::to_string(outline);
     auto it = fonts.find(key);
     if (it != fonts.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(file.c_str(), px);
+    SDL_RWops* rw = asset::open(file);
+    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
     if (!f) {
         logMissingOnce("font missing or unreadable", file);
     } else if (outline > 0) {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/PictureCache.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -21,15 +22,27 @@ struct Renderer::Impl {
     SDL_Renderer* r = nullptr;
     uint64_t frame = 0;
     uint64_t rasterisations = 0;   // SVG rasterisations so far (tests)
+    uint64_t cacheHits = 0;        // of those, pictures taken from the disk cache instead (tests)
+    uint64_t culled = 0;           // sprites not drawn because they lie off the screen (tests)
+    PictureCache diskCache;
 
+    // A picture's textures; the file's bytes are not kept: a new size reads the file again.
+    struct Raster { SDL_Texture* texture = nullptr; uint64_t lastUsed = 0; };
     struct PictureEntry {
         bool svg = false, failed = false;
         Vec2 natural;
-        std::string bytes;                   // the SVG source, rasterised again per size bucket
-        std::map<int, SDL_Texture*> sizes;   // SVG: size bucket -> texture
-        SDL_Texture* fixed = nullptr;        // PNG
+        uint64_t content = 0;                // hash of the file (disk cache key)
+        std::map<int, Raster> sizes;         // SVG: size bucket -> texture
+        Raster fixed;                        // PNG
+        bool loaded = false;                 // PNG: fixed was made (a failed upload stays null)
     };
     std::unordered_map<std::string, PictureEntry> pictures;
+    // Pictures not drawn for this many drawn frames give their textures back (scenes that are
+    // gone, panels long closed); drawing them again rasterises them again (or reads the cache).
+    uint64_t keepFrames = 240;
+    // Pictures that were skipped off the screen, rasterised one per frame after the first
+    // frames so that scrolling them in does not stall a frame.
+    std::map<std::string, Vec2> warmUp;   // path -> size on screen
 
     struct MemoryTex {
         std::weak_ptr<Picture> owner;
@@ -49,7 +62,9 @@ struct Renderer::Impl {
 
     ~Impl();
     void clear();
-    void endFrame();
+    void endFrame(Renderer& r);
+    void releaseUnused();
+    void offScreen(const Sprite& s, Vec2 pixelSize);
     PictureEntry* entry(const std::string& path);
     SDL_Texture* memoryTexture(const PicturePtr& p);
     TTF_Font* font(const std::string& path, int px, int outline);

@@ -1,0 +1,223 @@
+// Pictures: an SVG's size read from its text, the disk cache of rasterised pictures, pictures
+// left off the screen, and pictures given back when nothing draws them any more.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_image.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/Asset.h"
+#include "engine/render/PictureCache.h"
+#include "engine/render/RendererImpl.h"
+#include "engine/render/SvgSize.h"
+#include "tests/engine/render/RenderFixture.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// What the rasteriser itself makes of the file when asked for its natural size.
+std::optional<Vec2> rasterisedSize(const std::string& text) {
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
+    SDL_Surface* s = IMG_LoadSVG_RW(rw);
+    SDL_RWclose(rw);
+    if (!s) return std::nullopt;
+    Vec2 v{float(s->w), float(s->h)};
+    SDL_FreeSurface(s);
+    return v;
+}
+
+fs::path freshFolder(const char* name) {
+    fs::path d = fs::temp_directory_path() / name;
+    fs::remove_all(d);
+    return d;
+}
+
+SDL_Surface* pattern(int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    auto* px = static_cast<uint32_t*>(s->pixels);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) px[y * (s->pitch / 4) + x] = x < w / 2 ? 0xff2040c0u : uint32_t(x * 7919 + y * 31);
+    return s;
+}
+
+bool samePixels(SDL_Surface* a, SDL_Surface* b) {
+    if (a->w != b->w || a->h != b->h) return false;
+    for (int y = 0; y < a->h; ++y)
+        if (std::memcmp(static_cast<uint8_t*>(a->pixels) + y * a->pitch, static_cast<uint8_t*>(b->pixels) + y * b->pitch,
+                        size_t(a->w) * 4) != 0)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+// Every picture of the game: the size read from the text is the size the rasteriser gives.
+TEST(SvgSize, EveryContentPictureReadsAsTheRasteriserSizesIt) {
+    auto files = asset::list("art", ".svg");
+    ASSERT_GT(files.size(), 50u);
+    for (const auto& f : files) {
+        auto text = asset::readAll(f);
+        ASSERT_TRUE(text) << f;
+        auto read = svgNaturalSize(*text);
+        auto raster = rasterisedSize(*text);
+        ASSERT_TRUE(raster) << f;
+        ASSERT_TRUE(read) << f;
+        EXPECT_EQ(read->x, raster->x) << f;
+        EXPECT_EQ(read->y, raster->y) << f;
+    }
+}
+
+struct SvgCase { const char* name; const char* text; bool known; };
+
+class SvgSizeCases : public ::testing::TestWithParam<SvgCase> {};
+
+TEST_P(SvgSizeCases, AgreesWithTheRasteriserOrDeclines) {
+    const SvgCase& c = GetParam();
+    std::string text = c.text;
+    auto read = svgNaturalSize(text);
+    ASSERT_EQ(read.has_value(), c.known);
+    if (!c.known) return;
+    auto raster = rasterisedSize(text);
+    ASSERT_TRUE(raster);
+    EXPECT_EQ(read->x, raster->x);
+    EXPECT_EQ(read->y, raster->y);
+}
+
+
+INSTANTIATE_TEST_SUITE_P(
+    Roots, SvgSizeCases,
+    ::testing::Values(
+        SvgCase{"plain", "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='48'><rect width='5' height='5'/></svg>", true},
+        SvgCase{"fraction_rounds_up", "<svg width=\"254.08\" height=\"208\" viewBox=\"0 0 10 10\"><rect width='5' height='5'/></svg>", true},
+        SvgCase{"viewbox_only", "<svg viewBox='0 0 300 150'><rect width='5' height='5'/></svg>", true},
+        SvgCase{"viewbox_commas", "<svg viewBox='-5,-5,120,80'><rect width='5' height='5'/></svg>", true},
+        SvgCase{"width_only", "<svg width='100' viewBox='0 0 50 70'><rect width='5' height='5'/></svg>", true},
+        SvgCase{"px_and_mm", "<svg width='120px' height='10mm'><rect width='5' height='5'/></svg>", true},
+        SvgCase{"prolog_and_comment", "<?xml version='1.0'?><!-- <svg width='1' height='1'> --><svg width='33' height='44'><rect width='5' height='5'/></svg>", true},
+        SvgCase{"spaces_round_equals", "<svg\n  width = \"90\"\n  height = '30'><rect width='5' height='5'/></svg>", true},
+        SvgCase{"percent", "<svg width='100%' height='100%'><rect width='5' height='5'/></svg>", false},
+        SvgCase{"no_size", "<svg><rect width='5' height='5'/></svg>", false},
+        SvgCase{"not_svg", "PNG....", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- the disk cache ---
+
+TEST(PictureCache, GivesBackExactlyWhatWasStored) {
+    PictureCache cache(freshFolder("pofito-cache-roundtrip").string());
+    SDL_Surface* s = pattern(37, 23);
+    ASSERT_TRUE(cache.store(42, s));
+    SDL_Surface* back = cache.load(42, 37, 23);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->format->format, s->format->format);
+    EXPECT_TRUE(samePixels(s, back));
+    EXPECT_EQ(cache.load(43, 37, 23), nullptr);   // other content
+    EXPECT_EQ(cache.load(42, 36, 23), nullptr);   // other size
+    SDL_FreeSurface(back);
+    SDL_FreeSurface(s);
+}
+
+// A torn write (cut short), a flipped byte, a stale header: never shown, removed, written anew.
+TEST(PictureCache, ATornOrDamagedEntryIsIgnoredAndRemoved) {
+    PictureCache cache(freshFolder("pofito-cache-torn").string());
+    SDL_Surface* s = pattern(40, 20);
+    for (int damage = 0; damage < 3; ++damage) {
+        ASSERT_TRUE(cache.store(7, s));
+        std::string path = cache.entryPath(7, 40, 20);
+        auto size = fs::file_size(path);
+        if (damage == 0) {
+            fs::resize_file(path, size - 5);
+        } else {
+            std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(damage == 1 ? std::streamoff(size - 3) : std::streamoff(8));   // a pixel, or the content key
+            f.put('\x5a');
+        }
+        EXPECT_EQ(cache.load(7, 40, 20), nullptr) << damage;
+        EXPECT_FALSE(fs::exists(path)) << damage;
+    }
+    SDL_FreeSurface(s);
+}
+
+TEST(PictureCache, AFolderThatCannotBeWrittenOnlyMeansNoCache) {
+    fs::path file = freshFolder("pofito-cache-blocked");
+    std::ofstream(file.string()) << "a file where the folder should be";
+    PictureCache cache((file / "resimler").string());
+    SDL_Surface* s = pattern(8, 8);
+    EXPECT_FALSE(cache.store(1, s));
+    EXPECT_EQ(cache.load(1, 8, 8), nullptr);
+    SDL_FreeSurface(s);
+    fs::remove(file);
+}
+
+// --- in the renderer ---
+
+TEST_F(RenderTest, ASecondRunTakesItsPicturesFromTheDiskCache) {
+    fs::path dir = freshFolder("pofito-cache-runs");
+    auto run = [&](uint64_t& rasters, uint64_t& hits, unsigned& centre) {
+        App::get().shutdown();
+        engine::SceneManager::registerBuilder("RenderTestSahne", [](engine::Scene&) {});
+        AppConfig cfg;
+        cfg.headless = true;
+        cfg.width = 320;
+        cfg.height = 180;
+        cfg.entryScene = "RenderTestSahne";
+        cfg.cacheDir = dir.string();
+        ASSERT_TRUE(App::get().init(cfg));
+        RenderSystem::get()->setLazyHeadless(false);
+        Object* cam = World::create("MainCamera");
+        camera = &cam->add<Camera>();
+        World::create("gezegen")->add<SpriteRenderer>(Sprite{"art/planets/mars.svg"}).size = {1.2f, 1.2f};
+        App::get().frame();
+        auto* impl = RenderSystem::get()->renderer().impl();
+        rasters = impl->rasterisations;
+        hits = impl->cacheHits;
+        centre = pixel(160, 90);
+    };
+    uint64_t r1 = 0, h1 = 0, r2 = 0, h2 = 0;
+    unsigned c1 = 0, c2 = 0;
+    run(r1, h1, c1);
+    run(r2, h2, c2);
+    EXPECT_EQ(h1, 0u);
+    EXPECT_GE(r1, 1u);
+    EXPECT_EQ(h2, r2);        // everything came from the cache
+    EXPECT_EQ(c1, c2);        // and looks the same
+    EXPECT_NE(c1, 0u);
+}
+
+TEST_F(RenderTest, APictureOffTheScreenIsNotRasterisedForTheFirstFrame) {
+    World::create("gorunen")->add<SpriteRenderer>(Sprite{"art/planets/mars.svg"}).size = {1, 1};
+    Object* uzak = World::create("uzakta");
+    uzak->localPosition = {40, 0, 0};   // far right of a 3.2-unit-wide view
+    uzak->add<SpriteRenderer>(Sprite{"art/planets/jupiter.svg"}).size = {1, 1};
+    App::get().frame();
+    auto* impl = RenderSystem::get()->renderer().impl();
+    EXPECT_EQ(impl->rasterisations, 1u);
+    EXPECT_GE(impl->culled, 1u);
+    // once the first frames are out, it is made ready before it scrolls in
+    for (int i = 0; i < 4; ++i) App::get().frame();
+    EXPECT_EQ(impl->rasterisations, 2u);
+    uint64_t before = impl->rasterisations;
+    uzak->localPosition = {0.5f, 0, 0};
+    App::get().frame();
+    EXPECT_EQ(impl->rasterisations, before);
+}
+
+TEST_F(RenderTest, PicturesNobodyDrawsAnyMoreAreGivenBack) {
+    Object* o = World::create("gezegen");
+    o->add<SpriteRenderer>(Sprite{"art/planets/mars.svg"}).size = {1, 1};
+    App::get().frame();
+    auto* impl = RenderSystem::get()->renderer().impl();
+    auto countTextures = [&] {
+        int n = 0;
+        for (auto& [_, e] : impl->pictures) n += int(e.sizes.size());
+        return n;
+    };
+    EXPECT_EQ(countTextures(), 1);
+    o->remove();
+    for (uint64_t i = 0; i < impl->keepFrames + 40; ++i) App::get().frame();
+    EXPECT_EQ(countTextures(), 0);
+}
