@@ -67,7 +67,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Not linked, but run: the song videos are fetched through yt-dlp by the video library.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "yt-dlp")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "yt-dlp, libmpv2")   # libmpv is opened at run time, so shlibdeps cannot see it
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)
