@@ -15,6 +15,8 @@ std::vector<Graphic*>& registry() {
 uint64_t nextCreation = 1;
 }  // namespace
 
+uint64_t Graphic::madeCount() { return nextCreation - 1; }
+
 Graphic::Graphic() : creation_(nextCreation++) {
     registryIndex_ = registry().size();
     registry().push_back(this);

@@ -86,6 +86,8 @@ public:
 
     // Every live graphic (engine side; in no particular order).
     static const std::vector<Graphic*>& all();
+    // How many graphics were ever made (a scene load makes many at once).
+    static uint64_t madeCount();
 
 private:
     friend class RenderSystem;

@@ -176,6 +176,20 @@ void RenderSystem::drawNow() {
     for (Graphic* g : Graphic::all())
         if (g->activeAndEnabled() && !g->object().isTemplate()) items.push_back({g->drawKey(), g});
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+    // Many new graphics (a scene was built): first note which pictures this frame lacks and make
+    // them together on every core, instead of one after the other while drawing.
+    uint64_t made = Graphic::madeCount();
+    if (made - madeAtLastFrame_ >= 8) {
+        renderer_.collecting_ = true;
+        for (const Item& it : items) it.g->draw(renderer_);
+        renderer_.collecting_ = false;
+        if (!renderer_.clips_.empty()) {
+            renderer_.clips_.clear();
+            SDL_RenderSetClipRect(r, nullptr);
+        }
+        renderer_.impl_->rasteriseNeeds();
+    }
+    madeAtLastFrame_ = made;
     order_.clear();
     for (const Item& it : items) {
         it.g->draw(renderer_);

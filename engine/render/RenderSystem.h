@@ -50,7 +50,8 @@ private:
     bool headless_ = true;
     bool lazyHeadless_ = true;
     bool frameDrawn_ = false;
-    bool presented_ = false;              // windowed: the drawn frame was shown (its pixels are gone)
+    bool presented_ = false;
+    uint64_t madeAtLastFrame_ = 0;        // Graphic::madeCount() when the last frame was drawn              // windowed: the drawn frame was shown (its pixels are gone)
     uint64_t frames_ = 0;
     int lastDrawCount_ = 0;
     struct Pending { SDL_Rect rect; std::function<void(PicturePtr)> done; };

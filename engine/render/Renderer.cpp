@@ -3,7 +3,12 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <functional>
+#include <thread>
+#include <tuple>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -173,6 +178,118 @@ void Renderer::Impl::offScreen(const Sprite& s, Vec2 pixelSize) {
     else warmUp[s.path] = pixelSize;
 }
 
+void Renderer::Impl::rasteriseNeeds() {
+    // one job per picture and size, however many sprites asked for it
+    std::sort(needs.begin(), needs.end(), [](const Need& a, const Need& b) {
+        return std::tie(a.path, a.bucket) < std::tie(b.path, b.bucket);
+    });
+    needs.erase(std::unique(needs.begin(), needs.end(),
+                            [](const Need& a, const Need& b) { return a.path == b.path && a.bucket == b.bucket; }),
+                needs.end());
+    if (needs.empty()) return;
+    struct Job {
+        PictureEntry* e;
+        Need need;
+        std::string bytes;
+        SDL_Surface* surface = nullptr;
+        bool fromCache = false;
+    };
+    std::vector<Job> jobs;
+    for (Need& n : needs) {
+        auto it = pictures.find(n.path);
+        if (it == pictures.end() || it->second.failed || it->second.sizes.count(n.bucket)) continue;
+        jobs.push_back({&it->second, std::move(n)});
+    }
+    needs.clear();
+    unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    auto inParallel = [&](size_t count, const std::function<void(size_t)>& work) {
+        std::atomic<size_t> next{0};
+        auto worker = [&] {
+            for (size_t i; (i = next++) < count;) work(i);
+        };
+        std::vector<std::thread> pool;
+        for (unsigned k = 1; k < std::min<size_t>(cores, count); ++k) pool.emplace_back(worker);
+        worker();
+        for (auto& t : pool) t.join();
+    };
+    // 1. the disk cache, else the file
+    inParallel(jobs.size(), [&](size_t i) {
+        Job& j = jobs[i];
+        j.surface = diskCache.load(j.e->content, j.need.w, j.need.h);
+        j.fromCache = j.surface != nullptr;
+        if (!j.surface) j.bytes = asset::readAll(j.need.path).value_or(std::string());
+    });
+    // 2. rasterise: a large picture as strips of rows, each on its own core
+    struct Strip { Job* job; std::string text; int y0, y1; };
+    std::vector<Strip> strips;
+    for (Job& j : jobs) {
+        if (j.surface || j.bytes.empty()) continue;
+        j.e->content = contentHash(j.bytes);
+        int w = j.need.w, h = j.need.h;
+        int parts = int(std::min<size_t>(cores, size_t(w) * h / (192 * 1024)));
+        if (parts >= 2 && h >= 2 * parts) {
+            std::vector<Strip> mine;
+            for (int k = 0; k < parts; ++k) {
+                int y0 = h * k / parts, y1 = h * (k + 1) / parts;
+                auto t = svgStrip(j.bytes, w, h, y0, y1);
+                if (!t) break;
+                mine.push_back({&j, std::move(*t), y0, y1});
+            }
+            if (int(mine.size()) == parts) {
+                j.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+                if (j.surface) {
+                    for (auto& m : mine) strips.push_back(std::move(m));
+                    continue;
+                }
+            }
+        }
+        strips.push_back({&j, {}, 0, h});   // whole
+    }
+    inParallel(strips.size(), [&](size_t i) {
+        Strip& st = strips[i];
+        Job& j = *st.job;
+        const std::string& text = st.text.empty() ? j.bytes : st.text;
+        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
+        SDL_Surface* part = IMG_LoadSizedSVG_RW(rw, j.need.w, st.y1 - st.y0);
+        SDL_RWclose(rw);
+        if (st.text.empty()) {   // the whole picture
+            if (part && (part->w != j.need.w || part->h != j.need.h)) {
+                SDL_FreeSurface(part);
+                part = nullptr;
+            }
+            j.surface = part;
+            return;
+        }
+        if (part && part->format->format != j.surface->format->format) {
+            SDL_Surface* c = SDL_ConvertSurfaceFormat(part, j.surface->format->format, 0);
+            SDL_FreeSurface(part);
+            part = c;
+        }
+        if (!part || part->w != j.need.w || part->h != st.y1 - st.y0) {
+            if (part) SDL_FreeSurface(part);
+            // a strip that failed leaves its rows clear; the whole picture is then not kept
+            j.bytes.clear();
+            return;
+        }
+        for (int y = 0; y < part->h; ++y)
+            std::memcpy(static_cast<uint8_t*>(j.surface->pixels) + size_t(st.y0 + y) * j.surface->pitch,
+                        static_cast<uint8_t*>(part->pixels) + size_t(y) * part->pitch, size_t(part->w) * 4);
+        SDL_FreeSurface(part);
+    });
+    // 3. kept on disk for the next start
+    inParallel(jobs.size(), [&](size_t i) {
+        Job& j = jobs[i];
+        if (j.surface && !j.fromCache && !j.bytes.empty()) diskCache.store(j.e->content, j.surface);
+    });
+    // 4. uploaded here: the renderer belongs to this thread
+    for (Job& j : jobs) {
+        SDL_Texture* t = toTexture(r, j.surface);
+        j.e->sizes[j.need.bucket] = {t, frame};
+        ++rasterisations;
+        if (j.fromCache) ++cacheHits;
+    }
+}
+
 Renderer::Impl::PictureEntry* Renderer::Impl::entry(const std::string& path) {
     auto it = pictures.find(path);
     if (it != pictures.end()) return it->second.failed ? nullptr : &it->second;
@@ -285,6 +402,10 @@ SpriteTexture Renderer::texture(const Sprite& s, Vec2 pixelSize) {
     float k = bucketScale(bucket);
     int w = std::max(1, int(std::ceil(e->natural.x * k)));
     int h = std::max(1, int(std::ceil(e->natural.y * k)));
+    if (collecting_) {   // asked for by this frame: made with the others, on every core
+        impl_->needs.push_back({s.path, bucket, w, h});
+        return {};
+    }
     SDL_Surface* surf = impl_->diskCache.load(e->content, w, h);
     if (surf) {
         ++impl_->cacheHits;
@@ -365,7 +486,7 @@ void Renderer::drawSprite(const Sprite& s, const Vec2 c[4], Color tint, Vec2 uvM
         }
     }
     SpriteTexture t = texture(s, pixelSize);
-    if (!t) return;
+    if (!t || collecting_) return;
     static std::vector<Run> ru, rv;
     splitRuns(uvMin.x, uvMax.x, ru);
     splitRuns(uvMin.y, uvMax.y, rv);
@@ -400,14 +521,14 @@ void Renderer::drawSprite(const Sprite& s, const SDL_FRect& r, Color tint) {
 }
 
 void Renderer::drawGeometry(SDL_Texture* tex, const SDL_Vertex* v, int nv, const int* idx, int ni) {
-    if (nv <= 0) return;
+    if (nv <= 0 || collecting_) return;
     SDL_RenderGeometry(sdl_, tex, v, nv, idx, ni);
 }
 
 // --- shapes ---
 
 void Renderer::fillQuad(const Vec2 c[4], Color col) {
-    if (col.a <= 0.f) return;
+    if (col.a <= 0.f || collecting_) return;
     SDL_Color k = toSdl(col);
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {{c[i].x, c[i].y}, k, {0, 0}};
@@ -508,6 +629,7 @@ Vec2 Renderer::drawText(const std::string& utf8, const SDL_FRect& rect, const Te
     float y = st.vAlign == VAlign::Top ? rect.y : st.vAlign == VAlign::Bottom ? rect.y + rect.h - fill.h
                                                                                : rect.y + (rect.h - fill.h) * 0.5f;
     auto blit = [&](const TextImage& im, float ox, float oy, Color c) {
+        if (collecting_) return;
         SDL_Color k = toSdl(c);
         SDL_SetTextureColorMod(im.texture, k.r, k.g, k.b);
         SDL_SetTextureAlphaMod(im.texture, k.a);

@@ -99,6 +99,7 @@ private:
     const Camera* camera_ = nullptr;
     Impl* impl_ = nullptr;
     std::vector<SDL_Rect> clips_;
+    bool collecting_ = false;   // a pass that only notes the pictures the frame needs
 };
 
 // The renderer of the running app (null before the render system has started).

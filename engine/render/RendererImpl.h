@@ -43,6 +43,11 @@ struct Renderer::Impl {
     // Pictures that were skipped off the screen, rasterised one per frame after the first
     // frames so that scrolling them in does not stall a frame.
     std::map<std::string, Vec2> warmUp;   // path -> size on screen
+    // Pictures a frame needs that are not made yet, gathered by a collecting pass over the
+    // frame (Renderer::collecting_) and then made all at once on every core.
+    struct Need { std::string path; int bucket, w, h; };
+    std::vector<Need> needs;
+    void rasteriseNeeds();
 
     struct MemoryTex {
         std::weak_ptr<Picture> owner;

@@ -13,4 +13,11 @@ namespace engine {
 // element gives no size it can read (then only rasterising tells).
 std::optional<Vec2> svgNaturalSize(std::string_view svgText);
 
+// The same picture cut to rows [y0, y1) of its rasterisation at w x h: the root element is
+// given that strip's part of the viewBox, so rasterising the returned text at w x (y1 - y0)
+// gives exactly those rows. Large pictures are rasterised as strips on several cores. Nothing
+// when the picture does not allow it (sizes relative to the viewport, user-space gradients,
+// a size it cannot read, a viewBox of another shape than the picture).
+std::optional<std::string> svgStrip(std::string_view svgText, int w, int h, int y0, int y1);
+
 }  // namespace engine

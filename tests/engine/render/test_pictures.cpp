@@ -221,3 +221,53 @@ TEST_F(RenderTest, PicturesNobodyDrawsAnyMoreAreGivenBack) {
     for (uint64_t i = 0; i < impl->keepFrames + 40; ++i) App::get().frame();
     EXPECT_EQ(countTextures(), 0);
 }
+
+// --- strips: a big picture rasterised in parts on several cores ---
+
+TEST(SvgStrip, StripsPutTogetherAreTheWholePicture) {
+    for (const char* f : {"art/backgrounds/uzay.svg", "art/backgrounds/yildiz_katmani_1.svg", "art/backgrounds/zemin_ay.svg",
+                          "art/planets/saturn.svg"}) {
+        auto text = asset::readAll(f);
+        ASSERT_TRUE(text) << f;
+        Vec2 n = *svgNaturalSize(*text);
+        int w = int(std::ceil(n.x * 0.7f)), h = int(std::ceil(n.y * 0.7f));
+        SDL_RWops* rw = SDL_RWFromConstMem(text->data(), int(text->size()));
+        SDL_Surface* whole = IMG_LoadSizedSVG_RW(rw, w, h);
+        SDL_RWclose(rw);
+        ASSERT_NE(whole, nullptr);
+        ASSERT_EQ(whole->w, w);
+        ASSERT_EQ(whole->h, h);
+        int worst = 0;
+        const int cuts[] = {0, h / 3, h / 3 + 1, (2 * h) / 3, h};
+        for (int k = 0; k + 1 < 5; ++k) {
+            auto strip = svgStrip(*text, w, h, cuts[k], cuts[k + 1]);
+            ASSERT_TRUE(strip) << f;
+            SDL_RWops* srw = SDL_RWFromConstMem(strip->data(), int(strip->size()));
+            SDL_Surface* part = IMG_LoadSizedSVG_RW(srw, w, cuts[k + 1] - cuts[k]);
+            SDL_RWclose(srw);
+            ASSERT_NE(part, nullptr);
+            ASSERT_EQ(part->w, w);
+            ASSERT_EQ(part->h, cuts[k + 1] - cuts[k]);
+            for (int y = 0; y < part->h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    auto* a = static_cast<uint8_t*>(part->pixels) + y * part->pitch + x * 4;
+                    auto* b = static_cast<uint8_t*>(whole->pixels) + (cuts[k] + y) * whole->pitch + x * 4;
+                    // as drawn: colour weighted by coverage (a transparent pixel has no colour)
+                    worst = std::max(worst, std::abs(int(a[3]) - int(b[3])));
+                    for (int c = 0; c < 3; ++c)
+                        worst = std::max(worst, std::abs(int(a[c]) * a[3] - int(b[c]) * b[3]) / 255);
+                }
+            SDL_FreeSurface(part);
+        }
+        EXPECT_LE(worst, 8) << f;   // antialiasing of an edge on a cut may differ a little
+        SDL_FreeSurface(whole);
+    }
+}
+
+TEST(SvgStrip, PicturesThatDependOnTheirViewportAreNotCut) {
+    EXPECT_FALSE(svgStrip("<svg width='100' height='100'><rect width='100%' height='50%'/></svg>", 100, 100, 0, 50));
+    EXPECT_FALSE(svgStrip("<svg width='100' height='100'><linearGradient gradientUnits='userSpaceOnUse'/></svg>", 100, 100, 0, 50));
+    EXPECT_FALSE(svgStrip("<svg width='100' height='50' viewBox='0 0 10 10'></svg>", 100, 50, 0, 25));   // letterboxed
+    EXPECT_FALSE(svgStrip("<svg width='100' height='100' preserveAspectRatio='none'></svg>", 100, 100, 0, 50));
+    EXPECT_TRUE(svgStrip("<svg width='100' height='100'><linearGradient x2='100%'/><rect width='5' height='5'/></svg>", 100, 100, 0, 50));
+}
