@@ -30,7 +30,7 @@ public:
     void bake(Graphic& g);
     // Forgets every baked piece and empties the texture. The pieces stay switched off.
     void clear();
-    size_t bakedCount() const { return baked_.size(); }
+    size_t bakedCount() const { return baked_.size() + pending_.size(); }   // taken in so far
 
     void draw(Renderer& r) override;
 
