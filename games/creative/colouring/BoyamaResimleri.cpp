@@ -1,5 +1,6 @@
 #include "games/creative/colouring/BoyamaResimleri.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Object.h"
@@ -19,10 +20,11 @@ constexpr float kHalkaX = 390.f, kHalkaY = 110.f, kSaturnYaricap = 250.f;
 constexpr float kYildizX = 400.f, kYildizY = 380.f, kYildizDis = 300.f, kYildizIc = 150.f;
 constexpr float kYuvarlama = 0.18f;            // how far each star corner is rounded off
 
-// Honeycomb spacing and the margin to the edge. 80 units of an 800-unit picture give a round
-// body 50 touch points; 85 % of them is a few dozen strokes of the middle brush.
-constexpr float kAralik = 80.f;
-constexpr float kKenarPayi = 34.f;
+// About this many touch points on every picture, on a honeycomb kept this far inside the edge:
+// a round body then has them 80 units apart (of 800), the slimmer star and ring closer. 85 % of
+// them is a few dozen strokes of the middle brush over every part of the body.
+constexpr float kHedefNokta = 50.f;
+constexpr float kKenarPayi = 30.f;
 
 // The star's outline with its corners cut where the art rounds them.
 std::vector<Vec2> yildizKosesi() {
@@ -77,13 +79,22 @@ bool Boyanabilir(gezegenisimleri g, Vec2 p, float pay) {
 }
 
 std::vector<Vec2> DokunmaNoktasiYerleri(gezegenisimleri g) {
+    // The spacing from the area the points may stand on (a honeycomb cell is 0.866 s²).
+    float alan = 0;
+    for (float y = 5; y < ResimBirimi; y += 10)
+        for (float x = 5; x < ResimBirimi; x += 10)
+            if (Boyanabilir(g, {x, y}, kKenarPayi)) alan += 100;
+    float aralik = std::clamp(std::sqrt(alan / (0.8660254f * kHedefNokta)), 30.f, 80.f);
     std::vector<Vec2> out;
-    const float satir = kAralik * 0.8660254f;
-    int sira = 0;
-    for (float y = kMerkez - 6 * satir; y <= kMerkez + 6 * satir + 1; y += satir, ++sira) {
-        float kay = (sira % 2) ? kAralik * 0.5f : 0.f;
-        for (float x = kMerkez - 5 * kAralik + kay; x <= kMerkez + 5 * kAralik + 1; x += kAralik)
-            if (Boyanabilir(g, {x, y}, kKenarPayi)) out.push_back({x, y});
+    const float satir = aralik * 0.8660254f;
+    int n = int(kMerkez / satir) + 1;
+    for (int sira = -n; sira <= n; ++sira) {
+        float y = kMerkez + float(sira) * satir;
+        float kay = (sira % 2) ? aralik * 0.5f : 0.f;
+        for (int k = -n - 1; k <= n + 1; ++k) {
+            Vec2 p{kMerkez + float(k) * aralik + kay, y};
+            if (Boyanabilir(g, p, kKenarPayi)) out.push_back(p);
+        }
     }
     return out;
 }
