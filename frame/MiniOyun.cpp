@@ -100,11 +100,14 @@ void MiniOyun::OyunBitti() {
     // Without an entered planet (a game opened straight from a test menu) there is no planet
     // to give the star to, and no key worth writing.
     bool gezegenVar = yonetim && !yonetim->girilengezegenadi.empty();
-    if (gezegenVar && !engine::prefs().has(prefs)) {
+    bool yeni = gezegenVar && !engine::prefs().has(prefs);
+    if (yeni) {
         yonetim->YildizVer();
         tetikle(yildizAnimasyon, "yildizver");
         engine::prefs().setString(prefs, tercih::BirKereYildizVerildi);
     }
+    if (yeniYildiz) yeniYildiz->setActive(yeni);
+    if (kazanilmisYildiz) kazanilmisYildiz->setActive(gezegenVar && !yeni);
     if (Ui) Ui->hide();
     ekran::Yaz(ekran::GeciciAn);
     start(BitisEkraniniGoster());
@@ -168,6 +171,7 @@ void MiniOyun::GeriDugmesineBasildi() {
     ekran::Yaz(ekran::OyunCikisEkran);
     bekleyenDonma_.stop();
     if (cikistaDondur) bekleyenDonma_ = start(Pause());
+    CikisSoruldu();
 }
 
 void MiniOyun::Hayir() {
@@ -176,6 +180,7 @@ void MiniOyun::Hayir() {
     isPaused = false;
     kit::Kapat(cikisPaneli, cikisMenusu);
     ekran::Yaz(ekran::Oyun);
+    CikisReddedildi();
 }
 
 void MiniOyun::Evet() {
@@ -235,6 +240,8 @@ void MiniOyun::remap(const ObjectMap& m) {
     pauseMenusu = m(pauseMenusu);
     bittiPaneli = m(bittiPaneli);
     bittiMenusu = m(bittiMenusu);
+    yeniYildiz = m(yeniYildiz);
+    kazanilmisYildiz = m(kazanilmisYildiz);
     yenidenPaneli = m(yenidenPaneli);
     yenidenMenusu = m(yenidenMenusu);
     yildizAnimasyon = m(yildizAnimasyon);

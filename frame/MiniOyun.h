@@ -59,6 +59,8 @@ public:
     engine::Object* pauseMenusu = nullptr;
     engine::Object* bittiPaneli = nullptr;
     engine::Object* bittiMenusu = nullptr;
+    engine::Object* yeniYildiz = nullptr;       // on the finish panel: the star won just now
+    engine::Object* kazanilmisYildiz = nullptr; // on the finish panel: the star was won before
     engine::Object* yenidenPaneli = nullptr;   // the lose panel of games that can be lost
     engine::Object* yenidenMenusu = nullptr;
     engine::Object* yildizAnimasyon = nullptr;
@@ -125,6 +127,10 @@ protected:
     virtual void OyunaOzelBasla() {}        // after the frame's steps of Basla
     virtual void OyunaOzelBitir() {}        // before the frame's steps of OyunBitti
     virtual void OyunaOzelIlerleme() {}     // each frame while playing and not frozen
+    // The exit question opened (the game's star not yet won) and refused: games that keep
+    // working behind it (drags read the finger themselves) stop and go on here.
+    virtual void CikisSoruldu() {}
+    virtual void CikisReddedildi() {}
     // Screen-state values beyond "Oyun", "OyunÇıkışEkran" and "OyunPauseEkran"; true = handled.
     virtual bool GeriTusuDurumu(const std::string& durum) { return false; }
 

@@ -1,11 +1,13 @@
 #include "frame/Paneller.h"
 
 #include <map>
+#include <tuple>
 
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "frame/MiniOyun.h"
 #include "frame/MiniOyunTanimi.h"
+#include "frame/UiKit.h"
 
 using namespace engine;
 
@@ -59,6 +61,26 @@ void PausePaneli::PauseKapat() { PanelDagitimi::Gonder(yonetim, PanelDugmesi::Pa
 void PausePaneli::YenidenOyna() { PanelDagitimi::Gonder(yonetim, PanelDugmesi::PauseYenidenOyna); }
 void OyunBittiPaneli::Evet() { PanelDagitimi::Gonder(yonetim, PanelDugmesi::BittiEvet); }
 void YenidenOynaPaneli::YenidenOyna() { PanelDagitimi::Gonder(yonetim, PanelDugmesi::KaybettinYenidenOyna); }
+
+// --- the exit confirmation ---
+
+CikisOnayi CikisOnayiKur(Object* parent, const std::string& panelAdi, const std::string& kutuAdi, Object* yonetim,
+                         bool bileseniKutuya) {
+    kit::Overlay ov = kit::OverlayPanel(parent, panelAdi, kutuAdi, "Oyundan çıkmak istiyor musun?", {1000, 620});
+    ov.baslik->fontSize = 56;   // the question on one line
+    auto& cp = (bileseniKutuya ? ov.kutu : ov.panel)->add<CikisPaneli>();
+    cp.yonetim = yonetim;
+    CikisPaneli* p = &cp;
+    kit::Dugme(ov.kutu, "IptalTiklandi", "art/ui/oynat.svg", ui::UiRect({-210, -50}, {180, 180}),
+               [p] { p->IptalTiklandi(); });
+    kit::Dugme(ov.kutu, "CikisTiklandi", "art/ui/cikis.svg", ui::UiRect({210, -50}, {180, 180}),
+               [p] { p->CikisTiklandi(); });
+    for (auto [ad, yazi, x] : {std::tuple{"kalYazi", "Oynamaya devam", -210.f}, std::tuple{"cikYazi", "Çık", 210.f}}) {
+        ui::Text* t = kit::Yazi(ov.kutu, ad, yazi, ui::UiRect({x, -190}, {400, 70}), 40);
+        t->wrap = false;
+    }
+    return {ov.panel, ov.kutu, p};
+}
 
 // --- the toast ---
 

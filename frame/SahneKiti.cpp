@@ -66,13 +66,6 @@ void anlatim(MiniOyun& m, SahneKiti& k, const SahneKitiAyarlari& a) {
     m.agiz = figur.agiz;
 }
 
-void iptalVeCikis(kit::Overlay& o, CikisPaneli& cp) {
-    kit::Dugme(o.kutu, "IptalTiklandi", "art/ui/hayir.svg", ui::UiRect({-170, -140}, {170, 170}),
-               [&cp] { cp.IptalTiklandi(); });
-    kit::Dugme(o.kutu, "CikisTiklandi", "art/ui/evet.svg", ui::UiRect({170, -140}, {170, 170}),
-               [&cp] { cp.CikisTiklandi(); });
-}
-
 void paneller(MiniOyun& m, SahneKiti& k, const SahneKitiAyarlari& a) {
     Object* yonetimNesnesi = &m.object();
     k.paneller = KatmanTuvali("Paneller", katman::Paneller);
@@ -81,12 +74,9 @@ void paneller(MiniOyun& m, SahneKiti& k, const SahneKitiAyarlari& a) {
     koruma->add<ui::Image>(Sprite{"art/ui/perde.svg"}, Color{1, 1, 1, 0});
     m.korumaPaneli = koruma;
 
-    k.cikis = kit::OverlayPanel(k.paneller, "cikisPaneli", "cikisMenusu", "Oyundan çıkmak istiyor musun?");
-    auto& cp = k.cikis.panel->add<CikisPaneli>();
-    cp.yonetim = yonetimNesnesi;
-    iptalVeCikis(k.cikis, cp);
-    m.cikisPaneli = k.cikis.panel;
-    m.cikisMenusu = k.cikis.kutu;
+    CikisOnayi cikis = CikisOnayiKur(k.paneller, "cikisPaneli", "cikisMenusu", yonetimNesnesi);
+    m.cikisPaneli = cikis.panel;
+    m.cikisMenusu = cikis.kutu;
 
     if (m.pauseVar) {
         k.pause = kit::OverlayPanel(k.paneller, "pausePaneli", "pauseMenusu", "Biraz dinlenelim mi?");
@@ -100,13 +90,19 @@ void paneller(MiniOyun& m, SahneKiti& k, const SahneKitiAyarlari& a) {
         m.pauseMenusu = k.pause.kutu;
     }
 
-    k.bitti = kit::OverlayPanel(k.paneller, "bittiPaneli", "bittiMenusu", a.bittiBasligi);
+    // The finish tells what was won: one big star when this finish gave it, a quiet star with a
+    // line saying it is already the child's when it was won before.
+    k.bitti = kit::OverlayPanel(k.paneller, "bittiPaneli", "bittiMenusu", a.bittiBasligi, {1200, 660});
+    k.bitti.baslik->fontSize = 54;
     auto& bp = k.bitti.panel->add<OyunBittiPaneli>();
     bp.yonetim = yonetimNesnesi;
-    kit::Dugme(k.bitti.kutu, "Evet", "art/ui/evet.svg", ui::UiRect({0, -140}, {190, 190}), [&bp] { bp.Evet(); });
-    for (int i = 0; i < 3; ++i)
-        kit::Yildiz(k.bitti.kutu, "yildizcik",
-                    ui::UiRect({-130.f + 130.f * float(i), 40.f + (i == 1 ? 30.f : 0.f)}, {110, 110}));
+    kit::Dugme(k.bitti.kutu, "Evet", "art/ui/evet.svg", ui::UiRect({0, -200}, {190, 190}), [&bp] { bp.Evet(); });
+    m.yeniYildiz = &kit::Yildiz(k.bitti.kutu, "yeniYildiz", ui::UiRect({0, 20}, {230, 230}))->object();
+    Object* onceden = World::create("kazanilmisYildiz", k.bitti.kutu);
+    onceden->add<ui::UiRect>(ui::UiRect({0, 20}, {800, 200}));
+    kit::Yildiz(onceden, "yildiz", ui::UiRect({-300, 0}, {130, 130}))->color = Color{1, 1, 1, 0.55f};
+    kit::Yazi(onceden, "yazi", "Bu yıldız zaten senin!", ui::UiRect({70, 0}, {600, 120}), 44, kit::cizgi);
+    m.kazanilmisYildiz = onceden;
     m.bittiPaneli = k.bitti.panel;
     m.bittiMenusu = k.bitti.kutu;
 

@@ -127,9 +127,25 @@ TEST_F(SahneKiti_, TheFinishGivesTheStarOfTheDescriptorsCategoryAndItsPanelLeave
     EXPECT_TRUE(prefs().has(std::string("MARS") + kKategori));
     ASSERT_OK(waitActive("bittiPaneli", 5));
     EXPECT_OK(expectText("bittiMenusu", "Deneme bitti"));
+    // One big star for the star won now, not the "already yours" line.
+    EXPECT_OK(expectActive("yeniYildiz"));
+    EXPECT_OK(expectInactive("kazanilmisYildiz"));
     wait(0.6);   // the box pops open
     ASSERT_OK(click("Evet"));
     ASSERT_OK(waitScene("GezegenIci", 10));
+
+    // A second finish gives nothing: the panel says the star is already the child's.
+    ASSERT_OK(loadScene("DenemeOyunu"));
+    ASSERT_OK(waitScene("DenemeOyunu", 10));
+    ASSERT_OK(waitUntil([] { return ekran::Oku() == ekran::Oyun; }, 10, "play"));
+    m = World::findComponent<DenemeOyunu>();
+    ASSERT_NE(m, nullptr);
+    m->oyunbitti = true;
+    m->OyunBitti();
+    EXPECT_EQ(prefs().getInt("MARS", 0), 1);
+    ASSERT_OK(waitActive("bittiPaneli", 5));
+    EXPECT_OK(expectInactive("yeniYildiz"));
+    EXPECT_OK(expectActive("kazanilmisYildiz"));
 }
 
 // Every game in the game has the narration text, voice clip and icon its descriptor names, and

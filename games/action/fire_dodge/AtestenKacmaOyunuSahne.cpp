@@ -109,7 +109,11 @@ void buildAtestenKacmaOyunu(Scene&) {
 
     Object* yonetimNesnesi = World::create("AtestenKacmaOyunu");
     auto& m = yonetimNesnesi->add<AtestenKacmaOyunu>();
-    SahneKiti kiti = SahneKitiKur(m, {.bittiBasligi = "Harika! Ateşlerden kaçtın!"});
+    // Pofito talks from the bottom right, clear of the arrow buttons and of the ship on the left.
+    SahneKiti kiti = SahneKitiKur(m, {.bittiBasligi = "Harika! Ateş toplarından kaçtın!",
+                                      .anlaticiYeri = {750, -230},
+                                      .anlatimKutusuYeri = {-20, 40},
+                                      .anlatimKutusuBoyu = {1130, 280}});
     // 51.2 s at 60 frames a second without a hit; each hit costs 1/20 of the way (2.6 s).
     // Late in the flight two fireballs come every second, so a hit costs more time the longer
     // the round: at this length a child who dodges about nine in ten lands in 60 to 75 s,
