@@ -171,6 +171,7 @@ void MiniOyun::GeriDugmesineBasildi() {
     ekran::Yaz(ekran::OyunCikisEkran);
     bekleyenDonma_.stop();
     if (cikistaDondur) bekleyenDonma_ = start(Pause());
+    CikisSoruldu();
 }
 
 void MiniOyun::Hayir() {
@@ -179,6 +180,7 @@ void MiniOyun::Hayir() {
     isPaused = false;
     kit::Kapat(cikisPaneli, cikisMenusu);
     ekran::Yaz(ekran::Oyun);
+    CikisReddedildi();
 }
 
 void MiniOyun::Evet() {

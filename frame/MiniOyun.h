@@ -127,6 +127,10 @@ protected:
     virtual void OyunaOzelBasla() {}        // after the frame's steps of Basla
     virtual void OyunaOzelBitir() {}        // before the frame's steps of OyunBitti
     virtual void OyunaOzelIlerleme() {}     // each frame while playing and not frozen
+    // The exit question opened (the game's star not yet won) and refused: games that keep
+    // working behind it (drags read the finger themselves) stop and go on here.
+    virtual void CikisSoruldu() {}
+    virtual void CikisReddedildi() {}
     // Screen-state values beyond "Oyun", "OyunÇıkışEkran" and "OyunPauseEkran"; true = handled.
     virtual bool GeriTusuDurumu(const std::string& durum) { return false; }
 

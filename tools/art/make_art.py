@@ -13,6 +13,8 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from svgkit import *  # noqa: E402,F401,F403
 import svgkit  # noqa: E402
+import art_dots  # noqa: E402
+import art_dress_up  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ART = os.path.join(ROOT, "content", "art")
@@ -1255,6 +1257,8 @@ def main():
     pieces = make_jigsaw()
     make_effects()
     make_icons()
+    art_dots.make_dots(add, NOTES, ART)
+    art_dress_up.make_dress_up_child(add, NOTES)
     write_all()
     with open(os.path.join(ART, "jigsaw", "parcalar.txt"), "w", encoding="utf-8") as fh:
         fh.write(pieces)

@@ -42,9 +42,9 @@ constexpr int kZeminSira = 0, kBoyaSira = 10, kCizgiSira = 20;
 // child's fingertip on a tablet.
 constexpr float kFircaEnAz = 0.15f, kFircaEnCok = 1.0f;
 
-// The touch points' and the finger marker's radii: a stroke counts the points within about
-// half a unit of its middle, as wide as the middle brush paints.
-constexpr float kNoktaYaricap = 0.2f, kFareYaricap = 0.3f;
+// The touch points' and the finger marker's radii: a stroke counts the points within 0.25 of
+// its middle, as wide as the starting brush paints, so what counts is what a child sees painted.
+constexpr float kNoktaYaricap = 0.1f, kFareYaricap = 0.15f;
 
 struct Kalem { const char* ad; uint32_t renk; };
 // Ten bright pens a child tells apart (the colours of the pens' pictures).

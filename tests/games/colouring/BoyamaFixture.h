@@ -36,22 +36,24 @@ protected:
 
     static std::string w(float x, float y) { return "world:" + std::to_string(x) + "," + std::to_string(y); }
 
-    // A stroke through world points, one frame per point (a finger moving that fast).
-    void firca(const std::vector<engine::Vec2>& yol) {
+    // A stroke through world points, one frame per point (a finger moving that fast), resting
+    // `dur` frames on the last one before it lifts.
+    void firca(const std::vector<engine::Vec2>& yol, int dur = 0) {
         ASSERT_FALSE(yol.empty());
         ASSERT_OK(touchDown(w(yol[0].x, yol[0].y)));
         for (size_t i = 1; i < yol.size(); ++i) ASSERT_OK(touchMove(w(yol[i].x, yol[i].y)));
+        frames(dur);
         ASSERT_OK(touchUp());
     }
     // A straight stroke from a to b in steps of at most `adim` world units.
-    void cek(engine::Vec2 a, engine::Vec2 b, float adim = 0.4f) {
+    void cek(engine::Vec2 a, engine::Vec2 b, float adim = 0.4f, int dur = 0) {
         int n = std::max(1, int(std::ceil((b - a).length() / adim)));
         std::vector<engine::Vec2> yol;
         for (int i = 0; i <= n; ++i) yol.push_back(a + (b - a) * (float(i) / float(n)));
-        firca(yol);
+        firca(yol, dur);
     }
     // Sweeps over the whole picture, row after row, from off its left edge to off its right.
-    void hepsiniBoya(float satir = 0.45f) {
+    void hepsiniBoya(float satir = 0.3f) {
         engine::Vec3 merkez = m->cizimAlani->position();
         for (float y = merkez.y + 4.4f; y >= merkez.y - 4.4f; y -= satir)
             cek({merkez.x - 4.6f, y}, {merkez.x + 4.6f, y}, 0.45f);

@@ -24,15 +24,17 @@ Cizgi* sonCizgi(BoyamaOyunuYonetim* m) {
     auto& c = m->parent->children();
     return c.empty() ? nullptr : c.back()->get<Cizgi>();
 }
+constexpr float kOrta = -0.2f;   // the picture's middle row
 const std::string kIlerleme = std::string("MARS") + tercih::BoyamaOyunu;
 
-// The active group's touch points replaced by `n` in a row along y = 0 from x = -3.8, 0.4 apart.
+// The active group's touch points replaced by `n` in a row through the picture's middle, from
+// x = -3.4, 0.35 apart.
 void yirmiNokta(Boyama& t, Object* grup, int n) {
     for (Object* c : grup->children()) c->remove();
     t.frames(1);
     for (int i = 0; i < n; ++i) {
         Object* o = World::create("test" + std::to_string(i), grup);
-        o->setPosition({-3.8f + 0.4f * float(i), 0, 0});
+        o->setPosition({-3.4f + 0.35f * float(i), kOrta, 0});
         auto& c = o->add<CircleCollider2D>();
         c.isTrigger = true;
         c.radius = 0.1f;
@@ -190,15 +192,15 @@ TEST_F(Boyama, SeventeenOfTwentyPointsDoNotFinishTheEighteenthDoes) {
     ac();
     yirmiNokta(*this, grup(), 20);
     ASSERT_OK(tap("RenkSec:Kirmizi"));
-    // Seventeen points painted (x from -3.8 to 2.6), twice over: still 17. The marker reaches
-    // 0.4 beyond the finger (its radius and the point's).
-    cek({-3.9f, 0}, {2.5f, 0}, 0.1f);
-    cek({2.5f, 0}, {-3.9f, 0}, 0.1f);
+    // Seventeen points painted (x from -3.4 to 2.2), twice over: still 17. The marker reaches
+    // 0.25 beyond the finger (its radius and the point's).
+    cek({-3.6f, kOrta}, {2.0f, kOrta}, 0.1f, 3);
+    cek({2.0f, kOrta}, {-3.6f, kOrta}, 0.1f, 3);
     frames(3);
     EXPECT_EQ(m->say, 17);
     EXPECT_FALSE(m->bitti);
     EXPECT_EQ(ekran::Oku(), ekran::Oyun);
-    cek({2.5f, 0}, {3.05f, 0}, 0.1f);
+    cek({2.0f, kOrta}, {2.4f, kOrta}, 0.1f, 3);
     frames(2);
     EXPECT_EQ(m->say, 18);
     EXPECT_TRUE(m->bitti);
@@ -210,17 +212,17 @@ TEST_F(Boyama, TheEraserNeverCountsAPoint) {
     ac();
     yirmiNokta(*this, grup(), 20);
     ASSERT_OK(tap("RenkSec:Silgi"));
-    cek({-3.9f, 0}, {4.0f, 0}, 0.1f);
+    cek({-3.6f, kOrta}, {3.6f, kOrta}, 0.1f);
     frames(2);
     EXPECT_EQ(m->say, 0);
     for (Object* n : grup()->children()) EXPECT_FALSE(n->get<BoyamaDokunmaNoktasi>()->dokunuldu);
     ASSERT_OK(tap("RenkSec:Turuncu"));
-    cek({-3.9f, 0}, {-2.0f, 0}, 0.1f);
+    cek({-3.6f, kOrta}, {-2.0f, kOrta}, 0.1f, 3);
     frames(2);
     int boyali = m->say;
-    EXPECT_EQ(boyali, 6);   // -3.8 to -1.8
+    EXPECT_EQ(boyali, 5);   // -3.4 to -2.0
     ASSERT_OK(tap("RenkSec:Silgi"));   // erasing over them takes nothing back
-    cek({-3.9f, 0}, {-2.0f, 0}, 0.1f);
+    cek({-3.6f, kOrta}, {-2.0f, kOrta}, 0.1f);
     frames(2);
     EXPECT_EQ(m->say, boyali);
 }
