@@ -15,6 +15,7 @@ from svgkit import *  # noqa: E402,F401,F403
 import svgkit  # noqa: E402
 import art_dots  # noqa: E402
 import art_dress_up  # noqa: E402
+from art_rover import make_rover  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ART = os.path.join(ROOT, "content", "art")
@@ -1253,6 +1254,7 @@ def main():
     make_ui()
     make_backgrounds()
     make_action()
+    make_rover(add)
     make_creative()
     pieces = make_jigsaw()
     make_effects()
