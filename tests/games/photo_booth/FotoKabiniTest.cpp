@@ -533,3 +533,34 @@ TEST_F(FotoKabini, TheDeviceIsLetGoWhileTheAppHasNoFocusAndWhenTheBoothCloses) {
     wait(0.2);
     EXPECT_EQ(resim->version, v);   // nothing captures any more
 }
+
+// On a big screen the flipped picture is the same picture, mirrored (the software renderer
+// once read its texture from the wrong place in a large mirrored quad).
+TEST_F(FotoKabini, TheFlippedLiveViewIsTheMirrorImageOnABigScreen) {
+    cfg.width = 2400;
+    cfg.height = 1080;
+    menuyuAc();
+    ASSERT_OK(camera("Arka", "rear"));
+    kameraIzniVar();
+    kabiniAc();
+    focusLost();   // the picture stands still
+    frames(3);
+    World::findIncludingInactive("gizlenecekUi")->hide();
+    frames(1);
+    Picture duz = captureScreen({0, 0, 2400, 1080});
+    b->KameraAcisiniDegistir();
+    frames(1);
+    Picture ayna = captureScreen({0, 0, 2400, 1080});
+    ASSERT_EQ(goruntuOlcegi(), -1.f);
+    double fark = 0;
+    size_t n = 0;
+    for (int y = 0; y < 1080; y += 7)
+        for (int x = 0; x < 2400; x += 5)
+            for (int c = 0; c < 3; ++c) {
+                fark += std::abs(int(ayna.pixels[(size_t(y) * 2400 + x) * 3 + c]) -
+                                 int(duz.pixels[(size_t(y) * 2400 + (2399 - x)) * 3 + c]));
+                ++n;
+            }
+    EXPECT_LT(fark / double(n), 3.0);
+    EXPECT_GT(ortalamaFark(duz, ayna), 10.0);   // and it is not the unflipped one
+}
