@@ -116,7 +116,6 @@ std::vector<V4lNode> captureNodes() {
 // only for those swaps.
 struct Capture {
     std::string path;
-    int rotation = 0;
     std::atomic<bool> stopWanted{false};
     std::atomic<bool> open{false};
     std::atomic<bool> finished{false};
@@ -410,7 +409,6 @@ struct LiveCamera::Impl {
         rotation = rot;
         auto c = std::make_shared<Capture>();
         c->path = path;
-        c->rotation = rot;
         std::shared_ptr<Capture> before;
         {
             std::lock_guard<std::mutex> g(closingMutex());

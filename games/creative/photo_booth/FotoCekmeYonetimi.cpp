@@ -156,6 +156,9 @@ void FotoCekmeYonetimi::KamerayiBaslat() {
     if (goruntu) goruntu->picture = kamera->picture();
     kamera->play();
     Goster(fotoPanel, true);
+    // The menu's drags read the finger whatever stands in front: while the booth covers the
+    // screen, a finger on it must not carry Pofito into a planet behind it.
+    if (menuyonetim) menuyonetim->pause = true;
     CanliGoruntuyuGuncelle();
 }
 
@@ -301,7 +304,7 @@ void FotoCekmeYonetimi::AnladimTiklandi() {
 
 void FotoCekmeYonetimi::IptalTiklandi() {
     izinIstemi.Iptal();
-    if (menuyonetim) menuyonetim->pause = false;
+    if (menuyonetim) menuyonetim->pause = kamera != nullptr;   // the live view still stands in front
     ekran::Yaz(prefs().getInt(tercih::KameraBilgi) == kVerildi ? ekran::KameraEkran : ekran::AnaEkran);
 }
 

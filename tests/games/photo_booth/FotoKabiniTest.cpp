@@ -84,7 +84,7 @@ TEST_F(FotoKabini, TheFirstOpeningEverTakesTheLastRearCameraUnflipped) {
     EXPECT_EQ(goruntuOlcegi(), 1.f);
     EXPECT_EQ(prefs().getInt(tercih::KameraBilgi), -1);
     EXPECT_EQ(ekran::Oku(), ekran::KameraEkran);
-    EXPECT_TRUE(menu->pause);   // opened after a prompt: stays until the booth closes
+    EXPECT_TRUE(menu->pause);   // the booth in front: the menu's drags stop
 
     // The live image shows the camera's moving picture at its proportions.
     frames(2);
@@ -105,7 +105,7 @@ TEST_F(FotoKabini, WithOnlyFrontCamerasTheLastFrontOneOpensUnflipped) {
     EXPECT_EQ(kameraAdi(), "Ön 2");
     EXPECT_EQ(kayitliNo(), 1);
     EXPECT_EQ(goruntuOlcegi(), 1.f);
-    EXPECT_FALSE(menu->pause);   // permission granted before: no prompt, no pause
+    EXPECT_TRUE(menu->pause);   // no prompt, but the booth in front stops the drags too
 }
 
 TEST_F(FotoKabini, AStoredCameraIsOpenedAgainAndOneNoLongerThereFallsBackToTheFirstOpeningsChoice) {
@@ -385,7 +385,7 @@ TEST_F(FotoKabini, AHeadlessRunSavesARealJpegOfTheScreenThroughBothPrompts) {
     back();
     frames(1);
     EXPECT_EQ(ekran::Oku(), ekran::KameraEkran);
-    EXPECT_FALSE(menu->pause);
+    EXPECT_TRUE(menu->pause);
     EXPECT_TRUE(canli());
 }
 
@@ -430,7 +430,7 @@ TEST_F(FotoKabini, CancellingTheStoragePromptByTheBackKeyKeepsTheLiveView) {
     EXPECT_FALSE(izinAcik());
     EXPECT_FALSE(prefs().has(tercih::FotoKaydetmeBilgi));   // cancelled at the first explanation: forgotten
     EXPECT_EQ(ekran::Oku(), ekran::KameraEkran);
-    EXPECT_FALSE(menu->pause);
+    EXPECT_TRUE(menu->pause);   // the live view is still in front
     EXPECT_TRUE(gorunur("FotoKaydet"));   // the photo is still offered
     EXPECT_TRUE(canli());
 }
@@ -563,4 +563,33 @@ TEST_F(FotoKabini, TheFlippedLiveViewIsTheMirrorImageOnABigScreen) {
             }
     EXPECT_LT(fark / double(n), 3.0);
     EXPECT_GT(ortalamaFark(duz, ayna), 10.0);   // and it is not the unflipped one
+}
+
+// A finger on the booth never reaches the planet row behind it, also after a cancelled prompt.
+TEST_F(FotoKabini, DraggingOnTheBoothCarriesPofitoNowhere) {
+    menuyuAc();
+    ASSERT_OK(camera("Arka", "rear"));
+    kameraIzniVar();
+    kabiniAc();
+    Vec3 p = World::find("Pofito")->position();
+    const std::string pofito = "world:" + std::to_string(p.x) + "," + std::to_string(p.y - 0.8f);
+    ASSERT_OK(drag(pofito, "MARS", 1.0));
+    wait(1.0);
+    EXPECT_EQ(ekran::Oku(), ekran::KameraEkran);
+    EXPECT_TRUE(canli());
+
+    fotoCek();
+    ASSERT_OK(tap("FotoKaydet"));
+    wait(0.5);
+    ASSERT_OK(tap("IptalTiklandi"));
+    frames(1);
+    ASSERT_OK(drag(pofito, "MARS", 1.0));
+    wait(1.0);
+    EXPECT_EQ(ekran::Oku(), ekran::KameraEkran);
+    EXPECT_TRUE(canli());
+
+    // Closed, the menu's drags are back.
+    ASSERT_OK(tap("KameraAcKapat:Kapat"));
+    frames(1);
+    EXPECT_FALSE(menu->pause);
 }
