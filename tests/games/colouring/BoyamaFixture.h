@@ -31,7 +31,9 @@ protected:
         ASSERT_OK(waitUntil([] { return !SahneYuklemeYonetimi::ornek->degisiyor(); }, 10, "the change to end"));
         m = engine::World::findComponent<BoyamaOyunuYonetim>();
         ASSERT_NE(m, nullptr);
-        if (anlatildi) ASSERT_EQ(ekran::Oku(), ekran::Oyun);
+        if (anlatildi) {
+            ASSERT_EQ(ekran::Oku(), ekran::Oyun);
+        }
     }
 
     static std::string w(float x, float y) { return "world:" + std::to_string(x) + "," + std::to_string(y); }

@@ -127,7 +127,9 @@ TEST_F(Izin, CancelForgetsTheFirstExplanationAndKeepsTheSecond) {
         EXPECT_FALSE(izinAcik());
         EXPECT_EQ(ekran::Oku(), ekran::Oyun);
         EXPECT_EQ(kayitli(), d.sonraVar) << d.deger;
-        if (d.sonraVar) EXPECT_EQ(durum(), d.sonra);
+        if (d.sonraVar) {
+            EXPECT_EQ(durum(), d.sonra);
+        }
     }
     EXPECT_TRUE(fotolar().empty());
     EXPECT_FALSE(mesajGorunuyor());
