@@ -13,6 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from svgkit import *  # noqa: E402,F401,F403
 import svgkit  # noqa: E402
+import art_flight  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ART = os.path.join(ROOT, "content", "art")
@@ -1251,6 +1252,7 @@ def main():
     make_ui()
     make_backgrounds()
     make_action()
+    art_flight.make(add)
     make_creative()
     pieces = make_jigsaw()
     make_effects()
