@@ -18,8 +18,7 @@ UiSystem* UiSystem::get() { return instance; }
 
 void UiSystem::init(const AppConfig&) {
     instance = this;
-    pressed_ = nullptr;
-    touchDown_ = false;
+    presses_.clear();
     // Touches on UI do not reach the physics shapes behind it.
     if (auto* p = PhysicsSystem::instance()) p->pointerOverUi = [](Vec2 s) { return pointerOverUi(s); };
 }
@@ -27,7 +26,7 @@ void UiSystem::init(const AppConfig&) {
 void UiSystem::shutdown() {
     if (auto* p = PhysicsSystem::instance()) p->pointerOverUi = nullptr;
     if (instance == this) instance = nullptr;
-    pressed_ = nullptr;
+    presses_.clear();
 }
 
 UiGraphic* raycast(Vec2 screen) {
@@ -59,41 +58,59 @@ bool pointerOverUi(Vec2 screen) {
     return raycast(screen) != nullptr;
 }
 
-void UiSystem::handleTouch(int phase, Vec2 pos) {
+Selectable* UiSystem::pressed() const {
+    for (const Press& p : presses_)
+        if (p.finger == firstFinger_) return p.control;
+    return nullptr;
+}
+
+UiSystem::Press* UiSystem::find(int finger) {
+    for (Press& p : presses_)
+        if (p.finger == finger) return &p;
+    return nullptr;
+}
+
+void UiSystem::release(int finger, Vec2 pos, bool inside) {
+    Press* p = find(finger);
+    if (!p) return;
+    Selectable* s = p->control;
+    std::erase_if(presses_, [finger](const Press& q) { return q.finger == finger; });
+    if (s) s->pointerUp(pos, inside);
+}
+
+void UiSystem::handleTouch(int phase, Vec2 pos, int finger) {
     auto ph = TouchPhase(phase);
-    if (pressed_ && !pressed_->activeAndEnabled()) {
+    if (Press* p = find(finger); p && p->control && !p->control->activeAndEnabled()) {
         // The control went away under the finger: the press ends without a click.
-        Selectable* p = pressed_;
-        pressed_ = nullptr;
-        p->pointerUp(pos, false);
+        Selectable* s = p->control;
+        p->control = nullptr;
+        s->pointerUp(pos, false);
     }
     switch (ph) {
         case TouchPhase::Began: {
-            touchDown_ = true;
-            if (pressed_) {   // a lost release: close the old press first
-                Selectable* p = pressed_;
-                pressed_ = nullptr;
-                p->pointerUp(pos, false);
-            }
+            release(finger, pos, false);   // a lost release: close the old press first
             Selectable* s = controlAt(pos);
+            // A control held by another finger is not pressed twice.
+            for (const Press& q : presses_)
+                if (q.control == s) s = nullptr;
+            Press p{finger, nullptr};
             // A control that is switched off still swallows the press (its picture is there).
             if (s && s->interactableInHierarchy()) {
-                pressed_ = s;
+                p.control = s;
                 s->pointerDown(pos);
             }
+            presses_.push_back(p);
             break;
         }
         case TouchPhase::Moved:
         case TouchPhase::Stationary:
-            if (pressed_) pressed_->pointerDrag(pos, controlAt(pos) == pressed_);
+            if (Press* p = find(finger); p && p->control) p->control->pointerDrag(pos, controlAt(pos) == p->control);
             break;
         case TouchPhase::Ended:
         case TouchPhase::Canceled: {
-            touchDown_ = false;
-            if (!pressed_) break;
-            Selectable* p = pressed_;
-            pressed_ = nullptr;
-            p->pointerUp(pos, ph == TouchPhase::Ended && controlAt(pos) == p);
+            Press* p = find(finger);
+            bool inside = p && p->control && ph == TouchPhase::Ended && controlAt(pos) == p->control;
+            release(finger, pos, inside);
             break;
         }
     }
@@ -102,12 +119,19 @@ void UiSystem::handleTouch(int phase, Vec2 pos) {
 void UiSystem::beginFrame() {
     layoutAll();
     Input& in = input();
-    if (in.touchCount() > 0) {
-        Touch t = in.touch(0);
-        handleTouch(int(t.phase), t.position);
-    } else if (touchDown_ || pressed_) {
-        handleTouch(int(TouchPhase::Canceled), in.pointerPosition());
+    if (in.touchCount() > 0) firstFinger_ = in.touch(0).id;
+    for (int i = 0; i < in.touchCount(); ++i) {
+        Touch t = in.touch(i);
+        handleTouch(int(t.phase), t.position, t.id);
     }
+    // Fingers that are gone without an end (focus lost, a cancelled touch) let go.
+    std::vector<int> gone;
+    for (const Press& p : presses_) {
+        bool down = false;
+        for (int i = 0; i < in.touchCount(); ++i) down = down || in.touch(i).id == p.finger;
+        if (!down) gone.push_back(p.finger);
+    }
+    for (int f : gone) release(f, in.pointerPosition(), false);
 }
 
 void UiSystem::lateUpdate() {
@@ -117,7 +141,8 @@ void UiSystem::lateUpdate() {
 }
 
 void UiSystem::objectRemoved(Object& o) {
-    if (pressed_ && &pressed_->object() == &o) pressed_ = nullptr;
+    for (Press& p : presses_)
+        if (p.control && &p.control->object() == &o) p.control = nullptr;
     forgetNode(o);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// The UI's part of the frame: lays every canvas out, sends the first touch to the control under
-// it (right after input, so handlers run before the frame's Update calls) and lays out again
+// The UI's part of the frame: lays every canvas out, sends each touch to the control under it
+// (right after input, so handlers run before the frame's Update calls) and lays out again
 // before drawing so that what is drawn is where this frame's code and animations put it.
+// With multi-touch on, every finger holds a control of its own (two buttons held together).
+#include <vector>
+
 #include "engine/core/App.h"
 #include "engine/core/Math.h"
 
@@ -19,16 +22,22 @@ public:
     void lateUpdate() override;
     void objectRemoved(Object& o) override;
 
-    // The control holding the current press (null when none).
-    Selectable* pressed() const { return pressed_; }
-    // Feeds one touch phase by hand (the frame does this from engine::input()).
-    void handleTouch(int phase, Vec2 screen);
+    // The control held by the first finger (null when none).
+    Selectable* pressed() const;
+    // Feeds one touch phase of a finger by hand (the frame does this from engine::input()).
+    void handleTouch(int phase, Vec2 screen, int finger = 0);
 
     static UiSystem* get();
 
 private:
-    Selectable* pressed_ = nullptr;
-    bool touchDown_ = false;
+    struct Press {
+        int finger = 0;
+        Selectable* control = nullptr;   // null: the finger is down on no control
+    };
+    std::vector<Press> presses_;         // one per finger that is down
+    int firstFinger_ = 0;
+    Press* find(int finger);
+    void release(int finger, Vec2 screen, bool inside);
 };
 
 // The topmost raycast target under a screen point (null when none).
