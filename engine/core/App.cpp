@@ -101,8 +101,21 @@ void App::pumpEvents() {
                 break;
             }
             case SDL_KEYDOWN:
-                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) input().backKey();
+            case SDL_KEYUP: {
+                bool down = e.type == SDL_KEYDOWN;
+                if (down && !e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) input().backKey();
+                Key k = Key::None;
+                switch (e.key.keysym.sym) {
+                    case SDLK_LEFT: k = Key::Left; break;
+                    case SDLK_RIGHT: k = Key::Right; break;
+                    case SDLK_UP: k = Key::Up; break;
+                    case SDLK_DOWN: k = Key::Down; break;
+                    case SDLK_SPACE: k = Key::Space; break;
+                    default: break;
+                }
+                if (k != Key::None && !e.key.repeat) input().key(k, down);
                 break;
+            }
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input().setFocus(false);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input().setFocus(true);

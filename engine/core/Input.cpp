@@ -14,6 +14,9 @@ void Input::pointerMove(Vec2 pos, int id) { queue_.push_back({Event::Move, pos, 
 void Input::pointerUp(int id) { queue_.push_back({Event::Up, {}, id, false}); }
 void Input::pointerCancel(int id) { queue_.push_back({Event::Cancel, {}, id, false}); }
 void Input::backKey() { queue_.push_back({Event::Back, {}, 0, false}); }
+void Input::key(Key k, bool down) {
+    if (k != Key::None) queue_.push_back({Event::KeyChange, {}, int(k), down});
+}
 void Input::setFocus(bool on) { queue_.push_back({Event::Focus, {}, 0, on}); }
 
 std::vector<bool> Input::beginFrame() {
@@ -52,10 +55,14 @@ std::vector<bool> Input::beginFrame() {
             if (t) t->phase = e.kind == Event::Up ? TouchPhase::Ended : TouchPhase::Canceled;
         } else if (e.kind == Event::Back) {
             back_ = true;
+        } else if (e.kind == Event::KeyChange) {
+            keys_[e.id] = e.on;
         } else if (e.kind == Event::Focus) {
             if (e.on != focus_) {
                 focus_ = e.on;
                 focusChanges.push_back(e.on);
+                // Keys let go while away are never seen going up.
+                if (!e.on) std::fill(std::begin(keys_), std::end(keys_), false);
             }
         }
         queue_.pop_front();

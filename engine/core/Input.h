@@ -10,6 +10,9 @@ namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+// The desktop keys that games may hold like buttons (arrows and space).
+enum class Key { None, Left, Right, Up, Down, Space };
+
 struct Touch {
     int id = 0;
     TouchPhase phase = TouchPhase::Began;
@@ -28,6 +31,7 @@ public:
     Vec2 pointerPosition() const { return pointer_; }
     bool backPressed() const { return back_; }      // went down this frame
     bool hasFocus() const { return focus_; }
+    bool keyHeld(Key k) const { return k != Key::None && keys_[int(k)]; }
 
     bool multiTouch() const { return multiTouch_; }
     void setMultiTouch(bool on) { multiTouch_ = on; }
@@ -38,17 +42,19 @@ public:
     void pointerUp(int id = 0);
     void pointerCancel(int id = 0);
     void backKey();
+    void key(Key k, bool down);
     void setFocus(bool on);
 
     // engine side: applies the queued events; returns focus changes to deliver (true = gained)
     std::vector<bool> beginFrame();
 
 private:
-    struct Event { enum Kind { Down, Move, Up, Cancel, Back, Focus } kind; Vec2 pos; int id; bool on; };
+    struct Event { enum Kind { Down, Move, Up, Cancel, Back, Focus, KeyChange } kind; Vec2 pos; int id; bool on; };
     std::deque<Event> queue_;
     std::vector<Touch> touches_;
     Vec2 pointer_;
     bool back_ = false, focus_ = true, multiTouch_ = true;
+    bool keys_[6] = {};
 };
 
 Input& input();

@@ -1,0 +1,61 @@
+#include "games/action/landing/GezegeneIndirOyunu.h"
+
+#include "engine/core/Input.h"
+#include "engine/ui/Image.h"
+#include "games/action/landing/IndirilecekUzayGemisi.h"
+#include "shell/Sabitler.h"
+
+using namespace engine;
+
+GezegeneIndirOyunu::GezegeneIndirOyunu() { multiTouch = true; }   // the engine and a side button together
+
+void GezegeneIndirOyunu::OyunaOzelBasla() {
+    if (uzayGemisi) uzayGemisi->Basla();
+}
+
+void GezegeneIndirOyunu::SifirlamaIslemleri() {
+    if (!uzayGemisi) return;
+    uzayGemisi->Dur();
+    uzayGemisi->AnimasyonSifirla();
+    uzayGemisi->Sifirla();
+}
+
+void GezegeneIndirOyunu::Kaybettin() { KaybettinPaneliniAc(); }
+
+void GezegeneIndirOyunu::TekararDeneDugmesineBasildi() {
+    KaybettinPaneliniKapat();
+    OyunuResetle();
+    Basla();
+}
+
+bool GezegeneIndirOyunu::GeriTusuDurumu(const std::string& durum) {
+    if (durum != ekran::KaybettinEkran) return false;
+    TekararDeneDugmesineBasildi();
+    return true;
+}
+
+void GezegeneIndirOyunu::Update() {
+    TuslariOku();
+    MiniOyun::Update();
+}
+
+// On the desktop the arrow keys hold the buttons too: up the engine, left and right the turns.
+void GezegeneIndirOyunu::TuslariOku() {
+    if (!uzayGemisi) return;
+    Input& in = input();
+    auto kenar = [](bool simdi, bool& once, auto bas, auto birak) {
+        if (simdi && !once) bas();
+        if (!simdi && once) birak();
+        once = simdi;
+    };
+    IndirilecekUzayGemisi& g = *uzayGemisi;
+    kenar(in.keyHeld(Key::Up), gaz_, [&] { g.GazDugmesineBasildi(); }, [&] { g.GazDugmesiBirakildi(); });
+    kenar(in.keyHeld(Key::Right), sag_, [&] { g.SagDugmesineBasildi(); }, [&] { g.SagDugmesiBirakildi(); });
+    kenar(in.keyHeld(Key::Left), sol_, [&] { g.SolDugmesineBasildi(); }, [&] { g.SolDugmesiBirakildi(); });
+}
+
+void GezegeneIndirOyunu::remap(const ObjectMap& m) {
+    MiniOyun::remap(m);
+    uzayGemisi = m(uzayGemisi);
+    bilgiYazi = m(bilgiYazi);
+}
