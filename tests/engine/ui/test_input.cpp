@@ -221,3 +221,38 @@ TEST_F(UiTest, SliderTakesItsValueFromTheFingerClampedAndRounded) {
     press(at(0.1f));
     EXPECT_EQ(s.value(), 1.f);
 }
+
+// Multi-touch: each finger holds its own control, and one lifting leaves the other held, also
+// when the first finger is the one that lifts.
+TEST_F(UiTest, TwoFingersHoldTwoButtonsTogether) {
+    input().setMultiTouch(true);
+    Counts a, b;
+    Object* sol = &image("Sol", nullptr, {-400, 0}, {200, 200}).object();
+    Object* sag = &image("Sag", nullptr, {400, 0}, {200, 200}).object();
+    auto& ba = counted(sol, a);
+    auto& bb = counted(sag, b);
+    frame();
+    input().pointerDown(center(*sol), 1);
+    frame();
+    input().pointerDown(center(*sag), 2);
+    frame();
+    EXPECT_EQ(a.down, 1);
+    EXPECT_EQ(b.down, 1);
+    EXPECT_TRUE(ba.pressed());
+    EXPECT_TRUE(bb.pressed());
+    input().pointerUp(1);
+    frame(3);
+    EXPECT_EQ(a.up, 1);
+    EXPECT_EQ(a.click, 1);
+    EXPECT_EQ(b.up, 0);   // still held, now as the only finger
+    EXPECT_TRUE(bb.pressed());
+    // A second finger on the button the first one holds does not press it again.
+    input().pointerDown(center(*sag), 3);
+    frame();
+    EXPECT_EQ(b.down, 1);
+    input().pointerUp(3);
+    input().pointerUp(2);
+    frame(2);
+    EXPECT_EQ(b.up, 1);
+    EXPECT_FALSE(bb.pressed());
+}

@@ -406,3 +406,30 @@ TEST_F(IndirTest, PlayedToItsWinThroughItsControls) {
     ASSERT_OK(tap("Evet"));
     ASSERT_OK(waitScene("GezegenIci", 5));
 }
+
+TEST_F(IndirTest, ThePauseFreezesTheShipAndPlayAgainStartsANewRoundButNotOnTheLosePanel) {
+    wait(0.5);
+    focusLost();
+    EXPECT_OK(expectState(ekran::OyunPauseEkran));
+    wait(0.4);
+    EXPECT_EQ(engine::time().scale(), 0.f);
+    Vec3 p = g->object().position();
+    frames(30);
+    EXPECT_EQ(g->object().position().y, p.y);   // no frame time, no physics steps
+    focusGained();
+    ASSERT_OK(tap("YenidenOyna"));
+    EXPECT_OK(expectState(ekran::Oyun));
+    EXPECT_EQ(engine::time().scale(), 1.f);
+    EXPECT_FLOAT_EQ(g->object().position().y, g->orjinalKonum.y);
+    EXPECT_TRUE(g->rb->simulated());
+
+    // Lost: switching away leaves the lose panel as it is.
+    g->slider->setValue(0.05f);
+    frames(2);
+    ASSERT_OK(expectState(ekran::KaybettinEkran));
+    focusLost();
+    wait(0.5);
+    EXPECT_OK(expectState(ekran::KaybettinEkran));
+    EXPECT_FALSE(m->pausePaneli->activeSelf());
+    EXPECT_EQ(engine::time().scale(), 1.f);
+}
