@@ -62,6 +62,7 @@ Sequence MiniOyun::Anlat() {
     if (anlaticiPanel) anlaticiPanel->hide();
     if (anlatimYazi) anlatimYazi->text.clear();
     engine::prefs().setString(AnlatimAnahtari(), tercih::Anlatildi);
+    if (anlatimSonuBekleme > 0) co_await wait(anlatimSonuBekleme);
     anlatiyor = false;
     Basla();
 }

@@ -33,6 +33,7 @@ public:
     bool pauseVar = false;                 // has the pause panel and the focus-loss handling
     float gorunBekleme = 0.5f;             // panel -> figure appears
     float anlatBekleme = 0.5f;             // figure appears -> it starts talking
+    float anlatimSonuBekleme = 0.f;        // narration over -> play starts
     float bitisBekleme = 2.f;              // goal -> finish panel
     float donmaBekleme = 0.3f;             // panel opens -> time stops
     bool cikistaDondur = true;             // the exit confirmation freezes the game (0.3 s later)

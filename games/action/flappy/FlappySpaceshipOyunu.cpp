@@ -16,6 +16,7 @@ using namespace engine;
 FlappySpaceshipOyunu::FlappySpaceshipOyunu() {
     multiTouch = false;
     zamaniDondur = false;   // the freeze stills the course and the ship; the clock runs on
+    anlatimSonuBekleme = 0.5f;   // a moment between Pofito's last word and the first tap
 }
 
 EkranaDokunmaKontrol* FlappySpaceshipOyunu::dokunma() const {

@@ -7,7 +7,10 @@
 
 using namespace engine;
 
-GezegeneIndirOyunu::GezegeneIndirOyunu() { multiTouch = true; }   // the engine and a side button together
+GezegeneIndirOyunu::GezegeneIndirOyunu() {
+    multiTouch = true;           // the engine and a side button together
+    anlatimSonuBekleme = 0.5f;   // a moment between Pofito's last word and the ship's fall
+}
 
 void GezegeneIndirOyunu::OyunaOzelBasla() {
     if (uzayGemisi) uzayGemisi->Basla();

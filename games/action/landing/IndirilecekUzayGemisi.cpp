@@ -118,6 +118,8 @@ void IndirilecekUzayGemisi::AnimasyonSifirla() {
 }
 
 void IndirilecekUzayGemisi::Sifirla() {
+    // A new round started within a loss's wait (the pause panel's play again): that loss is over.
+    kayip_.stop();
     if (slider) slider->setValue(1);
     sallandi = false;
     object().setPosition(orjinalKonum);
@@ -236,7 +238,7 @@ void IndirilecekUzayGemisi::Kazandi() {
 void IndirilecekUzayGemisi::Kaybet(const std::string& mesaj, float sure, bool patlasin, Vec3 yer) {
     if (oyunyonetim && oyunyonetim->bilgiYazi) oyunyonetim->bilgiYazi->text = mesaj;
     if (patlasin) Patlat(yer);
-    start(Kaybetti(sure));
+    kayip_ = start(Kaybetti(sure));
 }
 
 void IndirilecekUzayGemisi::Patlat(Vec3 yer) {

@@ -89,5 +89,6 @@ public:
 
 private:
     void Kaybet(const std::string& mesaj, float sure, bool patlasin, engine::Vec3 yer);
+    engine::SequenceHandle kayip_;   // a loss waiting for its panel
     void Patlat(engine::Vec3 yer);
 };

@@ -434,3 +434,17 @@ TEST_F(FlappyTest, PlayedToItsWinThroughItsControls) {
     ASSERT_OK(tap("Evet"));
     ASSERT_OK(waitScene("GezegenIci", 5));
 }
+
+TEST_F(FlappyTest, AfterTheFirstNarrationTheGameWaitsAMomentBeforeItStarts) {
+    prefs().remove(tercih::FlappyOyunuAnlatim);
+    ASSERT_OK(loadScene("FlappySpaceshipOyunu"));
+    ASSERT_OK(waitUntil([] { return ekran::Oku() == ekran::PofitoAnlatiyor; }, 5, "the narration"));
+    m = World::findComponent<FlappySpaceshipOyunu>();
+    ASSERT_OK(waitUntil([] { return prefs().has(tercih::FlappyOyunuAnlatim); }, 60, "the narration's end"));
+    EXPECT_TRUE(m->anlatiyor);
+    wait(0.4);
+    EXPECT_OK(expectState(ekran::PofitoAnlatiyor));
+    wait(0.2);
+    EXPECT_OK(expectState(ekran::Oyun));
+    EXPECT_FALSE(m->anlatiyor);
+}

@@ -433,3 +433,35 @@ TEST_F(IndirTest, ThePauseFreezesTheShipAndPlayAgainStartsANewRoundButNotOnTheLo
     EXPECT_FALSE(m->pausePaneli->activeSelf());
     EXPECT_EQ(engine::time().scale(), 1.f);
 }
+
+TEST_F(IndirTest, PlayAgainDuringALosssWaitStartsACleanRound) {
+    yerlestir({0, 6});
+    g->inmeHizi = -8;
+    g->sagAyak = g->solAyak = true;
+    frames(1);
+    ASSERT_EQ(mesaj(), "ÇOK HIZLI İNDİN!");
+    ASSERT_OK(tap("PauseDugmesineBasildi"));
+    wait(0.4);
+    ASSERT_OK(tap("YenidenOyna"));
+    g->sagAyak = g->solAyak = false;   // the reset moved it off the ground
+    wait(1.5);
+    EXPECT_OK(expectState(ekran::Oyun));
+    EXPECT_FALSE(kaybettinAcik());
+    EXPECT_FALSE(g->oyunbitti);
+}
+
+TEST_F(IndirTest, AfterTheFirstNarrationTheShipWaitsAMomentBeforeItFalls) {
+    prefs().remove(tercih::GezegeneIndirOyunuAnlatim);
+    ASSERT_OK(loadScene("GezegeneIndirOyunu"));
+    ASSERT_OK(waitUntil([] { return ekran::Oku() == ekran::PofitoAnlatiyor; }, 5, "the narration"));
+    m = World::findComponent<GezegeneIndirOyunu>();
+    ASSERT_OK(waitUntil([this] { return prefs().has(tercih::GezegeneIndirOyunuAnlatim); }, 60, "the narration's end"));
+    EXPECT_FALSE(m->anlaticiPanel->activeSelf());
+    EXPECT_OK(expectState(ekran::PofitoAnlatiyor));
+    wait(0.4);
+    EXPECT_OK(expectState(ekran::PofitoAnlatiyor));
+    EXPECT_FALSE(m->uzayGemisi->rb->simulated());
+    wait(0.2);
+    EXPECT_OK(expectState(ekran::Oyun));
+    EXPECT_TRUE(m->uzayGemisi->rb->simulated());
+}
