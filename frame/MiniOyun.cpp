@@ -39,7 +39,7 @@ void MiniOyun::Started() {
     else anlatim_ = start(Anlat());
 }
 
-Sequence MiniOyun::Anlat() {
+Sequence MiniOyun::Anlat(bool sonraBasla) {
     anlatiyor = true;
     if (anlaticiPanel) anlaticiPanel->show();
     if (anlatimYazi) anlatimYazi->text.clear();
@@ -64,7 +64,7 @@ Sequence MiniOyun::Anlat() {
     engine::prefs().setString(AnlatimAnahtari(), tercih::Anlatildi);
     if (anlatimSonuBekleme > 0) co_await wait(anlatimSonuBekleme);
     anlatiyor = false;
-    Basla();
+    if (sonraBasla) Basla();
 }
 
 Sequence MiniOyun::AnlatimYaziyiGoster() {
@@ -177,6 +177,7 @@ void MiniOyun::GeriDugmesineBasildi() {
         OyunaOzelDonmaOncesi();
         bekleyenDonma_ = start(Pause());
     }
+    CikisSoruldu();
 }
 
 void MiniOyun::Hayir() {
@@ -187,6 +188,7 @@ void MiniOyun::Hayir() {
     // Asked from the lose panel: back to it.
     bool kaybetti = yenidenPaneli && yenidenPaneli->activeSelf();
     ekran::Yaz(kaybetti ? ekran::KaybettinEkran : ekran::Oyun);
+    CikisReddedildi();
 }
 
 void MiniOyun::Evet() {

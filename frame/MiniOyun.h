@@ -110,7 +110,9 @@ public:
     void KaybettinPaneliniKapat();
 
     // --- internal steps ---
-    engine::Sequence Anlat();
+    // The narration; `sonraBasla` false leaves out the final Basla (a replay that goes on with
+    // the game as it stands instead of starting it).
+    engine::Sequence Anlat(bool sonraBasla = true);
     engine::Sequence AnlatimYaziyiGoster();
     void OyunuResetle();
     virtual void SifirlamaIslemleri() {}   // the game's own reset
@@ -137,6 +139,10 @@ protected:
     virtual void OyunaOzelIlerleme() {}     // each frame while playing and not frozen
     virtual void OyunaOzelDonmaOncesi() {}  // the pause opens or the exit is asked, before the freeze
     virtual void OyunaOzelDonma() {}        // the freeze has come (isPaused is set)
+    // The exit question opened (the game's star not yet won) and refused: games that keep
+    // working behind it (drags read the finger themselves) stop and go on here.
+    virtual void CikisSoruldu() {}
+    virtual void CikisReddedildi() {}
     // Screen-state values beyond "Oyun", "OyunÇıkışEkran" and "OyunPauseEkran"; true = handled.
     virtual bool GeriTusuDurumu(const std::string& durum) { return false; }
 

@@ -1,21 +1,20 @@
 #pragma once
-// `adet2` different whole numbers from 0 to `adet1` - 1, in the order they were drawn (with 3
-// and 3: 0, 1 and 2 shuffled). Asked for more than there are, it gives all of them.
-#include <algorithm>
-#include <numeric>
+// `adet2` different integers from 0 to `adet1` - 1 in random order: the memory cards deal their
+// pictures and places with it, the jigsaw its scatter spots, the flappy course its gaps.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Random.h"
 
-inline std::vector<int> RastgeleBenzersizSayilar(int adet1, int adet2) {
-    std::vector<int> kalan(size_t(std::max(adet1, 0)));
-    std::iota(kalan.begin(), kalan.end(), 0);
-    std::vector<int> secilen;
-    int n = std::min(std::max(adet2, 0), int(kalan.size()));
-    for (int i = 0; i < n; ++i) {
-        int j = engine::random().range(0, int(kalan.size()));
-        secilen.push_back(kalan[size_t(j)]);
-        kalan.erase(kalan.begin() + j);
+inline std::vector<int32_t> RastgeleBenzersizSayilar(int32_t adet1, int32_t adet2) {
+    std::vector<int32_t> adaylar;
+    for (int32_t i = 0; i < adet1; ++i) adaylar.push_back(i);
+    std::vector<int32_t> sonuc;
+    // More than there are candidates cannot be drawn; stop at the last one rather than read past it.
+    for (int32_t k = 0; k < adet2 && !adaylar.empty(); ++k) {
+        int i = engine::random().range(0, int(adaylar.size()));
+        sonuc.push_back(adaylar[size_t(i)]);
+        adaylar.erase(adaylar.begin() + i);
     }
-    return secilen;
+    return sonuc;
 }

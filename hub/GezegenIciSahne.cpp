@@ -264,7 +264,12 @@ void buildGezegenIci(Scene&) {
     player->add<ui::UiRect>().fill();
     player->add<ui::RawImage>().raycastTarget = false;
     y.player = &player->add<VideoPlayer>();
-    y.player->setClip("film/madalya.webm");
+    // One medal film per planet, showing that planet's own medal.
+    std::string filmDosyasi = "film/madalya_yildizlar.webm";
+    if (auto* oy = OyunYonetimi::Bul())
+        if (auto g = GezegenBul(Kirp(oy->girilengezegenadi)))
+            filmDosyasi = std::string("film/madalya_") + GezegenDosyaAdi(*g) + ".webm";
+    y.player->setClip(filmDosyasi);
     y.filmPanel = film;
     film->hide();
 }

@@ -138,12 +138,22 @@ void GezegenIciYonetim::OyunDugmeleriniDiz(Object* grup) {
 }
 
 void GezegenIciYonetim::Update() {
+    const bool degisiyor = sahneYukleme && sahneYukleme->degisiyor();
+    // A back key taken while the overlay of our arrival still fades out is carried out as soon
+    // as it has gone, if the main view is still what stands in front.
+    if (bekleyenGeri_ && !degisiyor) {
+        bekleyenGeri_ = false;
+        if (ekran::Oku() == ekran::GezegenEkran) GezegenKapat();
+        return;
+    }
     if (!input().backPressed()) return;
     const std::string durum = ekran::Oku();
-    if (durum == ekran::GezegenEkran)
-        GezegenKapat();
-    else if (durum == ekran::OyunlarEkran)
+    if (durum == ekran::GezegenEkran) {
+        if (degisiyor) bekleyenGeri_ = true;
+        else GezegenKapat();
+    } else if (durum == ekran::OyunlarEkran) {
         OyunlarPaneliniKapat();
+    }
 }
 
 void GezegenIciYonetim::YildizlariDoldur(int adet) {
@@ -267,15 +277,16 @@ void GezegenIciYonetim::OyunlarPaneliniAc() {
     ekran::Yaz(ekran::OyunlarEkran);
 }
 
-// With the narrator still talking behind the panel, the narration is what is in front again,
-// and the narrator button waits until it has finished.
+// The main view is in front again, also while the narrator still talks: the back key leaves
+// the hub at once (the narration goes with the scene), and the narrator button is back
+// (a tap on it while the narrator talks changes nothing).
 void GezegenIciYonetim::OyunlarPaneliniKapat() {
     if (oyunlarMenusu)
         if (auto* a = oyunlarMenusu->get<Animator>()) a->setBool("Acil", false);
     if (oyunlarPaneli) oyunlarPaneli->hide();
     if (sesYonetim) sesYonetim->EfektSesCal(panelKapanSes, panelSesSeviyesi);
-    if (anlaticiPofitoDugme) anlaticiPofitoDugme->tiklanabilir = !anlatiyor_;
-    ekran::Yaz(anlatiyor_ ? ekran::PofitoAnlatiyor : ekran::GezegenEkran);
+    if (anlaticiPofitoDugme) anlaticiPofitoDugme->tiklanabilir = true;
+    ekran::Yaz(ekran::GezegenEkran);
 }
 
 void GezegenIciYonetim::PofitoTiklandi() {

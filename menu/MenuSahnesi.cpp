@@ -31,6 +31,7 @@
 #include "menu/MenuGezegen.h"
 #include "menu/MenuSahnesi.h"
 #include "menu/MenuYonetimi.h"
+#include "shell/OyunYonetimi.h"
 #include "menu/Spinner.h"
 #include "menu/SurukleBirak.h"
 #include "shell/KaliciServisler.h"
@@ -311,7 +312,7 @@ void internetKur(Object* ui, MenuYonetimi* m) {
     kit::Overlay ov = kit::OverlayPanel(ui, "internetPanel", "internetMenusu", "İnternet yok", {760, 430},
                                         "art/ui/panel_kucuk.svg");
     ov.baslik->object().get<ui::UiRect>()->anchoredPosition = {0, 125};
-    kit::Yazi(ov.kutu, "internetYazi", "Şarkıyı izlemek için internete bağlanmak gerek.",
+    kit::Yazi(ov.kutu, "internetYazi", "Şarkıyı izlemek için internete bağlanman gerekiyor.",
               ui::UiRect({0, 5}, {620, 130}), 40);
     dugme(ov.kutu, "InternetPaneliniKapat", "art/ui/evet.svg", ui::UiRect({0, -140}, {120, 120}),
           [m] { m->InternetPaneliniKapat(); });
@@ -374,6 +375,7 @@ void gelistiriciSeridiKur(Object* ui) {
 }
 
 void buildMenu(Scene&) {
+    if (!OyunYonetimi::Bul()) MenuYonetimi::TercihleriSilinecekseSil();   // the run starts here
     KaliciServisleriKur();
     MenuPanelleriniKaydet();
 

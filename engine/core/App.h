@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+union SDL_Event;
+
 namespace engine {
 
 class Object;
@@ -33,6 +35,7 @@ struct AppConfig {
     std::string startScene;        // --scene: loaded once the entry scene's persistent objects exist
     int width = 1280, height = 720;
     bool quietLog = false;
+    bool fullscreen = false;       // --fullscreen: the window starts covering the screen
 };
 
 // A part of the engine with work in the frame (drawing, physics, sound, platform services).
@@ -81,12 +84,19 @@ public:
     // Called once per frame between frames (scripts, tests); may inject input.
     std::function<void()> beforeFrameHook;
 
+    // One platform event into input, focus and quit (the windowed pump calls it for each).
+    void handleEvent(const SDL_Event& e);
+    // A minimised or hidden window (or an app in the background): run() then draws nothing
+    // and sleeps between event checks.
+    bool hidden() const { return hidden_; }
+
 private:
     void pumpEvents();
     AppConfig cfg_;
     bool running_ = false;
     bool inited_ = false;
     bool startSceneLoaded_ = false;
+    bool hidden_ = false;
     double lastTicks_ = 0;
     std::vector<std::unique_ptr<System>> systems_;
 };

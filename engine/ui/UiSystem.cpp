@@ -18,7 +18,7 @@ UiSystem* UiSystem::get() { return instance; }
 
 void UiSystem::init(const AppConfig&) {
     instance = this;
-    presses_.clear();
+    fingers_.clear();
     // Touches on UI do not reach the physics shapes behind it.
     if (auto* p = PhysicsSystem::instance()) p->pointerOverUi = [](Vec2 s) { return pointerOverUi(s); };
 }
@@ -26,7 +26,7 @@ void UiSystem::init(const AppConfig&) {
 void UiSystem::shutdown() {
     if (auto* p = PhysicsSystem::instance()) p->pointerOverUi = nullptr;
     if (instance == this) instance = nullptr;
-    presses_.clear();
+    fingers_.clear();
 }
 
 UiGraphic* raycast(Vec2 screen) {
@@ -58,59 +58,52 @@ bool pointerOverUi(Vec2 screen) {
     return raycast(screen) != nullptr;
 }
 
-Selectable* UiSystem::pressed() const {
-    for (const Press& p : presses_)
-        if (p.finger == firstFinger_) return p.control;
-    return nullptr;
+UiSystem::Finger& UiSystem::finger(int id) {
+    for (Finger& f : fingers_)
+        if (f.id == id) return f;
+    fingers_.push_back({id, nullptr, false});
+    return fingers_.back();
 }
 
-UiSystem::Press* UiSystem::find(int finger) {
-    for (Press& p : presses_)
-        if (p.finger == finger) return &p;
-    return nullptr;
+void UiSystem::handleTouch(int phase, Vec2 pos) {
+    handleFinger(fingers_.empty() ? finger(0) : fingers_.front(), phase, pos);
 }
 
-void UiSystem::release(int finger, Vec2 pos, bool inside) {
-    Press* p = find(finger);
-    if (!p) return;
-    Selectable* s = p->control;
-    std::erase_if(presses_, [finger](const Press& q) { return q.finger == finger; });
-    if (s) s->pointerUp(pos, inside);
-}
-
-void UiSystem::handleTouch(int phase, Vec2 pos, int finger) {
+void UiSystem::handleFinger(Finger& f, int phase, Vec2 pos) {
     auto ph = TouchPhase(phase);
-    if (Press* p = find(finger); p && p->control && !p->control->activeAndEnabled()) {
+    if (f.pressed && !f.pressed->activeAndEnabled()) {
         // The control went away under the finger: the press ends without a click.
-        Selectable* s = p->control;
-        p->control = nullptr;
-        s->pointerUp(pos, false);
+        Selectable* p = f.pressed;
+        f.pressed = nullptr;
+        p->pointerUp(pos, false);
     }
     switch (ph) {
         case TouchPhase::Began: {
-            release(finger, pos, false);   // a lost release: close the old press first
+            f.down = true;
+            if (f.pressed) {   // a lost release: close the old press first
+                Selectable* p = f.pressed;
+                f.pressed = nullptr;
+                p->pointerUp(pos, false);
+            }
             Selectable* s = controlAt(pos);
-            // A control held by another finger is not pressed twice.
-            for (const Press& q : presses_)
-                if (q.control == s) s = nullptr;
-            Press p{finger, nullptr};
             // A control that is switched off still swallows the press (its picture is there).
             if (s && s->interactableInHierarchy()) {
-                p.control = s;
+                f.pressed = s;
                 s->pointerDown(pos);
             }
-            presses_.push_back(p);
             break;
         }
         case TouchPhase::Moved:
         case TouchPhase::Stationary:
-            if (Press* p = find(finger); p && p->control) p->control->pointerDrag(pos, controlAt(pos) == p->control);
+            if (f.pressed) f.pressed->pointerDrag(pos, controlAt(pos) == f.pressed);
             break;
         case TouchPhase::Ended:
         case TouchPhase::Canceled: {
-            Press* p = find(finger);
-            bool inside = p && p->control && ph == TouchPhase::Ended && controlAt(pos) == p->control;
-            release(finger, pos, inside);
+            f.down = false;
+            if (!f.pressed) break;
+            Selectable* p = f.pressed;
+            f.pressed = nullptr;
+            p->pointerUp(pos, ph == TouchPhase::Ended && controlAt(pos) == p);
             break;
         }
     }
@@ -119,19 +112,18 @@ void UiSystem::handleTouch(int phase, Vec2 pos, int finger) {
 void UiSystem::beginFrame() {
     layoutAll();
     Input& in = input();
-    if (in.touchCount() > 0) firstFinger_ = in.touch(0).id;
-    for (int i = 0; i < in.touchCount(); ++i) {
-        Touch t = in.touch(i);
-        handleTouch(int(t.phase), t.position, t.id);
+    // A finger that is no longer down (its release was lost) lets go of its control.
+    for (size_t i = 0; i < fingers_.size();) {
+        bool there = false;
+        for (int t = 0; t < in.touchCount() && !there; ++t) there = in.touch(t).id == fingers_[i].id;
+        if (there) { ++i; continue; }
+        if (fingers_[i].down || fingers_[i].pressed) handleFinger(fingers_[i], int(TouchPhase::Canceled), in.pointerPosition());
+        fingers_.erase(fingers_.begin() + long(i));
     }
-    // Fingers that are gone without an end (focus lost, a cancelled touch) let go.
-    std::vector<int> gone;
-    for (const Press& p : presses_) {
-        bool down = false;
-        for (int i = 0; i < in.touchCount(); ++i) down = down || in.touch(i).id == p.finger;
-        if (!down) gone.push_back(p.finger);
+    for (int t = 0; t < in.touchCount(); ++t) {
+        Touch touch = in.touch(t);
+        handleFinger(finger(touch.id), int(touch.phase), touch.position);
     }
-    for (int f : gone) release(f, in.pointerPosition(), false);
 }
 
 void UiSystem::lateUpdate() {
@@ -141,8 +133,8 @@ void UiSystem::lateUpdate() {
 }
 
 void UiSystem::objectRemoved(Object& o) {
-    for (Press& p : presses_)
-        if (p.control && &p.control->object() == &o) p.control = nullptr;
+    for (Finger& f : fingers_)
+        if (f.pressed && &f.pressed->object() == &o) f.pressed = nullptr;
     forgetNode(o);
 }
 

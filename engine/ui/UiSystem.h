@@ -1,8 +1,8 @@
 #pragma once
 // The UI's part of the frame: lays every canvas out, sends each touch to the control under it
-// (right after input, so handlers run before the frame's Update calls) and lays out again
-// before drawing so that what is drawn is where this frame's code and animations put it.
-// With multi-touch on, every finger holds a control of its own (two buttons held together).
+// (right after input, so handlers run before the frame's Update calls; with multi-touch two
+// fingers hold two buttons at once) and lays out again before drawing so that what is drawn is
+// where this frame's code and animations put it.
 #include <vector>
 
 #include "engine/core/App.h"
@@ -22,22 +22,22 @@ public:
     void lateUpdate() override;
     void objectRemoved(Object& o) override;
 
-    // The control held by the first finger (null when none).
-    Selectable* pressed() const;
-    // Feeds one touch phase of a finger by hand (the frame does this from engine::input()).
-    void handleTouch(int phase, Vec2 screen, int finger = 0);
+    // The control holding the first finger's press (null when none).
+    Selectable* pressed() const { return fingers_.empty() ? nullptr : fingers_.front().pressed; }
+    // Feeds one phase of the first finger by hand (the frame does this from engine::input()).
+    void handleTouch(int phase, Vec2 screen);
 
     static UiSystem* get();
 
 private:
-    struct Press {
-        int finger = 0;
-        Selectable* control = nullptr;   // null: the finger is down on no control
+    struct Finger {
+        int id = 0;
+        Selectable* pressed = nullptr;
+        bool down = false;
     };
-    std::vector<Press> presses_;         // one per finger that is down
-    int firstFinger_ = 0;
-    Press* find(int finger);
-    void release(int finger, Vec2 screen, bool inside);
+    std::vector<Finger> fingers_;   // in the order the fingers went down
+    Finger& finger(int id);
+    void handleFinger(Finger& f, int phase, Vec2 screen);
 };
 
 // The topmost raycast target under a screen point (null when none).

@@ -88,6 +88,37 @@ TEST(ResimKiti, EveryPictureDrawsSomethingWithTheGameLoader) {
     }
 }
 
+// A gradient is drawn as a gradient by the game's loader, not as its last colour with a line of
+// its first along one edge (what a bare fraction as a gradient end gives with this loader).
+TEST(ResimKiti, GradientsAreDrawnAsGradients) {
+    int mitGradient = 0;
+    for (const auto& p : allPictures()) {
+        std::string svg = readFile(p);
+        if (svg.find("Gradient ") == std::string::npos) continue;
+        ++mitGradient;
+        const std::regex bareFraction(R"re(<(linear|radial)Gradient[^>]*\s(x1|y1|x2|y2|cx|cy|r)="[0-9.]+")re");
+        EXPECT_FALSE(std::regex_search(svg, bareFraction)) << rel(p) << ": gradient ends as bare fractions";
+    }
+    EXPECT_GT(mitGradient, 0);
+    // The scene-change curtain: dark at the top, lighter towards the bottom.
+    SDL_RWops* rw = SDL_RWFromFile((kArt / "backgrounds" / "gecis_perde.svg").string().c_str(), "rb");
+    ASSERT_NE(rw, nullptr);
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 0, 200);
+    SDL_RWclose(rw);
+    ASSERT_NE(s, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    ASSERT_NE(rgba, nullptr);
+    auto parlaklik = [&](int y) {
+        const Uint8* px = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + 4 * (rgba->w / 3);
+        return int(px[0]) + px[1] + px[2];
+    };
+    const int ust = parlaklik(3), orta = parlaklik(rgba->h / 2), alt = parlaklik(rgba->h - 3);
+    SDL_FreeSurface(rgba);
+    EXPECT_LT(ust + 20, orta);
+    EXPECT_LT(orta + 20, alt);
+}
+
 TEST(ResimKiti, UsesNothingTheLoaderSkips) {
     const std::regex skipped(R"(<(text|use|image|clipPath|mask|filter|pattern|symbol|style|foreignObject)[\s>/])");
     for (const auto& p : allPictures()) {
@@ -155,7 +186,8 @@ TEST(ResimKiti, EveryPlanetHasItsWholeSet) {
     }
 }
 
-// The pieces of a set cover the assembled picture exactly once: same total area, each inside it.
+// The cells of a set cover the assembled picture exactly once: same total area, each inside it;
+// each piece's picture holds its cell (and its tabs around it).
 TEST(ResimKiti, JigsawPiecesTileTheirPicture) {
     std::ifstream in(kArt / "jigsaw" / "parcalar.txt");
     ASSERT_TRUE(in) << "missing jigsaw/parcalar.txt";
@@ -165,16 +197,21 @@ TEST(ResimKiti, JigsawPiecesTileTheirPicture) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream ls(line);
         std::string file;
-        double cx, cy, w, h;
-        ASSERT_TRUE(ls >> file >> cx >> cy >> w >> h) << line;
+        double bx, by, bw, bh, cx, cy, w, h;
+        ASSERT_TRUE(ls >> file >> bx >> by >> bw >> bh >> cx >> cy >> w >> h) << line;
         std::string planet = file.substr(0, file.find('_'));
         std::string set = file.substr(0, file.rfind('_'));
-        auto [pw, ph] = ownSize(readFile(kArt / "planets" / (planet + ".svg")));
+        // The board is the assembled picture at the size it is drawn.
+        auto [pw, ph] = ownSize(readFile(kArt / "jigsaw" / (planet + "_cerceve.svg")));
         EXPECT_LE(std::abs(cx) + w / 2, pw / 2 + 0.02) << file;
         EXPECT_LE(std::abs(cy) + h / 2, ph / 2 + 0.02) << file;
         auto [fw, fh] = ownSize(readFile(kArt / "jigsaw" / file));
-        EXPECT_NEAR(fw, w, 0.02) << file;
-        EXPECT_NEAR(fh, h, 0.02) << file;
+        EXPECT_NEAR(fw, bw, 0.02) << file;
+        EXPECT_NEAR(fh, bh, 0.02) << file;
+        EXPECT_LE(bx - bw / 2, cx - w / 2 + 0.02) << file;
+        EXPECT_GE(bx + bw / 2, cx + w / 2 - 0.02) << file;
+        EXPECT_LE(by - bh / 2, cy - h / 2 + 0.02) << file;
+        EXPECT_GE(by + bh / 2, cy + h / 2 - 0.02) << file;
         sets[set].area += w * h;
         sets[set].count++;
         sets[set + "#picture"].area = pw * ph;
@@ -188,6 +225,57 @@ TEST(ResimKiti, JigsawPiecesTileTheirPicture) {
         ++checked;
     }
     EXPECT_EQ(checked, 24);
+}
+
+// The pieces' own outlines interlock: tabs fill blanks, so a set's outlines add up to the whole
+// picture, and no piece of a set is a plain rectangle.
+TEST(ResimKiti, JigsawOutlinesInterlock) {
+    std::map<std::string, std::pair<double, double>> boxes;   // file -> picture box centre
+    {
+        std::ifstream in(kArt / "jigsaw" / "parcalar.txt");
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream ls(line);
+            std::string file;
+            double bx, by;
+            ls >> file >> bx >> by;
+            boxes[file] = {bx, by};
+        }
+    }
+    std::ifstream in(kArt / "jigsaw" / "sekiller.txt");
+    ASSERT_TRUE(in) << "missing jigsaw/sekiller.txt";
+    std::map<std::string, double> area;
+    int pieces = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream ls(line);
+        std::string file;
+        int n = 0;
+        ASSERT_TRUE(ls >> file >> n) << line;
+        ASSERT_GE(n, 12) << file << ": too few corners for a jigsaw piece";
+        ASSERT_TRUE(boxes.count(file)) << file;
+        std::vector<std::pair<double, double>> p(static_cast<size_t>(n));
+        for (auto& q : p) ASSERT_TRUE(ls >> q.first >> q.second) << file;
+        double a = 0;
+        for (size_t i = 0; i < p.size(); ++i) {
+            auto [x1, y1] = p[(i + p.size() - 1) % p.size()];
+            auto [x2, y2] = p[i];
+            a += x1 * y2 - x2 * y1;
+        }
+        auto [fw, fh] = ownSize(readFile(kArt / "jigsaw" / file));
+        for (auto [x, y] : p) {
+            EXPECT_LE(std::abs(x), fw / 2 + 0.02) << file;
+            EXPECT_LE(std::abs(y), fh / 2 + 0.02) << file;
+        }
+        area[file.substr(0, file.rfind('_'))] += std::abs(a) / 2;
+        ++pieces;
+    }
+    EXPECT_EQ(pieces, 12 * 14);
+    for (const auto& [set, a] : area) {
+        auto [pw, ph] = ownSize(readFile(kArt / "jigsaw" / (set.substr(0, set.find('_')) + "_cerceve.svg")));
+        // The outline list leaves out corners that lie almost on a line: a sliver of area at most.
+        EXPECT_NEAR(a, pw * ph, pw * ph * 0.002) << set;
+    }
 }
 
 // The narrator's parts are laid one over another, so they must share one size.

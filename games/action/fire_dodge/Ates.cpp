@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphic.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "games/action/fire_dodge/AtestenKacmaOyunu.h"
@@ -27,13 +29,29 @@ void Ates::ContactBegin(const Contact& c) {
     if (oyunyonetim) oyunyonetim->Gerile();
     if (patlama) {
         Vec3 p = object().position();
-        World::copy(*patlama, p, 0.f);
+        World::moveToScene(*World::copy(*patlama, p, 0.f), object().scene());
     }
     if (cubukAnimasyonu) cubukAnimasyonu->setTrigger("sallan");
     object().remove();
 }
 
-void Ates::LeftView() { object().remove(); }
+// Once in view, gone when nothing of it is in view any more. The whole tree counts: a storm
+// draws only in its parts, and a fireball's trail still shows after the ball has gone.
+void Ates::Update() {
+    Camera* cam = Camera::main();
+    if (!cam || object().removed()) return;
+    const Bounds gorus = cam->visibleRect();
+    bool gorunuyor = false;
+    for (Graphic* g : object().getAllInChildren<Graphic>(false)) {
+        Bounds b;
+        if (g->activeAndEnabled() && g->worldBounds(b) && b.overlaps(gorus)) {
+            gorunuyor = true;
+            break;
+        }
+    }
+    if (gorunuyor) gorundu_ = true;
+    else if (gorundu_) object().remove();
+}
 
 void Ates::remap(const ObjectMap& m) {
     rb = m(rb);
@@ -50,22 +68,4 @@ void Firtina::Started() {
 void Firtina::remap(const ObjectMap& m) {
     Ates::remap(m);
     for (auto*& p : parcalar) p = m(p);
-}
-
-void Patlama::Started() { start(Oynat()); }
-
-Sequence Patlama::Oynat() {
-    auto* r = object().get<SpriteRenderer>();
-    Vec3 s0 = object().localScale;
-    float t = 0;
-    while (t < sure) {
-        float k = t / sure;
-        float b = 0.6f + 1.0f * k;
-        object().localScale = {s0.x * b, s0.y * b, 1};
-        object().localRotation = 90.f * k;
-        if (r) r->setOpacity(1.f - k * k);
-        co_await nextFrame();
-        t += engine::time().delta();
-    }
-    object().remove();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "games/action/ortak/Patlama.h"
 
 namespace engine {
 class Animator;
@@ -22,10 +23,13 @@ public:
     AtestenKacmaOyunu* oyunyonetim = nullptr;
 
     void Started() override;
+    void Update() override;
     void FixedUpdate() override;
     void ContactBegin(const engine::Contact& c) override;
-    void LeftView() override;
     void remap(const engine::ObjectMap& m) override;
+
+private:
+    bool gorundu_ = false;   // has been in the camera's view
 };
 
 class Firtina : public engine::Comp<Firtina, Ates> {
@@ -33,14 +37,4 @@ public:
     std::vector<engine::Object*> parcalar;
     void Started() override;
     void remap(const engine::ObjectMap& m) override;
-};
-
-// The burst left where something hit the ship: grows, turns and fades, then goes.
-class Patlama : public engine::Comp<Patlama> {
-public:
-    float sure = 0.45f;
-    void Started() override;
-
-private:
-    engine::Sequence Oynat();
 };

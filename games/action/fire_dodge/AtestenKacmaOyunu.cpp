@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Trail.h"
 #include "engine/ui/Button.h"
+#include "frame/SesSecimi.h"
 #include "games/action/fire_dodge/Ates.h"
-#include "games/action/fire_dodge/SonsuzArkaplan.h"
-#include "games/action/fire_dodge/UzayGemisi.h"
+#include "games/action/ortak/DogurmaAraligi.h"
+#include "games/action/ortak/SonsuzArkaplan.h"
+#include "games/action/ortak/UzayGemisi.h"
 #include "shell/Sabitler.h"
 #include "shell/SesYonetimi.h"
 
@@ -31,11 +34,7 @@ void AtestenKacmaOyunu::SifirlamaIslemleri() {
     if (slider) slider->setValue(0);
     // The last sound played stays the one to avoid, also across a reset; only a first run
     // draws one at random.
-    int n = int(carpmaSesleri.size());
-    int kayitli = engine::prefs().getInt(tercih::SesNo, -1);
-    if (engine::prefs().has(tercih::SesNo) && kayitli >= 0 && kayitli < n) patlamasesno = kayitli;
-    else patlamasesno = engine::random().range(0, std::max(n, 1));
-    engine::prefs().setInt(tercih::SesNo, patlamasesno);
+    patlamasesno = KayitliSesNo(int(carpmaSesleri.size()));
     for (Ates* a : World::findComponents<Ates>(true)) a->object().remove();
     if (uzayGemisi) uzayGemisi->Sifirla();
 }
@@ -44,8 +43,9 @@ void AtestenKacmaOyunu::OyunaOzelBitir() {
     if (yonSesKaynak) yonSesKaynak->stop();
 }
 
+// `hiz` is the distance of one 1/60 s of game time, so a round lasts as long at any frame rate.
 void AtestenKacmaOyunu::OyunaOzelIlerleme() {
-    dist += hiz;
+    dist += hiz * engine::time().delta() * 60.f;
     if (!slider) return;
     slider->setValue(dist / mesafe);
     if (slider->value() >= slider->maxValue) {
@@ -55,16 +55,10 @@ void AtestenKacmaOyunu::OyunaOzelIlerleme() {
 }
 
 void AtestenKacmaOyunu::Gerile() {
-    int a = engine::prefs().getInt(tercih::SesNo, -1);
     int n = int(carpmaSesleri.size());
-    int b = 0;
-    if (n >= 2) {
-        do b = engine::random().range(0, n);
-        while (b == a);
-    }
+    int b = SonSestenFarkliSesNo(n);
     patlamasesno = b;
     if (n > 0 && sesYonetim) sesYonetim->EfektSesCal(carpmaSesleri[b], carpmaSesSeviye);
-    engine::prefs().setInt(tercih::SesNo, b);
     dist = std::max(0.f, dist - mesafe / 20.f);
 }
 
@@ -76,11 +70,7 @@ void AtestenKacmaOyunu::YonTusuSesBitsin() {
     if (sesYonetim && yonSesKaynak) start(sesYonetim->SesKaynakAzalt(yonSesKaynak, 0.2f));
 }
 
-float AtestenKacmaOyunu::SonrakiBekleme() const {
-    if (dist > mesafe / 2) return 0.5f;
-    if (dist > mesafe / 3) return 1.f;
-    return 2.f;
-}
+float AtestenKacmaOyunu::SonrakiBekleme() const { return DogurmaAraligi(dist, mesafe); }
 
 Sequence AtestenKacmaOyunu::AtesDogur(float sure) {
     if (anlatiyor) co_return;
@@ -92,6 +82,9 @@ Sequence AtestenKacmaOyunu::AtesDogur(float sure) {
         Object* sablon = atesSablonlari[size_t(engine::random().range(0, adet - 1))];
         if (sablon) {
             Object* kopya = World::copy(*sablon, Vec3{x, y, 0}, 0.f);
+            // Play can start while this scene is still being loaded beside the one it
+            // replaces; a fireball left in that scene would go with it.
+            World::moveToScene(*kopya, object().scene());
             kopya->localScale = {s, s, s};
             if (auto* ates = kopya->get<Ates>(); ates && ates->kuyruk)
                 if (auto* iz = ates->kuyruk->get<Trail>()) iz->widthMultiplier = s;

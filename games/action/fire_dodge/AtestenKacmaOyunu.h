@@ -1,10 +1,12 @@
 #pragma once
 // Fire-dodge: the child steers a spaceship up and down while fireballs and storms fly in from
-// the right. The bar fills frame by frame; every hit knocks it back by a twentieth.
+// the right. The bar fills steadily (`hiz` per 1/60 s of game time); every hit knocks it back
+// by a twentieth.
 #include <vector>
 
 #include "engine/audio/SoundSource.h"
 #include "frame/MiniOyun.h"
+#include "games/action/ortak/GokTasiOyunu.h"
 
 namespace engine {
 class Animator;
@@ -15,14 +17,14 @@ class Slider;
 class SonsuzArkaplan;
 class UzayGemisi;
 
-class AtestenKacmaOyunu : public engine::Comp<AtestenKacmaOyunu, MiniOyun> {
+class AtestenKacmaOyunu : public engine::Comp<AtestenKacmaOyunu, MiniOyun>, public GokTasiOyunu {
 public:
     std::vector<SonsuzArkaplan*> kayanArkaplanlar;
     UzayGemisi* uzayGemisi = nullptr;
     std::vector<engine::Object*> atesSablonlari;   // the last one is never spawned
     engine::ui::Slider* slider = nullptr;
     float mesafe = 600.f;
-    float hiz = 0.01f;
+    float hiz = 0.01f;   // distance per 1/60 s of game time
     float dist = 0.f;
     std::vector<engine::AudioClip> carpmaSesleri;
     float carpmaSesSeviye = 1.f;
@@ -34,7 +36,8 @@ public:
 
     AtestenKacmaOyunu();
 
-    void Gerile();
+    void Gerile() override;
+    engine::ui::Slider* Cubuk() const override { return slider; }
     void YonTusuSesBaslasin();
     void YonTusuSesBitsin();
     engine::Sequence AtesDogur(float sure);

@@ -222,37 +222,47 @@ TEST_F(UiTest, SliderTakesItsValueFromTheFingerClampedAndRounded) {
     EXPECT_EQ(s.value(), 1.f);
 }
 
-// Multi-touch: each finger holds its own control, and one lifting leaves the other held, also
-// when the first finger is the one that lifts.
-TEST_F(UiTest, TwoFingersHoldTwoButtonsTogether) {
+// Two hands on two buttons: each finger holds its own control and lets go of only that one,
+// whichever lifts first; with multi-touch off the second finger is not heard.
+TEST_F(UiTest, WithMultiTouchTwoFingersHoldTwoButtonsAtOnce) {
+    Counts sol, kol;
+    Object* a = &image("Sol", nullptr, {-500, 0}, {200, 200}).object();
+    Object* b = &image("Kol", nullptr, {500, 0}, {200, 200}).object();
+    counted(a, sol);
+    counted(b, kol);
+    frame();
     input().setMultiTouch(true);
-    Counts a, b;
-    Object* sol = &image("Sol", nullptr, {-400, 0}, {200, 200}).object();
-    Object* sag = &image("Sag", nullptr, {400, 0}, {200, 200}).object();
-    auto& ba = counted(sol, a);
-    auto& bb = counted(sag, b);
+    input().pointerDown(center(*a), 0);
     frame();
-    input().pointerDown(center(*sol), 1);
+    input().pointerDown(center(*b), 1);
     frame();
-    input().pointerDown(center(*sag), 2);
+    EXPECT_EQ(sol.down, 1);
+    EXPECT_EQ(kol.down, 1);
+    EXPECT_TRUE(a->get<Button>()->pressed());
+    EXPECT_TRUE(b->get<Button>()->pressed());
+
+    input().pointerUp(0);   // the first finger lifts; the second still holds its button
     frame();
-    EXPECT_EQ(a.down, 1);
-    EXPECT_EQ(b.down, 1);
-    EXPECT_TRUE(ba.pressed());
-    EXPECT_TRUE(bb.pressed());
+    frame();
+    EXPECT_EQ(sol.up, 1);
+    EXPECT_EQ(sol.click, 1);
+    EXPECT_EQ(kol.up, 0);
+    EXPECT_TRUE(b->get<Button>()->pressed());
     input().pointerUp(1);
-    frame(3);
-    EXPECT_EQ(a.up, 1);
-    EXPECT_EQ(a.click, 1);
-    EXPECT_EQ(b.up, 0);   // still held, now as the only finger
-    EXPECT_TRUE(bb.pressed());
-    // A second finger on the button the first one holds does not press it again.
-    input().pointerDown(center(*sag), 3);
     frame();
-    EXPECT_EQ(b.down, 1);
-    input().pointerUp(3);
-    input().pointerUp(2);
-    frame(2);
-    EXPECT_EQ(b.up, 1);
-    EXPECT_FALSE(bb.pressed());
+    EXPECT_EQ(kol.up, 1);
+    EXPECT_EQ(kol.click, 1);
+
+    input().setMultiTouch(false);
+    input().pointerDown(center(*a), 0);
+    frame();
+    input().pointerDown(center(*b), 1);
+    frame();
+    EXPECT_EQ(sol.down, 2);
+    EXPECT_EQ(kol.down, 1);
+    input().pointerUp(0);
+    frame();
+    frame();
+    EXPECT_EQ(sol.up, 2);
+    input().setMultiTouch(true);
 }
