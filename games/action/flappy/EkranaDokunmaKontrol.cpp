@@ -24,7 +24,9 @@ void EkranaDokunmaKontrol::Started() {
 void EkranaDokunmaKontrol::Update() {
     Input& in = input();
     // A finger on a button (pause, back, narrator) presses the button, not the ship.
-    if (in.touchBegan() && !ui::pointerOverUi(in.touch(0).position)) Dokun();
+    bool dokundu = in.touchBegan() && !ui::pointerOverUi(in.touch(0).position);
+    // On the desktop the space bar or the up arrow is a tap too.
+    if (dokundu || in.keyPressed(Key::Space) || in.keyPressed(Key::Up)) Dokun();
     if (gemiMi) {
         float r = object().rotation();
         float fark = std::fmod(asagiRotasyon - r + 540.f, 360.f) - 180.f;

@@ -26,7 +26,7 @@ namespace flappy {
 inline constexpr float kameraX = -8.f;        // the first pair stands in the middle of the view
 inline constexpr float gemiX = -14.f, gemiY = 0.3f;
 inline constexpr float zeminUstu = -4.4f;     // the ground's top edge: touching it loses
-inline constexpr float tavan = 4.3f;          // the ship bumps against the sky, below the bar
+inline constexpr float tavan = 3.9f;          // the ship bumps against the sky, below the buttons
 inline constexpr float aralik = 4.0f;         // the gap between the pillars
 inline constexpr float sutunBoyu = 9.f;
 // Top edges of the bottom pillar variants (the last is never placed): the gap's middle moves

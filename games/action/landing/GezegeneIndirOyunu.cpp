@@ -1,6 +1,5 @@
 #include "games/action/landing/GezegeneIndirOyunu.h"
 
-#include "engine/core/Input.h"
 #include "engine/ui/Image.h"
 #include "games/action/landing/IndirilecekUzayGemisi.h"
 #include "shell/Sabitler.h"
@@ -35,26 +34,6 @@ bool GezegeneIndirOyunu::GeriTusuDurumu(const std::string& durum) {
     if (durum != ekran::KaybettinEkran) return false;
     TekararDeneDugmesineBasildi();
     return true;
-}
-
-void GezegeneIndirOyunu::Update() {
-    TuslariOku();
-    MiniOyun::Update();
-}
-
-// On the desktop the arrow keys hold the buttons too: up the engine, left and right the turns.
-void GezegeneIndirOyunu::TuslariOku() {
-    if (!uzayGemisi) return;
-    Input& in = input();
-    auto kenar = [](bool simdi, bool& once, auto bas, auto birak) {
-        if (simdi && !once) bas();
-        if (!simdi && once) birak();
-        once = simdi;
-    };
-    IndirilecekUzayGemisi& g = *uzayGemisi;
-    kenar(in.keyHeld(Key::Up), gaz_, [&] { g.GazDugmesineBasildi(); }, [&] { g.GazDugmesiBirakildi(); });
-    kenar(in.keyHeld(Key::Right), sag_, [&] { g.SagDugmesineBasildi(); }, [&] { g.SagDugmesiBirakildi(); });
-    kenar(in.keyHeld(Key::Left), sol_, [&] { g.SolDugmesineBasildi(); }, [&] { g.SolDugmesiBirakildi(); });
 }
 
 void GezegeneIndirOyunu::remap(const ObjectMap& m) {

@@ -21,14 +21,9 @@ public:
     void TekararDeneDugmesineBasildi() override;
 
     void SifirlamaIslemleri() override;
-    void Update() override;
     void remap(const engine::ObjectMap& m) override;
 
 protected:
     void OyunaOzelBasla() override;
     bool GeriTusuDurumu(const std::string& durum) override;
-
-private:
-    void TuslariOku();
-    bool gaz_ = false, sag_ = false, sol_ = false;   // arrow keys held last frame
 };

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "frame/MiniOyunTanimi.h"
 #include "frame/SahneKiti.h"
+#include "frame/TusDugmesi.h"
 #include "frame/UiKit.h"
 #include "games/action/landing/GemiAlgilayicilari.h"
 #include "games/action/landing/GezegeneIndirOyunu.h"
@@ -195,18 +196,20 @@ void buildGezegeneIndirOyunu(Scene&) {
     g.slider = cubuk.slider;
     g.slider->setValue(1);
     kit::Resim(ui, "yakit", "art/action/yakit.svg", ui::UiRect().anchor({0.5f, 1}).at({-380, -70}).sized({86, 100}));
-    auto tut = [&](const std::string& ad, const std::string& sprite, ui::UiRect yer, auto bas, auto birak) {
+    // Held with a finger each; on the desktop the arrow keys hold them too.
+    auto tut = [&](const std::string& ad, const std::string& sprite, ui::UiRect yer, Key tus, auto bas, auto birak) {
         Object* d = kit::Dugme(ui, ad, sprite, yer);
         auto* b = d->get<ui::Button>();
         b->onDown.push_back(bas);
         b->onUp.push_back(birak);
+        TusBagla(d, tus);
     };
     tut("SolDugmesineBasildi", "art/ui/dondur_sol.svg", ui::UiRect().anchor({0, 0}).at({150, 130}).sized({200, 200}),
-        [&g] { g.SolDugmesineBasildi(); }, [&g] { g.SolDugmesiBirakildi(); });
+        Key::Left, [&g] { g.SolDugmesineBasildi(); }, [&g] { g.SolDugmesiBirakildi(); });
     tut("SagDugmesineBasildi", "art/ui/dondur_sag.svg", ui::UiRect().anchor({0, 0}).at({380, 130}).sized({200, 200}),
-        [&g] { g.SagDugmesineBasildi(); }, [&g] { g.SagDugmesiBirakildi(); });
+        Key::Right, [&g] { g.SagDugmesineBasildi(); }, [&g] { g.SagDugmesiBirakildi(); });
     tut("GazDugmesineBasildi", "art/ui/yukari.svg", ui::UiRect().anchor({1, 0}).at({-170, 140}).sized({230, 230}),
-        [&g] { g.GazDugmesineBasildi(); }, [&g] { g.GazDugmesiBirakildi(); });
+        Key::Up, [&g] { g.GazDugmesineBasildi(); }, [&g] { g.GazDugmesiBirakildi(); });
 
     // The reason of a loss, on the try-again panel under its title.
     m.bilgiYazi = kit::Yazi(kiti.yeniden.kutu, "bilgiYazi", "", ui::UiRect({0, 40}, {820, 90}), 54,
