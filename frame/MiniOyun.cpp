@@ -39,7 +39,7 @@ void MiniOyun::Started() {
     else anlatim_ = start(Anlat());
 }
 
-Sequence MiniOyun::Anlat() {
+Sequence MiniOyun::Anlat(bool sonraBasla) {
     anlatiyor = true;
     if (anlaticiPanel) anlaticiPanel->show();
     if (anlatimYazi) anlatimYazi->text.clear();
@@ -63,7 +63,7 @@ Sequence MiniOyun::Anlat() {
     if (anlatimYazi) anlatimYazi->text.clear();
     engine::prefs().setString(AnlatimAnahtari(), tercih::Anlatildi);
     anlatiyor = false;
-    Basla();
+    if (sonraBasla) Basla();
 }
 
 Sequence MiniOyun::AnlatimYaziyiGoster() {

@@ -89,7 +89,7 @@ public:
     bool oyunbitti = false;
 
     // --- operations bound to controls and called by the shared panels ---
-    void AnlatDugme();
+    virtual void AnlatDugme();   // the colouring game keeps its drawing
     void Basla();
     void PauseDugmesineBasildi();
     void PauseKapatDugmesineBasildi();
@@ -102,7 +102,9 @@ public:
     virtual void TekararDeneDugmesineBasildi() {}
 
     // --- internal steps ---
-    engine::Sequence Anlat();
+    // The narration; `sonraBasla` false leaves out the final Basla (a replay that goes on with
+    // the game as it stands instead of starting it).
+    engine::Sequence Anlat(bool sonraBasla = true);
     engine::Sequence AnlatimYaziyiGoster();
     void OyunuResetle();
     virtual void SifirlamaIslemleri() {}   // the game's own reset

@@ -6,13 +6,17 @@
 #include "engine/platform/Prefs.h"
 #include "shell/Sabitler.h"
 
-int SonSestenFarkliSesNo(int adet) {
-    int son = engine::prefs().getInt(tercih::SesNo, -1);
+int OncekindenFarkliSesNo(int adet, int onceki) {
     int b = 0;
     if (adet >= 2) {
         do b = engine::random().range(0, adet);
-        while (b == son);
+        while (b == onceki);
     }
+    return b;
+}
+
+int SonSestenFarkliSesNo(int adet) {
+    int b = OncekindenFarkliSesNo(adet, engine::prefs().getInt(tercih::SesNo, -1));
     engine::prefs().setInt(tercih::SesNo, b);
     return b;
 }

@@ -21,6 +21,7 @@ static void usage(FILE* to) {
                  "  --dt SECONDS        headless frame time (default 1/60)\n"
                  "  --scene NAME        start in that scene (after the entry scene's services exist)\n"
                  "  --size WxH          window or headless picture size (default 1280x720)\n"
+                 "  --fullscreen        start full screen (F11 or Alt+Enter switch at any time)\n"
                  "  --help              this text\n",
                  automation::defaultDataDir().c_str());
 }
@@ -41,6 +42,7 @@ int runFromCommandLine(int argc, char** argv) {
         };
         if (a == "--help" || a == "-h") { usage(stdout); return 0; }
         else if (a == "--headless") cfg.headless = true;
+        else if (a == "--fullscreen") cfg.fullscreen = true;
         else if (a == "--data-dir") cfg.dataDir = value("--data-dir");
         else if (a == "--script") script = value("--script");
         else if (a == "--scene") cfg.startScene = value("--scene");

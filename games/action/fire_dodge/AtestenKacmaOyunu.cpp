@@ -10,8 +10,9 @@
 #include "engine/ui/Button.h"
 #include "frame/SesSecimi.h"
 #include "games/action/fire_dodge/Ates.h"
-#include "games/action/fire_dodge/SonsuzArkaplan.h"
-#include "games/action/fire_dodge/UzayGemisi.h"
+#include "games/action/ortak/DogurmaAraligi.h"
+#include "games/action/ortak/SonsuzArkaplan.h"
+#include "games/action/ortak/UzayGemisi.h"
 #include "shell/Sabitler.h"
 #include "shell/SesYonetimi.h"
 
@@ -69,11 +70,7 @@ void AtestenKacmaOyunu::YonTusuSesBitsin() {
     if (sesYonetim && yonSesKaynak) start(sesYonetim->SesKaynakAzalt(yonSesKaynak, 0.2f));
 }
 
-float AtestenKacmaOyunu::SonrakiBekleme() const {
-    if (dist > mesafe / 2) return 0.5f;
-    if (dist > mesafe / 3) return 1.f;
-    return 2.f;
-}
+float AtestenKacmaOyunu::SonrakiBekleme() const { return DogurmaAraligi(dist, mesafe); }
 
 Sequence AtestenKacmaOyunu::AtesDogur(float sure) {
     if (anlatiyor) co_return;
