@@ -121,8 +121,11 @@ TEST_F(MenuTest, BackKeyFollowsTheScreenState) {
 
     // A scene change under way, a value of another screen, one the menu does not know, and
     // the photo booth's two screens while no booth answers them: nothing.
-    ASSERT_FALSE(menu()->KameraAcKapat);
-    ASSERT_FALSE(menu()->IzinIptalTiklandi);
+    // (The photo booth answers these two once it has started; taken off here, put back below.)
+    auto kabinKamera = menu()->KameraAcKapat;
+    auto kabinIzin = menu()->IzinIptalTiklandi;
+    menu()->KameraAcKapat = nullptr;
+    menu()->IzinIptalTiklandi = nullptr;
     for (const char* durum : {ekran::SahneYuklemeAni, ekran::KameraEkran, ekran::IzinEkran, ekran::GezegenEkran,
                               ekran::OyunlarEkran, ekran::PofitoAnlatiyor, ekran::Oyun, ekran::OyunCikisEkran,
                               ekran::OyunPauseEkran, ekran::GeciciAn, ekran::BitisEkrani, ekran::KaybettinEkran,
@@ -154,8 +157,8 @@ TEST_F(MenuTest, BackKeyFollowsTheScreenState) {
         EXPECT_EQ(izin, d.izin);
         EXPECT_FALSE(nesne("cikisPanel")->activeInHierarchy());
     }
-    menu()->KameraAcKapat = nullptr;
-    menu()->IzinIptalTiklandi = nullptr;
+    menu()->KameraAcKapat = kabinKamera;
+    menu()->IzinIptalTiklandi = kabinIzin;
 }
 
 TEST_F(MenuTest, ExitPanelYesQuitsTheApp) {
