@@ -9,6 +9,7 @@
 #include "engine/render/Particles.h"
 #include "engine/ui/Image.h"
 #include "hub/GezegenIciYonetim.h"
+#include "frame/MiniOyunTanimi.h"
 #include "hub/GezegenOyunlari.h"
 #include "hub/GezegenPaneliYildiz.h"
 #include "hub/PofitoTik.h"
@@ -212,6 +213,43 @@ TEST_F(Hub, AGameButtonOpensItsSceneWithThePlanetStillEntered) {
     EXPECT_OK(expectState(ekran::SahneYuklemeAni));
     ASSERT_OK(waitScene("AtestenKacmaOyunu", 10));
     EXPECT_EQ(oyun->girilengezegenadi, "MARS");
+}
+
+// Every game the planets offer is in the game, and every planet offers at least five star
+// categories, so every medal can be won.
+TEST(GezegenOyunTablosu, EveryOfferedGameIsBuiltAndEveryMedalCanBeWon) {
+    for (int i = 0; i < 12; ++i) {
+        auto g = gezegenisimleri(i);
+        EXPECT_GE(KazanilabilirYildiz(g), 5) << GezegenAdi(g);
+        for (const auto& oyun : GezegenOyunlari(g)) {
+            EXPECT_NE(MiniOyunlar::Bul(oyun), nullptr) << oyun;
+            EXPECT_TRUE(SceneManager::exists(oyun)) << oyun;
+        }
+    }
+    EXPECT_EQ(MiniOyunlar::Hepsi().size(), 12u);
+}
+
+// A planet with seven games still shows every button inside the games panel, none smaller than
+// a finger needs.
+TEST_F(Hub, SevenGamesFitInsideTheGamesPanel) {
+    anlatimiAtla();
+    gir("DÜNYA");
+    degisimBitsin();
+    ASSERT_OK(click("OyunlarPaneliniAc"));
+    wait(0.6);
+    Object* grup = World::find("oyunlar_DÜNYA");
+    ASSERT_NE(grup, nullptr);
+    int gorunen = 0;
+    for (Object* d : grup->children()) {
+        if (!d->activeSelf()) continue;
+        ++gorunen;
+        auto* r = d->get<ui::UiRect>();
+        float yarim = r->size.x * 0.5f * d->localScale.x;
+        EXPECT_GE(r->anchoredPosition.x - yarim, -700.f) << d->name;   // the panel is 1400 wide
+        EXPECT_LE(r->anchoredPosition.x + yarim, 700.f) << d->name;
+        EXPECT_GE(2 * yarim, 120.f) << d->name;
+    }
+    EXPECT_EQ(gorunen, int(GezegenOyunlari(gezegenisimleri::DUNYA).size()));
 }
 
 // The hub's row has a slot for every star a planet can earn, and at least the medal's five.
