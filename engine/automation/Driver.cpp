@@ -3,6 +3,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -324,13 +325,21 @@ Result Driver::loadScene(const std::string& name) {
 Result Driver::permission(const std::string& name, const std::string& answer) {
     if (answer != "granted" && answer != "denied" && answer != "ask-again")
         return Result::error("permission answer must be granted, denied or ask-again");
-    simulated().permissionAnswers[name] = answer;
+    simulated().permissionAnswers[name].push_back(answer);
     return {};
 }
 
-Result Driver::camera(const std::string& name, const std::string& facing) {
+Result Driver::camera(const std::string& name, const std::string& facing, bool broken) {
     if (facing != "front" && facing != "rear") return Result::error("camera facing must be front or rear");
-    simulated().cameras.push_back({name, facing == "front"});
+    simulated().cameras.push_back({name, facing == "front", broken});
+    return {};
+}
+
+Result Driver::removeCamera(const std::string& name) {
+    auto& list = simulated().cameras;
+    auto it = std::find_if(list.begin(), list.end(), [&](const SimulatedCamera& c) { return c.name == name; });
+    if (it == list.end()) return Result::error("no camera " + name + " to remove");
+    list.erase(it);
     return {};
 }
 
