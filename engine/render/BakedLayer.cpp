@@ -71,7 +71,7 @@ void BakedLayer::drawInto(Renderer& r, const std::vector<Piece>& pieces) {
 
 void BakedLayer::draw(Renderer& r) {
     SDL_Renderer* sdl = r.sdl();
-    if (!sdl) return;
+    if (!sdl || r.collecting()) return;   // baking draws for real, so not in a pass that only gathers pictures
     if (baked_.empty() && pending_.empty() && cleared_) return;   // nothing to show
 
     Vec2 o = r.worldToScreen({0, 0});

@@ -75,7 +75,8 @@ public:
     virtual Sprite sprite() const { return {}; }
     virtual void setSprite(const Sprite&) {}
 
-    // Draws this graphic; called only while it is active and enabled, in drawing order.
+    // Draws this graphic; called only while it is active and enabled, in drawing order (and in
+    // a frame after a scene was built, once more before that with r.collecting()).
     virtual void draw(Renderer& r) = 0;
     virtual DrawKey drawKey() const;
     // World-space bounds of what is drawn, for the "left the camera's view" check.

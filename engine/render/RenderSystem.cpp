@@ -111,8 +111,6 @@ void RenderSystem::init(const AppConfig& cfg) {
 
 void RenderSystem::graphicsLost() {
     if (renderer_.impl_) renderer_.impl_->clear();
-    if (frameTarget_) SDL_DestroyTexture(frameTarget_);
-    frameTarget_ = nullptr;
     resizeTargets();
 }
 

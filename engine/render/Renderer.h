@@ -88,6 +88,11 @@ public:
 
     static SDL_Color toSdl(Color c);
 
+    // True during a pass over the frame that only gathers the pictures it needs (a scene was
+    // just built; they are then rasterised together on every core): nothing reaches the screen.
+    // A graphic whose draw() changes its own state (bakes, counts) does nothing in it.
+    bool collecting() const { return collecting_; }
+
     // engine side
     struct Impl;
     Impl* impl() const { return impl_; }
