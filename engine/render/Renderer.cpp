@@ -58,6 +58,18 @@ bool endsWith(const std::string& s, const char* suffix) {
     return true;
 }
 
+// Whether a 32-bit picture covers every pixel (then it can be copied without blending).
+bool fullyOpaque(const SDL_Surface* s) {
+    if (!s || s->format->BytesPerPixel != 4 || !s->format->Amask) return s && !s->format->Amask;
+    const Uint32 a = s->format->Amask;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & a) != a) return false;
+    }
+    return true;
+}
+
 SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s) {
     if (!s) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
@@ -69,19 +81,41 @@ SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s) {
     return t;
 }
 
-// SVGs are rasterised at scales of 2^(k/4) of their natural size: a scaling animation crosses a
-// bucket every ~19 %, so it re-rasterises a handful of times, not every frame.
+// An SVG is rasterised at exactly the size it is drawn, so it is copied to the screen pixel for
+// pixel (a scaled copy costs several times as much in a software renderer). A picture whose
+// drawn size keeps changing (a scaling animation) is drawn meanwhile from sizes of 2^(k/4) of
+// its natural size, so it crosses a size every ~19 % and is rasterised a handful of times, not
+// every frame; once it has been drawn at one size for kSettleFrames frames it gets that size.
+constexpr int kSettleFrames = 8;
+constexpr float kMaxSide = 4096.f;   // a zoomed-in background would be huge otherwise
+
 int scaleBucket(float scale) { return int(std::ceil(std::log2(std::max(scale, 1e-3f)) * 4.f - 1e-3f)); }
 float bucketScale(int bucket) { return std::exp2(bucket / 4.f); }
 
-int sizeBucket(const Renderer::Impl::PictureEntry& e, Vec2 pixelSize) {
+struct RasterSize {
+    int w, h;
+    int key() const { return w * 65536 + h; }
+};
+
+float drawnScale(const Renderer::Impl::PictureEntry& e, Vec2 pixelSize) {
     float scale = std::max(std::fabs(pixelSize.x) / std::max(e.natural.x, 1.f),
                            std::fabs(pixelSize.y) / std::max(e.natural.y, 1.f));
-    int bucket = scaleBucket(scale);
-    // Never bigger than 4096 pixels a side (a zoomed-in background would be huge otherwise).
     float maxSide = std::max(e.natural.x, e.natural.y);
-    while (bucket > -40 && maxSide * bucketScale(bucket) > 4096.f) --bucket;
-    return bucket;
+    return std::min(scale, kMaxSide / std::max(maxSide, 1.f));
+}
+
+RasterSize sizeAt(const Renderer::Impl::PictureEntry& e, float k) {
+    // a hair below a whole pixel stays that pixel (float noise must not add a column)
+    return {std::max(1, int(std::ceil(e.natural.x * k - 0.01f))), std::max(1, int(std::ceil(e.natural.y * k - 0.01f)))};
+}
+
+RasterSize exactSize(const Renderer::Impl::PictureEntry& e, Vec2 pixelSize) { return sizeAt(e, drawnScale(e, pixelSize)); }
+
+RasterSize bucketSize(const Renderer::Impl::PictureEntry& e, Vec2 pixelSize) {
+    int bucket = scaleBucket(drawnScale(e, pixelSize));
+    float maxSide = std::max(e.natural.x, e.natural.y);
+    while (bucket > -40 && maxSide * bucketScale(bucket) > kMaxSide + 0.5f) --bucket;
+    return sizeAt(e, bucketScale(bucket));
 }
 
 }  // namespace
@@ -107,6 +141,7 @@ void Renderer::Impl::clear() {
 
 void Renderer::Impl::releaseUnused() {
     for (auto& [_, e] : pictures) {
+        std::erase_if(e.settling, [&](const auto& kv) { return kv.second.lastFrame + 2 < frame; });
         for (auto it = e.sizes.begin(); it != e.sizes.end();) {
             if (frame - it->second.lastUsed > keepFrames) {
                 if (it->second.texture) SDL_DestroyTexture(it->second.texture);
@@ -173,18 +208,18 @@ void Renderer::Impl::offScreen(const Sprite& s, Vec2 pixelSize) {
         else warmUp[s.path] = pixelSize;
         return;
     }
-    auto r = e.sizes.find(sizeBucket(e, pixelSize));
-    if (r != e.sizes.end()) r->second.lastUsed = frame;
-    else warmUp[s.path] = pixelSize;
+    // still in the scene: every size it has stays
+    for (auto& [k, r] : e.sizes) r.lastUsed = frame;
+    if (e.sizes.empty()) warmUp[s.path] = pixelSize;
 }
 
 void Renderer::Impl::rasteriseNeeds() {
     // one job per picture and size, however many sprites asked for it
     std::sort(needs.begin(), needs.end(), [](const Need& a, const Need& b) {
-        return std::tie(a.path, a.bucket) < std::tie(b.path, b.bucket);
+        return std::tie(a.path, a.key) < std::tie(b.path, b.key);
     });
     needs.erase(std::unique(needs.begin(), needs.end(),
-                            [](const Need& a, const Need& b) { return a.path == b.path && a.bucket == b.bucket; }),
+                            [](const Need& a, const Need& b) { return a.path == b.path && a.key == b.key; }),
                 needs.end());
     if (needs.empty()) return;
     struct Job {
@@ -197,7 +232,7 @@ void Renderer::Impl::rasteriseNeeds() {
     std::vector<Job> jobs;
     for (Need& n : needs) {
         auto it = pictures.find(n.path);
-        if (it == pictures.end() || it->second.failed || it->second.sizes.count(n.bucket)) continue;
+        if (it == pictures.end() || it->second.failed || it->second.sizes.count(n.key)) continue;
         jobs.push_back({&it->second, std::move(n)});
     }
     needs.clear();
@@ -283,8 +318,9 @@ void Renderer::Impl::rasteriseNeeds() {
     });
     // 4. uploaded here: the renderer belongs to this thread
     for (Job& j : jobs) {
+        bool opaque = fullyOpaque(j.surface);
         SDL_Texture* t = toTexture(r, j.surface);
-        j.e->sizes[j.need.bucket] = {t, frame};
+        j.e->sizes[j.need.key] = {t, frame, opaque};
         ++rasterisations;
         if (j.fromCache) ++cacheHits;
     }
@@ -393,17 +429,32 @@ SpriteTexture Renderer::texture(const Sprite& s, Vec2 pixelSize) {
         e->fixed.lastUsed = impl_->frame;
         return {e->fixed.texture, e->natural};
     }
-    int bucket = sizeBucket(*e, pixelSize);
-    auto it = e->sizes.find(bucket);
+    RasterSize want = exactSize(*e, pixelSize);
+    auto it = e->sizes.find(want.key());
     if (it != e->sizes.end()) {
         it->second.lastUsed = impl_->frame;
-        return {it->second.texture, e->natural};
+        return {it->second.texture, e->natural, it->second.opaque};
     }
-    float k = bucketScale(bucket);
-    int w = std::max(1, int(std::ceil(e->natural.x * k)));
-    int h = std::max(1, int(std::ceil(e->natural.y * k)));
+    if (!e->sizes.empty()) {
+        // It has been drawn at other sizes: a new size is made only once it stays.
+        auto& settle = e->settling[want.key()];
+        if (settle.lastFrame + 1 < impl_->frame) settle.count = 0;
+        if (settle.lastFrame != impl_->frame || settle.count == 0) ++settle.count;
+        settle.lastFrame = impl_->frame;
+        if (settle.count < kSettleFrames) {
+            want = bucketSize(*e, pixelSize);
+            it = e->sizes.find(want.key());
+            if (it != e->sizes.end()) {
+                it->second.lastUsed = impl_->frame;
+                return {it->second.texture, e->natural, it->second.opaque};
+            }
+        } else {
+            e->settling.clear();
+        }
+    }
+    int w = want.w, h = want.h;
     if (collecting_) {   // asked for by this frame: made with the others, on every core
-        impl_->needs.push_back({s.path, bucket, w, h});
+        impl_->needs.push_back({s.path, want.key(), w, h});
         return {};
     }
     SDL_Surface* surf = impl_->diskCache.load(e->content, w, h);
@@ -421,11 +472,12 @@ SpriteTexture Renderer::texture(const Sprite& s, Vec2 pixelSize) {
             impl_->diskCache.store(e->content, surf);
         }
     }
+    bool opaque = fullyOpaque(surf);
     SDL_Texture* t = toTexture(sdl_, surf);
-    e->sizes[bucket] = {t, impl_->frame};   // a failed size stays null and is not tried again each frame
+    e->sizes[want.key()] = {t, impl_->frame, opaque};   // a failed size stays null and is not tried again each frame
     ++impl_->rasterisations;
     if (!t) return {};
-    return {t, e->natural};
+    return {t, e->natural, opaque};
 }
 
 namespace {
@@ -487,6 +539,7 @@ void Renderer::drawSprite(const Sprite& s, const Vec2 c[4], Color tint, Vec2 uvM
     }
     SpriteTexture t = texture(s, pixelSize);
     if (!t || collecting_) return;
+    if (copyUpright(t, c, tint, uvMin, uvMax)) return;
     static std::vector<Run> ru, rv;
     splitRuns(uvMin.x, uvMax.x, ru);
     splitRuns(uvMin.y, uvMax.y, rv);
@@ -513,6 +566,38 @@ void Renderer::drawSprite(const Sprite& s, const Vec2 c[4], Color tint, Vec2 uvM
         }
     if (!verts.empty())
         SDL_RenderGeometry(sdl_, t.texture, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+}
+
+bool Renderer::copyUpright(const SpriteTexture& t, const Vec2 c[4], Color tint, Vec2 uvMin, Vec2 uvMax) {
+    // An upright (or mirrored) picture that is not tiled is copied as a rectangle; at its
+    // rasterised size it lands pixel for pixel, which a software renderer does several times
+    // faster than a scaled or turned copy.
+    Vec2 ex = c[1] - c[0], ey = c[3] - c[0];
+    if (std::fabs(ex.y) > 1e-3f || std::fabs(ey.x) > 1e-3f) return false;
+    float u0 = std::min(uvMin.x, uvMax.x), u1 = std::max(uvMin.x, uvMax.x);
+    float v0 = std::min(uvMin.y, uvMax.y), v1 = std::max(uvMin.y, uvMax.y);
+    if (u0 < -1e-4f || v0 < -1e-4f || u1 > 1.0001f || v1 > 1.0001f) return false;   // wraps: tiled
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(t.texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+    int flip = (ex.x < 0) != (uvMin.x > uvMax.x) ? SDL_FLIP_HORIZONTAL : 0;
+    flip |= (ey.y < 0) != (uvMin.y > uvMax.y) ? SDL_FLIP_VERTICAL : 0;
+    float x0 = std::min(c[0].x, c[1].x), y0 = std::min(c[0].y, c[3].y);
+    float w = std::fabs(ex.x), h = std::fabs(ey.y);
+    SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(v0 * th)), int(std::lround((u1 - u0) * tw)), int(std::lround((v1 - v0) * th))};
+    if (src.w <= 0 || src.h <= 0 || w < 0.5f || h < 0.5f) return true;   // nothing to show
+    // within a pixel of the source's size: exactly that size, on whole pixels
+    SDL_Rect dst{int(std::lround(x0)), int(std::lround(y0)), int(std::lround(w)), int(std::lround(h))};
+    if (std::fabs(w - float(src.w)) < 1.01f && std::fabs(h - float(src.h)) < 1.01f) {
+        dst.w = src.w;
+        dst.h = src.h;
+    }
+    SDL_Color k = toSdl(tint);
+    SDL_SetTextureColorMod(t.texture, k.r, k.g, k.b);
+    SDL_SetTextureAlphaMod(t.texture, k.a);
+    SDL_SetTextureBlendMode(t.texture, t.opaque && k.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (flip) SDL_RenderCopyEx(sdl_, t.texture, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+    else SDL_RenderCopy(sdl_, t.texture, &src, &dst);
+    return true;
 }
 
 void Renderer::drawSprite(const Sprite& s, const SDL_FRect& r, Color tint) {

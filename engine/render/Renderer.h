@@ -33,6 +33,7 @@ struct TextStyle {
 struct SpriteTexture {
     SDL_Texture* texture = nullptr;
     Vec2 natural;
+    bool opaque = false;   // every pixel fully covered: drawn without blending when untinted
     explicit operator bool() const { return texture != nullptr; }
 };
 
@@ -99,6 +100,7 @@ public:
 
 private:
     friend class RenderSystem;
+    bool copyUpright(const SpriteTexture& t, const Vec2 corners[4], Color tint, Vec2 uvMin, Vec2 uvMax);
     SDL_Renderer* sdl_ = nullptr;
     int width_ = 0, height_ = 0;
     const Camera* camera_ = nullptr;

@@ -27,12 +27,14 @@ struct Renderer::Impl {
     PictureCache diskCache;
 
     // A picture's textures; the file's bytes are not kept: a new size reads the file again.
-    struct Raster { SDL_Texture* texture = nullptr; uint64_t lastUsed = 0; };
+    struct Raster { SDL_Texture* texture = nullptr; uint64_t lastUsed = 0; bool opaque = false; };
     struct PictureEntry {
         bool svg = false, failed = false;
         Vec2 natural;
         uint64_t content = 0;                // hash of the file (disk cache key)
-        std::map<int, Raster> sizes;         // SVG: size bucket -> texture
+        std::map<int, Raster> sizes;         // SVG: rasterised size (w * 65536 + h) -> texture
+        struct Settle { int count = 0; uint64_t lastFrame = 0; };
+        std::map<int, Settle> settling;      // SVG: sizes asked for lately that it does not have
         Raster fixed;                        // PNG
         bool loaded = false;                 // PNG: fixed was made (a failed upload stays null)
     };
@@ -45,7 +47,7 @@ struct Renderer::Impl {
     std::map<std::string, Vec2> warmUp;   // path -> size on screen
     // Pictures a frame needs that are not made yet, gathered by a collecting pass over the
     // frame (Renderer::collecting_) and then made all at once on every core.
-    struct Need { std::string path; int bucket, w, h; };
+    struct Need { std::string path; int key, w, h; };
     std::vector<Need> needs;
     void rasteriseNeeds();
 
