@@ -519,6 +519,48 @@ void splitRuns(float a0, float a1, std::vector<Run>& out) {
     }
 }
 
+// An upright (or mirrored) picture, tiled or not, is copied as rectangles, one per tile: at its
+// rasterised size each lands pixel for pixel, which a software renderer does several times
+// faster than drawing triangles. `size` is the quad's extent on screen from corner `at`
+// (negative when mirrored).
+bool copyUpright(SDL_Renderer* r, const SpriteTexture& t, Vec2 at, Vec2 size, Color tint, const std::vector<Run>& ru,
+                 const std::vector<Run>& rv) {
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(t.texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+    SDL_Color k = Renderer::toSdl(tint);
+    SDL_SetTextureColorMod(t.texture, k.r, k.g, k.b);
+    SDL_SetTextureAlphaMod(t.texture, k.a);
+    SDL_SetTextureBlendMode(t.texture, t.opaque && k.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // one axis: the run's span on screen (edges on whole pixels, so tiles meet without a seam),
+    // its part of the texture, and whether it runs backwards
+    struct Span { int d0, d1, t0, t1; bool back; };
+    auto span = [](float at, float size, const Run& run, int texSize) {
+        float a = at + size * run.s0, b = at + size * run.s1;
+        Span sp{int(std::lround(std::min(a, b))), int(std::lround(std::max(a, b))), int(std::lround(run.t0 * texSize)),
+                int(std::lround(run.t1 * texSize)), b < a};
+        // within a pixel of the texture's part: exactly that many pixels, so it is not scaled
+        int dl = sp.d1 - sp.d0, tl = sp.t1 - sp.t0;
+        if (dl != tl && std::abs(dl - tl) <= 1 && std::fabs(std::fabs(b - a) - float(tl)) < 1.01f) {
+            if (sp.back) sp.d0 = sp.d1 - tl; else sp.d1 = sp.d0 + tl;
+        }
+        return sp;
+    };
+    for (const Run& y : rv) {
+        Span sy = span(at.y, size.y, y, th);
+        if (sy.d1 <= sy.d0 || sy.t1 <= sy.t0) continue;
+        for (const Run& x : ru) {
+            Span sx = span(at.x, size.x, x, tw);
+            if (sx.d1 <= sx.d0 || sx.t1 <= sx.t0) continue;
+            SDL_Rect src{sx.t0, sy.t0, sx.t1 - sx.t0, sy.t1 - sy.t0};
+            SDL_Rect dst{sx.d0, sy.d0, sx.d1 - sx.d0, sy.d1 - sy.d0};
+            int flip = (sx.back ? SDL_FLIP_HORIZONTAL : 0) | (sy.back ? SDL_FLIP_VERTICAL : 0);
+            if (flip) SDL_RenderCopyEx(r, t.texture, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+            else SDL_RenderCopy(r, t.texture, &src, &dst);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void Renderer::drawSprite(const Sprite& s, const Vec2 c[4], Color tint, Vec2 uvMin, Vec2 uvMax) {
@@ -539,10 +581,10 @@ void Renderer::drawSprite(const Sprite& s, const Vec2 c[4], Color tint, Vec2 uvM
     }
     SpriteTexture t = texture(s, pixelSize);
     if (!t || collecting_) return;
-    if (copyUpright(t, c, tint, uvMin, uvMax)) return;
     static std::vector<Run> ru, rv;
     splitRuns(uvMin.x, uvMax.x, ru);
     splitRuns(uvMin.y, uvMax.y, rv);
+    if (std::fabs(ex.y) < 1e-3f && std::fabs(ey.x) < 1e-3f && copyUpright(sdl_, t, c[0], {ex.x, ey.y}, tint, ru, rv)) return;
     // Only a turned or mirrored quad goes through the software renderer's triangle filler (an
     // upright one is copied as a rectangle); pieces there would only add seams.
     constexpr float kParca = 256.f;
@@ -566,38 +608,6 @@ void Renderer::drawSprite(const Sprite& s, const Vec2 c[4], Color tint, Vec2 uvM
         }
     if (!verts.empty())
         SDL_RenderGeometry(sdl_, t.texture, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
-}
-
-bool Renderer::copyUpright(const SpriteTexture& t, const Vec2 c[4], Color tint, Vec2 uvMin, Vec2 uvMax) {
-    // An upright (or mirrored) picture that is not tiled is copied as a rectangle; at its
-    // rasterised size it lands pixel for pixel, which a software renderer does several times
-    // faster than a scaled or turned copy.
-    Vec2 ex = c[1] - c[0], ey = c[3] - c[0];
-    if (std::fabs(ex.y) > 1e-3f || std::fabs(ey.x) > 1e-3f) return false;
-    float u0 = std::min(uvMin.x, uvMax.x), u1 = std::max(uvMin.x, uvMax.x);
-    float v0 = std::min(uvMin.y, uvMax.y), v1 = std::max(uvMin.y, uvMax.y);
-    if (u0 < -1e-4f || v0 < -1e-4f || u1 > 1.0001f || v1 > 1.0001f) return false;   // wraps: tiled
-    int tw = 0, th = 0;
-    if (SDL_QueryTexture(t.texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
-    int flip = (ex.x < 0) != (uvMin.x > uvMax.x) ? SDL_FLIP_HORIZONTAL : 0;
-    flip |= (ey.y < 0) != (uvMin.y > uvMax.y) ? SDL_FLIP_VERTICAL : 0;
-    float x0 = std::min(c[0].x, c[1].x), y0 = std::min(c[0].y, c[3].y);
-    float w = std::fabs(ex.x), h = std::fabs(ey.y);
-    SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(v0 * th)), int(std::lround((u1 - u0) * tw)), int(std::lround((v1 - v0) * th))};
-    if (src.w <= 0 || src.h <= 0 || w < 0.5f || h < 0.5f) return true;   // nothing to show
-    // within a pixel of the source's size: exactly that size, on whole pixels
-    SDL_Rect dst{int(std::lround(x0)), int(std::lround(y0)), int(std::lround(w)), int(std::lround(h))};
-    if (std::fabs(w - float(src.w)) < 1.01f && std::fabs(h - float(src.h)) < 1.01f) {
-        dst.w = src.w;
-        dst.h = src.h;
-    }
-    SDL_Color k = toSdl(tint);
-    SDL_SetTextureColorMod(t.texture, k.r, k.g, k.b);
-    SDL_SetTextureAlphaMod(t.texture, k.a);
-    SDL_SetTextureBlendMode(t.texture, t.opaque && k.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (flip) SDL_RenderCopyEx(sdl_, t.texture, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
-    else SDL_RenderCopy(sdl_, t.texture, &src, &dst);
-    return true;
 }
 
 void Renderer::drawSprite(const Sprite& s, const SDL_FRect& r, Color tint) {

@@ -100,7 +100,6 @@ public:
 
 private:
     friend class RenderSystem;
-    bool copyUpright(const SpriteTexture& t, const Vec2 corners[4], Color tint, Vec2 uvMin, Vec2 uvMax);
     SDL_Renderer* sdl_ = nullptr;
     int width_ = 0, height_ = 0;
     const Camera* camera_ = nullptr;
