@@ -617,6 +617,18 @@ void Renderer::drawSprite(const Sprite& s, const SDL_FRect& r, Color tint) {
 
 void Renderer::drawGeometry(SDL_Texture* tex, const SDL_Vertex* v, int nv, const int* idx, int ni) {
     if (nv <= 0 || collecting_) return;
+    if (!tex) {
+        // Untextured and fully opaque: drawn without blending, which a software renderer does
+        // straight into the frame instead of through a blended copy of every triangle.
+        bool opaque = true;
+        for (int i = 0; i < nv && opaque; ++i) opaque = v[i].color.a == 255;
+        if (opaque) {
+            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+            SDL_RenderGeometry(sdl_, nullptr, v, nv, idx, ni);
+            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+            return;
+        }
+    }
     SDL_RenderGeometry(sdl_, tex, v, nv, idx, ni);
 }
 
@@ -628,7 +640,7 @@ void Renderer::fillQuad(const Vec2 c[4], Color col) {
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {{c[i].x, c[i].y}, k, {0, 0}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(sdl_, nullptr, v, 4, idx, 6);
+    drawGeometry(nullptr, v, 4, idx, 6);
 }
 
 void Renderer::fillRect(const SDL_FRect& r, Color col) {
