@@ -24,6 +24,7 @@
 #include "frame/hareket/HedefiTakipEt.h"
 #include "hub/Madalyon.h"
 #include "hub/Pofito.h"
+#include "menu/EbeveynKapisi.h"
 #include "menu/El.h"
 #include "frame/Eslestir.h"
 #include "menu/GezegenIsimleri.h"
@@ -320,6 +321,31 @@ void internetKur(Object* ui, MenuYonetimi* m) {
     m->internetMenusu = ov.kutu;
 }
 
+// The grown-ups' gate of the three links: a multiplication in words and ten number keys.
+void ebeveynKapisiKur(Object* ui, MenuYonetimi* m) {
+    kit::Overlay ov = kit::OverlayPanel(ui, "ebeveynKapisi", "ebeveynKapisiKutusu", "Büyükler için", {1150, 760});
+    ov.baslik->object().get<ui::UiRect>()->anchoredPosition = {0, 262};
+    auto& kapi = ov.panel->add<EbeveynKapisi>();
+    kapi.kutu = ov.kutu;
+    kit::Yazi(ov.kutu, "ebeveynAciklama", "Devam etmek için soruyu yanıtlayın:", ui::UiRect({0, 178}, {980, 60}), 38);
+    kapi.soruYazi = kit::Yazi(ov.kutu, "soruYazi", "", ui::UiRect({0, 100}, {1000, 80}), 58, Color::rgb(0xFFD23F));
+    kit::Resim(ov.kutu, "cevapKutusu", "art/ui/kutu_sayi.svg", ui::UiRect({0, -2}, {210, 120}));
+    kapi.cevapYazi = kit::Yazi(ov.kutu, "cevapYazi", "_ _", ui::UiRect({0, -2}, {200, 110}), 66);
+    for (int r = 0; r < 10; ++r) {
+        const int sira = r == 0 ? 9 : r - 1;   // 1 2 3 4 5 / 6 7 8 9 0
+        const float x = -360.f + 180.f * float(sira % 5), y = sira < 5 ? -140.f : -272.f;
+        EbeveynKapisi* k = &kapi;
+        Object* tus = kit::Dugme(ov.kutu, "RakamTiklandi:" + std::to_string(r), "art/ui/kutu_sayi.svg",
+                                 ui::UiRect({x, y}, {156, 108}), [k, r] { k->RakamTiklandi(r); });
+        tus->get<ui::Image>()->preserveAspect = false;
+        kit::Yazi(tus, "rakam", std::to_string(r), ui::UiRect().fill(), 60);
+    }
+    EbeveynKapisi* k = &kapi;
+    dugme(ov.kutu, "EbeveynKapisiniKapat", "art/ui/hayir.svg", ui::UiRect({500, 305}, {120, 120}), [k] { k->Kapat(); });
+    kapi.kapandi = [m] { m->EbeveynKapisiKapandi(); };
+    m->ebeveynKapisi = &kapi;
+}
+
 void cikisKur(Object* ui, MenuYonetimi* m) {
     CikisOnayi ov = CikisOnayiKur(ui, "cikisPanel", "cikisMenusu", &m->object(), true);
     m->cikisPanel = ov.panel;
@@ -419,6 +445,7 @@ void buildMenu(Scene&) {
     madalyaPanosuKur(ana, m);
     ayarlarKur(ui, m);
     internetKur(ui, m);
+    ebeveynKapisiKur(ui, m);
     cikisKur(ui, m);
     videoKur(ui, m);
     m->kameraPanel = World::create("kameraPanel", ui);

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "frame/UiKit.h"
 #include "hub/Madalyon.h"
+#include "menu/EbeveynKapisi.h"
 #include "menu/El.h"
 #include "menu/MenuGezegen.h"
 #include "shell/OyunYonetimi.h"
@@ -49,6 +50,7 @@ void MenuYonetimi::remap(const ObjectMap& m) {
         *o = m(*o);
     for (auto*& s : madalyonlar) s = m(s);
     youtubePlayer = m(youtubePlayer);
+    ebeveynKapisi = m(ebeveynKapisi);
     videoResmi = m(videoResmi);
 }
 
@@ -135,6 +137,7 @@ void MenuYonetimi::GeriTusu() {
     else if (durum == ekran::GezegenlerSarkisi) VideoKapatTiklandi();
     else if (durum == ekran::KameraEkran) { if (KameraAcKapat) KameraAcKapat(); }
     else if (durum == ekran::IzinEkran) { if (IzinIptalTiklandi) IzinIptalTiklandi(); }
+    else if (durum == ekran::EbeveynKapisi) { if (ebeveynKapisi) ebeveynKapisi->Kapat(); }
     // "SahneYuklemeAni" and anything else: nothing
 }
 
@@ -246,12 +249,29 @@ void MenuYonetimi::GezegenAc(Object* gezegen) {
 }
 
 // --- links ---
+// A child should not land on a store page or in a mail program alone: each link asks a grown-up
+// first (EbeveynKapisi) and opens once the question is answered.
 
-void MenuYonetimi::OyVer() { device().openUrl("market://details?id=" + device().packageId()); }
+void MenuYonetimi::EbeveynKapisindanGec(std::function<void()> ac) {
+    if (!ebeveynKapisi) return;
+    pause = true;
+    ebeveynKapisi->Sor(std::move(ac));
+    ekran::Yaz(ekran::EbeveynKapisi);
+}
+
+void MenuYonetimi::EbeveynKapisiKapandi() {
+    pause = false;
+    ekran::Yaz(ekran::AnaEkran);
+}
+
+void MenuYonetimi::OyVer() {
+    EbeveynKapisindanGec([] { device().openUrl("market://details?id=" + device().packageId()); });
+}
 
 void MenuYonetimi::GizlilikPlitikasi() {
     const std::string adres = Kirp(gizlilikLink);
-    if (!adres.empty()) device().openUrl(adres);
+    if (adres.empty()) return;
+    EbeveynKapisindanGec([adres] { device().openUrl(adres); });
 }
 
 std::string MenuYonetimi::EpostaAdresi() const {
@@ -264,7 +284,7 @@ std::string MenuYonetimi::EpostaAdresi() const {
 
 void MenuYonetimi::EmailUs() {
     if (Kirp(email).empty()) return;
-    device().openUrl(EpostaAdresi());
+    EbeveynKapisindanGec([this] { device().openUrl(EpostaAdresi()); });
 }
 
 // Form encoding (letters, digits and "*-._" stay, a space becomes "+", every other byte of the

@@ -16,6 +16,7 @@ namespace ui { class RawImage; }
 class SahneYuklemeYonetimi;
 class OyunYonetimi;
 class SesYonetimi;
+class EbeveynKapisi;
 
 class MenuYonetimi : public engine::Comp<MenuYonetimi> {
 public:
@@ -44,6 +45,8 @@ public:
     std::string gizlilikLink;
     std::string email;
     bool tercihleriSil = false;
+    // Every link that leaves the app waits behind it; without a gate no link opens.
+    EbeveynKapisi* ebeveynKapisi = nullptr;
 
     bool pause = false;
     double elYardimiIcinGecenSure = 0;
@@ -88,6 +91,10 @@ public:
     void MadalyalariBosalt();
     void MadalyalariDoldur();
     void Madalya();
+
+    // The gate before a link: pause and screen state while it is open, `ac` once it is passed.
+    void EbeveynKapisindanGec(std::function<void()> ac);
+    void EbeveynKapisiKapandi();
 
     // The feedback mail's address line, as EmailUs opens it.
     std::string EpostaAdresi() const;
