@@ -251,20 +251,30 @@ void ustDugmelerKur(Object* anaPanel, MenuYonetimi* m) {
 }
 
 void madalyaPanosuKur(Object* anaPanel, MenuYonetimi* m) {
-    // The board's picture has its twelve slot marks at x = 90 + 102 i, y = 146 (of 1300x300).
-    constexpr float olcek = 0.8f;
+    // The board's picture has its twelve slot marks at x = 90 + 102 i, y = 146 (of 1300x300),
+    // drawn at full size: a won medal is a hand wide, its planet plain to see.
+    constexpr float olcek = 1.f;
     Object* pano = World::create("madalyaPanosu", anaPanel);
     auto& r = pano->add<ui::UiRect>();
     r.anchorMin = r.anchorMax = {0.5f, 0.f};
     r.pivot = {0.5f, 0.f};
-    r.anchoredPosition = {190, 18};
+    r.anchoredPosition = {230, 14};
     r.size = {1300 * olcek, 300 * olcek};
     pano->add<ui::Image>(Sprite{"art/ui/madalya_panosu.svg"}).raycastTarget = false;
     for (int i = 0; i < 12; ++i) {
         const float x = (90.f + 102.f * float(i) - 650.f) * olcek;
         const float y = (150.f - 146.f) * olcek;
         Object* slot = World::create("madalyonlar:" + std::to_string(i), pano);
-        slot->add<ui::UiRect>(ui::UiRect({x, y}, {84, 84}));
+        slot->add<ui::UiRect>(ui::UiRect({x, y}, {100, 100}));
+        // Under the won medal's picture: a medal still to win, faded.
+        Object* soluk = World::create("solukMadalyon", slot);
+        soluk->add<ui::UiRect>().fill();
+        auto& simg = soluk->add<ui::Image>(Sprite{"art/medals/madalyon_bos.svg"});
+        simg.raycastTarget = false;
+        simg.preserveAspect = true;
+        simg.color = {0.85f, 0.85f, 1.f, 0.42f};
+        simg.setEnabled(false);
+        m->solukMadalyonlar.push_back(soluk);
         auto& img = slot->add<ui::Image>(Sprite{"art/medals/madalyon_bos.svg"});
         img.raycastTarget = false;
         img.preserveAspect = true;
@@ -282,30 +292,37 @@ void madalyaPanosuKur(Object* anaPanel, MenuYonetimi* m) {
     m->madalyon = md;
 }
 
+// Two rows, each an icon on the left and its control on the right (the music's loudness, the
+// effects on or off), and the ✓ under them, inside the box.
 void ayarlarKur(Object* ui, MenuYonetimi* m) {
-    kit::Overlay ov = kit::OverlayPanel(ui, "ayarlarPaneli", "ayarlarMenusu", "Ayarlar");
+    kit::Overlay ov = kit::OverlayPanel(ui, "ayarlarPaneli", "ayarlarMenusu", "Ayarlar", {960, 700});
+    ov.baslik->object().get<ui::UiRect>()->anchoredPosition = {0, 240};
     m->ayarlarPaneli = ov.panel;
     m->ayarlarMenusu = ov.kutu;
-    kit::Resim(ov.kutu, "muzikSimge", "art/ui/muzik.svg", ui::UiRect({-330, 0}, {120, 120}));
+    constexpr float muzikY = 95, efektY = -75, simgeX = -320;
+    kit::Resim(ov.kutu, "muzikSimge", "art/ui/muzik.svg", ui::UiRect({simgeX, muzikY}, {130, 130}));
     Object* s = World::create("slider", ov.kutu);
-    s->add<ui::UiRect>(ui::UiRect({80, 0}, {540, 60}));
+    s->add<ui::UiRect>(ui::UiRect({90, muzikY}, {520, 60}));
     s->add<ui::Image>(Sprite{"art/ui/kaydirici_ray.svg"});
     Object* alan = World::create("kaydirmaAlani", s);
     alan->add<ui::UiRect>().fill();
+    // The handle spans the track's height plus its own: 60 + 70 tall, 130 wide, a 130 circle
+    // that a small finger finds at once.
     Object* topuz = World::create("topuz", alan);
-    topuz->add<ui::UiRect>().sized({90, 90});
-    topuz->add<ui::Image>(Sprite{"art/ui/kaydirici_topuz.svg"});
+    topuz->add<ui::UiRect>().sized({130, 70});
+    topuz->add<ui::Image>(Sprite{"art/ui/kaydirici_topuz.svg"}).preserveAspect = true;
     auto& sl = s->add<ui::Slider>();
     sl.handleRect = topuz;
     s->add<SesDugme>();
 
-    kit::Yazi(ov.kutu, "efektYazi", "Ses efektleri", ui::UiRect({-130, -150}, {420, 70}), 48);
-    Object* sw = kit::Dugme(ov.kutu, "AcikKapaliDugme", "art/ui/ses_acik.svg", ui::UiRect({220, -150}, {130, 130}));
+    kit::Resim(ov.kutu, "efektSimge", "art/ui/ses_efektleri.svg", ui::UiRect({simgeX, efektY}, {130, 130}));
+    kit::Yazi(ov.kutu, "efektYazi", "Ses efektleri", ui::UiRect({-20, efektY}, {400, 70}), 48);
+    Object* sw = kit::Dugme(ov.kutu, "AcikKapaliDugme", "art/ui/ses_acik.svg", ui::UiRect({285, efektY}, {140, 140}));
     auto& ak = sw->add<AcikKapaliDugme>();
     ak.acik = Sprite{"art/ui/ses_acik.svg"};
     ak.kapali = Sprite{"art/ui/ses_kapali.svg"};
 
-    dugme(ov.kutu, "AyarlarPaneliniKapat", "art/ui/evet.svg", ui::UiRect({350, -215}, {130, 130}),
+    dugme(ov.kutu, "AyarlarPaneliniKapat", "art/ui/evet.svg", ui::UiRect({0, -235}, {130, 130}),
           [m] { m->AyarlarPaneliniKapat(); });
 }
 

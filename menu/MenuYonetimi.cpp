@@ -49,6 +49,7 @@ void MenuYonetimi::remap(const ObjectMap& m) {
                        &gezegenlerSarkisiAcilirMenu, &pofito, &el, &gunes, &aciklamaYazi, &madalyon})
         *o = m(*o);
     for (auto*& s : madalyonlar) s = m(s);
+    for (auto*& s : solukMadalyonlar) s = m(s);
     youtubePlayer = m(youtubePlayer);
     ebeveynKapisi = m(ebeveynKapisi);
     videoResmi = m(videoResmi);
@@ -338,6 +339,35 @@ void MenuYonetimi::MadalyalariBosalt() {
     for (Object* s : madalyonlar)
         if (s)
             if (auto* g = s->get<Graphic>()) g->setEnabled(false);
+    for (Object* s : solukMadalyonlar)
+        if (s)
+            if (auto* g = s->get<Graphic>()) g->setEnabled(false);
+}
+
+// The medals not won yet, in the order of the medal list, fill the slots that no won medal
+// holds (a slot whose medal is still flying counts as held: it stays empty until it lands).
+void MenuYonetimi::SoluklariGoster() {
+    auto* m = madalyon ? madalyon->get<Madalyon>() : nullptr;
+    if (!m) return;
+    std::vector<bool> dolu(madalyonlar.size(), false);
+    std::vector<const MadalyonSinif*> kalan;
+    for (const MadalyonSinif& kayit : m->madalyonlar) {
+        const std::string anahtar = std::string(GezegenAdi(kayit.isim)) + tercih::Madalyon;
+        if (!prefs().has(anahtar)) {
+            kalan.push_back(&kayit);
+            continue;
+        }
+        const int sira = prefs().getInt(anahtar);
+        if (sira >= 0 && sira < int(dolu.size())) dolu[size_t(sira)] = true;
+    }
+    size_t k = 0;
+    for (size_t i = 0; i < solukMadalyonlar.size(); ++i) {
+        auto* g = solukMadalyonlar[i] ? solukMadalyonlar[i]->get<Graphic>() : nullptr;
+        if (!g) continue;
+        const bool goster = i < dolu.size() && !dolu[i] && k < kalan.size();
+        if (goster) g->setSprite(kalan[k++]->resim);
+        g->setEnabled(goster);
+    }
 }
 
 void MenuYonetimi::MadalyalariDoldur() {
@@ -353,6 +383,7 @@ void MenuYonetimi::MadalyalariDoldur() {
             g->setEnabled(true);
         }
     }
+    SoluklariGoster();
 }
 
 void MenuYonetimi::Madalya() {

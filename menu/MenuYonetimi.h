@@ -42,6 +42,8 @@ public:
     engine::Object* aciklamaYazi = nullptr;
     engine::Object* madalyon = nullptr;
     std::vector<engine::Object*> madalyonlar;
+    // One per slot, under its picture: the medals still to win, faded, in the empty slots.
+    std::vector<engine::Object*> solukMadalyonlar;
     std::string gizlilikLink;
     std::string email;
     bool tercihleriSil = false;
@@ -105,4 +107,5 @@ private:
     bool ElYardimiGerekli() const;
     engine::Object* Slot(int sira) const;   // null when the stored index lies off the board
     engine::Sequence SonraMadalya();
+    void SoluklariGoster();
 };
