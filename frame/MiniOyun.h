@@ -89,7 +89,7 @@ public:
     bool oyunbitti = false;
 
     // --- operations bound to controls and called by the shared panels ---
-    void AnlatDugme();
+    virtual void AnlatDugme();   // the colouring game keeps its drawing
     void Basla();
     void PauseDugmesineBasildi();
     void PauseKapatDugmesineBasildi();

@@ -7,7 +7,7 @@ install(TARGETS pofito RUNTIME DESTINATION games)
 # The authored content and what the build generates (sounds, music, voices) in one folder, which
 # the program finds beside itself (bin/../share/pofito-gezegenler).
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${POFITO_SHARE}
-        PATTERN "*.md" EXCLUDE PATTERN "*.py" EXCLUDE)
+        PATTERN "*.py" EXCLUDE)
 install(DIRECTORY ${POFITO_GENERATED_DIR}/ DESTINATION ${POFITO_SHARE}
         PATTERN "*.stamp" EXCLUDE PATTERN "*.tmp" EXCLUDE PATTERN "manifest.txt" EXCLUDE)
 

@@ -100,6 +100,18 @@ void App::pumpEvents() {
     while (SDL_PollEvent(&e)) handleEvent(e);
 }
 
+// Mouse positions come in window points; the frame is drawn in pixels (2 per point on many
+// HiDPI screens), so positions are scaled to pixels.
+static Vec2 inPixels(Uint32 windowID, float x, float y) {
+    SDL_Window* w = SDL_GetWindowFromID(windowID);
+    if (!w) return {x, y};
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetWindowSizeInPixels(w, &pw, &ph);
+    SDL_GetWindowSize(w, &ww, &wh);
+    if (ww <= 0 || wh <= 0 || pw <= 0 || ph <= 0) return {x, y};
+    return {x * float(pw) / float(ww), y * float(ph) / float(wh)};
+}
+
 static void toggleFullscreen(SDL_Window* w) {
     if (!w) return;
     bool full = SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -113,7 +125,8 @@ void App::handleEvent(const SDL_Event& e) {
         case SDL_QUIT: quit(); break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
-            if (e.button.button == SDL_BUTTON_LEFT) input().pointerDown({float(e.button.x), float(e.button.y)}, 0);
+            if (e.button.button == SDL_BUTTON_LEFT)
+                input().pointerDown(inPixels(e.button.windowID, float(e.button.x), float(e.button.y)), 0);
             if (e.button.button == SDL_BUTTON_X1) input().backKey();
             break;
         case SDL_MOUSEBUTTONUP:
@@ -122,13 +135,14 @@ void App::handleEvent(const SDL_Event& e) {
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            if (e.motion.state & SDL_BUTTON_LMASK) input().pointerMove({float(e.motion.x), float(e.motion.y)}, 0);
+            if (e.motion.state & SDL_BUTTON_LMASK)
+                input().pointerMove(inPixels(e.motion.windowID, float(e.motion.x), float(e.motion.y)), 0);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             int w = cfg_.width, h = cfg_.height;
-            if (SDL_Window* win = SDL_GetWindowFromID(e.tfinger.windowID)) SDL_GetWindowSize(win, &w, &h);
+            if (SDL_Window* win = SDL_GetWindowFromID(e.tfinger.windowID)) SDL_GetWindowSizeInPixels(win, &w, &h);
             Vec2 p{e.tfinger.x * w, e.tfinger.y * h};
             int id = int(e.tfinger.fingerId % 1000) + 1;
             if (e.type == SDL_FINGERDOWN) input().pointerDown(p, id);
@@ -175,6 +189,11 @@ void App::handleEvent(const SDL_Event& e) {
             input().setFocus(true);
             break;
         case SDL_APP_TERMINATING: quit(); break;
+        // A phone that pauses the app, or a driver that resets, loses textures and targets.
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            for (auto& s : systems_) s->graphicsLost();
+            break;
         case SDL_APP_LOWMEMORY: logLine("the system is low on memory"); break;
         default: break;
     }

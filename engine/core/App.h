@@ -50,6 +50,7 @@ public:
     virtual void lateUpdate() {}                 // after sequences, before drawing
     virtual void draw() {}
     virtual void afterDraw() {}
+    virtual void graphicsLost() {}               // the renderer's textures or targets were lost
     virtual void objectRemoved(Object&) {}       // just before an object is freed
     virtual void sceneUnloaded(Scene&) {}
 };

@@ -41,7 +41,7 @@ void RenderSystem::init(const AppConfig& cfg) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             logLine(std::string("no video: ") + SDL_GetError());
         } else {
-            Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
+            Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
             if (cfg.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
             window_ = SDL_CreateWindow("Pofito Gezegenler", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
             if (window_) {
@@ -68,6 +68,13 @@ void RenderSystem::init(const AppConfig& cfg) {
     renderer_.width_ = w;
     renderer_.height_ = h;
     current = this;
+    resizeTargets();
+}
+
+void RenderSystem::graphicsLost() {
+    if (renderer_.impl_) renderer_.impl_->clear();
+    if (frameTarget_) SDL_DestroyTexture(frameTarget_);
+    frameTarget_ = nullptr;
     resizeTargets();
 }
 

@@ -214,6 +214,29 @@ TEST_F(Hub, AGameButtonOpensItsSceneWithThePlanetStillEntered) {
     EXPECT_EQ(oyun->girilengezegenadi, "MARS");
 }
 
+// A planet with seven games still shows every button inside the games panel, none smaller than
+// a finger needs.
+TEST_F(Hub, SevenGamesFitInsideTheGamesPanel) {
+    anlatimiAtla();
+    gir("DÜNYA");
+    degisimBitsin();
+    ASSERT_OK(click("OyunlarPaneliniAc"));
+    wait(0.6);
+    Object* grup = World::find("oyunlar_DÜNYA");
+    ASSERT_NE(grup, nullptr);
+    int gorunen = 0;
+    for (Object* d : grup->children()) {
+        if (!d->activeSelf()) continue;
+        ++gorunen;
+        auto* r = d->get<ui::UiRect>();
+        float yarim = r->size.x * 0.5f * d->localScale.x;
+        EXPECT_GE(r->anchoredPosition.x - yarim, -700.f) << d->name;   // the panel is 1400 wide
+        EXPECT_LE(r->anchoredPosition.x + yarim, 700.f) << d->name;
+        EXPECT_GE(2 * yarim, 120.f) << d->name;
+    }
+    EXPECT_EQ(gorunen, int(GezegenOyunlari(gezegenisimleri::DUNYA).size()));
+}
+
 // The hub's row has a slot for every star a planet can earn, and at least the medal's five.
 TEST_F(Hub, TheRowFitsEveryStarThePlanetCanEarn) {
     anlatimiAtla();

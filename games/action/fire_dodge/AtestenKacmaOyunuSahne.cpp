@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "frame/TusDugmesi.h"
 #include "frame/MiniOyunTanimi.h"
 #include "frame/SahneKiti.h"
 #include "frame/UiKit.h"
@@ -138,6 +139,7 @@ void buildAtestenKacmaOyunu(Scene&) {
             m.YonTusuSesBitsin();
         });
         ship.dugmeler.push_back(d);
+        TusBagla(d, yukari ? Key::Up : Key::Down);   // the arrow keys on the desktop
     };
     yonDugmesi("YukariDugmesineBasildi", 290, 0, true);
     yonDugmesi("AsagiDugmesineBasildi", 60, 180, false);

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "frame/TusDugmesi.h"
 #include "frame/MiniOyunTanimi.h"
 #include "frame/SahneKiti.h"
 #include "frame/UiKit.h"
@@ -96,6 +97,7 @@ void buildGokTaslarindanKacmaOyunu(Scene&) {
             m.YonTusuSesBitsin();
         });
         ship.dugmeler.push_back(d);
+        TusBagla(d, sag ? Key::Right : Key::Left);   // the arrow keys on the desktop
     };
     yonDugmesi("SolDugmesineBasildi", false);
     yonDugmesi("SagDugmesineBasildi", true);

@@ -26,6 +26,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "frame/TusDugmesi.h"
 #include "frame/MiniOyunTanimi.h"
 #include "frame/SahneKiti.h"
 #include "frame/UiKit.h"
@@ -356,12 +357,16 @@ void buildTasToplamaOyunuKontrol(Scene&) {
         b->onUp.push_back([&k, birak] { (k.*birak)(); });
         return d;
     };
-    basiliTut("SolBasildi", "art/ui/sol.svg", ui::UiRect().anchor({0, 0}).at({40, 40}).sized({200, 200}),
-              &MarsAracKontrol::SolBasildi, &MarsAracKontrol::SolBirakildi);
-    basiliTut("SagBasildi", "art/ui/sag.svg", ui::UiRect().anchor({0, 0}).at({270, 40}).sized({200, 200}),
-              &MarsAracKontrol::SagBasildi, &MarsAracKontrol::SagBirakildi);
-    basiliTut("KolDugmesiBasildi", "art/ui/kol.svg", ui::UiRect().anchor({1, 0}).at({-40, 40}).sized({220, 220}),
-              &MarsAracKontrol::KolDugmesiBasildi, &MarsAracKontrol::KolDugmesiBirakildi);
+    // On the desktop the arrow keys drive and the space bar works the arm.
+    TusBagla(basiliTut("SolBasildi", "art/ui/sol.svg", ui::UiRect().anchor({0, 0}).at({40, 40}).sized({200, 200}),
+                       &MarsAracKontrol::SolBasildi, &MarsAracKontrol::SolBirakildi),
+             Key::Left);
+    TusBagla(basiliTut("SagBasildi", "art/ui/sag.svg", ui::UiRect().anchor({0, 0}).at({270, 40}).sized({200, 200}),
+                       &MarsAracKontrol::SagBasildi, &MarsAracKontrol::SagBirakildi),
+             Key::Right);
+    TusBagla(basiliTut("KolDugmesiBasildi", "art/ui/kol.svg", ui::UiRect().anchor({1, 0}).at({-40, 40}).sized({220, 220}),
+                       &MarsAracKontrol::KolDugmesiBasildi, &MarsAracKontrol::KolDugmesiBirakildi),
+             Key::Space);
     m.r1Gosterge = gosterge(ui, 1, m.r1Yazi);
     m.r2Gosterge = gosterge(ui, 2, m.r2Yazi);
     m.r3Gosterge = gosterge(ui, 3, m.r3Yazi);

@@ -1,4 +1,5 @@
 #include "games/creative/dots/NoktaFigurleri.h"
+#include "engine/platform/Asset.h"
 
 #include <charconv>
 #include <fstream>
@@ -79,12 +80,11 @@ NoktaFiguruOkuma NoktaFigurleriniOku(std::string_view icerik) {
 }
 
 NoktaFiguruOkuma NoktaFigurDosyasiniOku(const std::string& goreliYol) {
-    std::ifstream f(engine::assetPath(goreliYol), std::ios::binary);
-    if (!f) {
+    auto icerik = engine::asset::readAll(goreliYol);
+    if (!icerik) {
         NoktaFiguruOkuma o;
         o.sorunlar.push_back("missing figures file " + goreliYol);
         return o;
     }
-    std::string icerik((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    return NoktaFigurleriniOku(icerik);
+    return NoktaFigurleriniOku(*icerik);
 }

@@ -10,6 +10,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/platform/Asset.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Particles.h"
@@ -43,10 +44,12 @@ struct ParcaBilgisi {
 };
 
 std::vector<std::string> satirlar(const std::string& dosya) {
-    std::ifstream in(assetPath(dosya));
+    std::istringstream in(asset::readAll(dosya).value_or(""));
     std::vector<std::string> out;
-    for (std::string l; std::getline(in, l);)
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
         if (!l.empty() && l[0] != '#') out.push_back(l);
+    }
     return out;
 }
 
@@ -75,8 +78,7 @@ std::map<std::string, ParcaBilgisi> parcaBilgileri() {
 
 Vec2 resimBoyu(const std::string& dosya) {
     // The board picture's own size, read from its header ("width" and "height" in pixels).
-    std::ifstream in(assetPath(dosya));
-    std::string bas((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bas = asset::readAll(dosya).value_or("");
     auto oku = [&](const char* ad) {
         auto k = bas.find(std::string(ad) + "=\"");
         return k == std::string::npos ? 0.f : std::strtof(bas.c_str() + k + std::strlen(ad) + 2, nullptr);
