@@ -369,6 +369,16 @@ void cikisKur(Object* ui, MenuYonetimi* m) {
     m->cikisMenusu = ov.kutu;
 }
 
+// Shown in the video panel when a song cannot be had; the panel then closes by itself.
+void sarkiHataMesajiKur(Object* panel, MenuYonetimi* m) {
+    Object* mesaj = World::create("videoHataMesaji", panel);
+    mesaj->add<ui::UiRect>(ui::UiRect({0, 0}, {900, 300}));
+    mesaj->add<ui::Image>(Sprite{"art/ui/panel_kucuk.svg"}).raycastTarget = false;
+    kit::Yazi(mesaj, "videoHataYazi", "Şarkı şimdi açılmadı. Sonra yine deneyelim!", ui::UiRect({0, 0}, {760, 200}), 48);
+    mesaj->hide();
+    m->videoHataMesaji = mesaj;
+}
+
 void videoKur(Object* ui, MenuYonetimi* m) {
     Object* panel = World::create("videoPanel", ui);
     panel->add<ui::UiRect>().fill();
@@ -377,17 +387,20 @@ void videoKur(Object* ui, MenuYonetimi* m) {
     Object* ekranPlakasi = World::create("videoEkrani", panel);
     ekranPlakasi->add<ui::UiRect>(ui::UiRect({0, -20}, {1620, 920}));
     ekranPlakasi->add<ui::Image>(Sprite{"art/ui/perde.svg"}).raycastTarget = false;
+    Object* video = World::create("video", panel);
+    video->add<ui::UiRect>(ui::UiRect({0, -20}, {1600, 900}));
+    auto& raw = video->add<ui::RawImage>();
+    raw.raycastTarget = false;
+    auto& player = video->add<StreamingVideoPlayer>();
+    // In front of the picture, which stays black until the song's first frame.
     Object* donen = World::create("yukleniyor", panel);
     donen->add<ui::UiRect>(ui::UiRect({0, 0}, {260, 260}));
     donen->add<ui::Image>(Sprite{"art/backgrounds/gecis_gezegen.svg"}).raycastTarget = false;
     auto& sp = panel->add<Spinner>();
     sp.Progress = donen;
     sp.RotationSpeed = -90.f;
-    Object* video = World::create("video", panel);
-    video->add<ui::UiRect>(ui::UiRect({0, -20}, {1600, 900}));
-    auto& raw = video->add<ui::RawImage>();
-    raw.raycastTarget = false;
-    auto& player = video->add<StreamingVideoPlayer>();
+    m->videoYukleniyor = donen;
+    sarkiHataMesajiKur(panel, m);
     dugme(panel, "VideoKapatTiklandi", "art/ui/hayir.svg", ui::UiRect().anchor({1, 1}).at({-30, -30}).sized({140, 140}),
           [m] { m->VideoKapatTiklandi(); });
     m->videoPanel = panel;

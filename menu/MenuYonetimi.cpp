@@ -53,6 +53,8 @@ void MenuYonetimi::remap(const ObjectMap& m) {
     youtubePlayer = m(youtubePlayer);
     ebeveynKapisi = m(ebeveynKapisi);
     videoResmi = m(videoResmi);
+    videoYukleniyor = m(videoYukleniyor);
+    videoHataMesaji = m(videoHataMesaji);
 }
 
 // The clean-start switch erases the store as a run starts, before the services are made: the
@@ -224,9 +226,34 @@ void MenuYonetimi::VideoAc(const std::string& adres) {
         youtubePlayer->play();
     }
     ekran::Yaz(ekran::GezegenlerSarkisi);
+    sarkiBekleme_.stop();
+    sarkiBekleme_ = start(SarkiyiBekle());
+}
+
+// The spinner turns while the song is on its way. A song that fails (a wrong address, a removed
+// video) or shows nothing within `sarkiBeklemeSuresi` (no answer) is given up: a short message,
+// then the panel closes by itself, so a child never sits before an endless spinner.
+Sequence MenuYonetimi::SarkiyiBekle() {
+    using Durum = StreamingVideoPlayer::State;
+    Goster(videoHataMesaji, false);
+    Goster(videoYukleniyor, true);
+    const double baslangic = time().now();
+    while (youtubePlayer && youtubePlayer->state() == Durum::Loading && time().now() - baslangic < sarkiBeklemeSuresi)
+        co_await nextFrame();
+    if (youtubePlayer && youtubePlayer->state() == Durum::Playing) {
+        Goster(videoYukleniyor, false);
+        co_return;
+    }
+    if (youtubePlayer) youtubePlayer->stop();
+    Goster(videoYukleniyor, false);
+    Goster(videoHataMesaji, true);
+    co_await wait(sarkiHataSuresi);
+    VideoKapatTiklandi();
 }
 
 void MenuYonetimi::VideoKapatTiklandi() {
+    sarkiBekleme_.stop();
+    Goster(videoHataMesaji, false);
     pause = false;
     if (sesYonetim) sesYonetim->start(sesYonetim->AnaMuzigiAc(0.1f));
     ekran::Yaz(ekran::AnaEkran);

@@ -34,6 +34,12 @@ public:
     engine::Object* gezegenlerSarkisiAcilirMenu = nullptr;
     engine::StreamingVideoPlayer* youtubePlayer = nullptr;
     engine::ui::RawImage* videoResmi = nullptr;   // where the player's picture is shown
+    // A song that cannot be had: the panel's turning indicator gives way to a short message,
+    // and the panel closes by itself (at most 7 + 3 s after the tap).
+    engine::Object* videoYukleniyor = nullptr;
+    engine::Object* videoHataMesaji = nullptr;
+    float sarkiBeklemeSuresi = 7.f;   // seconds a song may take to show its first picture
+    float sarkiHataSuresi = 3.f;      // seconds the message stays before the panel closes
     std::string gezegenlerAdres;
     std::string gezegenlerAdres2;
     engine::Object* pofito = nullptr;
@@ -108,4 +114,6 @@ private:
     engine::Object* Slot(int sira) const;   // null when the stored index lies off the board
     engine::Sequence SonraMadalya();
     void SoluklariGoster();
+    engine::Sequence SarkiyiBekle();
+    engine::SequenceHandle sarkiBekleme_;
 };
