@@ -447,7 +447,7 @@ void buildMenu(Scene&) {
     m->zemin = dunyaResmi("zemin", nullptr, "art/backgrounds/zemin_ay.svg", {kEkranGenisligi * 1.3f, 2.8f},
                           {0, -5.f + 1.35f, 0}, -10);
     // More moon below it for the taller view of a 4:3 tablet (its top edge hides under the first).
-    dunyaResmi("zeminAlti", m->zemin, "art/backgrounds/zemin_ay.svg", {kEkranGenisligi * 1.3f, 2.8f}, {0.7f, -2.4f, 0},
+    dunyaResmi("zeminAlti", m->zemin, "art/backgrounds/zemin_ay.svg", {kEkranGenisligi * 1.3f, 2.8f}, {0.7f, -2.f, 0},
                -11);
 
     Object* pofito = pofitoKur(m);
@@ -464,15 +464,21 @@ void buildMenu(Scene&) {
     ana->add<ui::UiRect>().fill();
     m->anaPanel = ana;
 
-    ui::Text* baslik = etiket(ana, "baslik", "Pofito Gezegenler", ui::UiRect().anchor({0.5f, 1}).at({0, -40}).sized({1000, 110}), 84);
+    // The title, the explanation and the medals board keep their places beside the planets and
+    // the figure: on a taller screen (a 4:3 tablet) they stay in the middle 1080 rows with the
+    // world, and only the corner buttons go to the screen's edges.
+    Object* bant = World::create("ortaBant", ana);
+    bant->add<ui::UiRect>(ui::UiRect({0, 0}, {0, 1080})).anchorMin = {0, 0.5f};
+    bant->get<ui::UiRect>()->anchorMax = {1, 0.5f};
+    ui::Text* baslik = etiket(bant, "baslik", "Pofito Gezegenler", ui::UiRect().anchor({0.5f, 1}).at({0, -40}).sized({1000, 110}), 84);
     baslik->outlineWidth = 6;
-    ui::Text* aciklama = etiket(ana, "aciklamaYazi", "Pofito'yu bir gezegene sürükle!",
+    ui::Text* aciklama = etiket(bant, "aciklamaYazi", "Pofito'yu bir gezegene sürükle!",
                                 ui::UiRect().anchor({0.5f, 1}).at({0, -150}).sized({1100, 70}), 50);
     aciklama->color = Color::rgb(0xFFD23F);
     m->aciklamaYazi = &aciklama->object();
 
     ustDugmelerKur(ana, m);
-    madalyaPanosuKur(ana, m);
+    madalyaPanosuKur(bant, m);
     ayarlarKur(ui, m);
     internetKur(ui, m);
     ebeveynKapisiKur(ui, m);

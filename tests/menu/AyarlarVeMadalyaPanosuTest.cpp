@@ -7,29 +7,17 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutNodes.h"
 #include "hub/Madalyon.h"
 #include "menu/MenuFixture.h"
 #include "shell/OyunYonetimi.h"
 #include "shell/Sabitler.h"
+#include "support/TuvalOlcusu.h"
 
 using namespace engine;
 
 namespace {
 
-// The object's drawn rectangle in canvas units (reference pixels).
-ui::Rect tuvalde(Object* o) {
-    const ui::Node* n = o ? ui::nodeOf(*o) : nullptr;
-    if (!n) return {};
-    const Vec2 k[4] = {n->toCanvas.apply(n->rect.min), n->toCanvas.apply(n->rect.max),
-                       n->toCanvas.apply({n->rect.min.x, n->rect.max.y}), n->toCanvas.apply({n->rect.max.x, n->rect.min.y})};
-    ui::Rect r{k[0], k[0]};
-    for (const Vec2& p : k) {
-        r.min = {std::min(r.min.x, p.x), std::min(r.min.y, p.y)};
-        r.max = {std::max(r.max.x, p.x), std::max(r.max.y, p.y)};
-    }
-    return r;
-}
+ui::Rect tuvalde(Object* o) { return tuval::Dikdortgen(o); }
 bool icinde(const ui::Rect& ic, const ui::Rect& dis, float pay) {
     return ic.min.x >= dis.min.x + pay && ic.max.x <= dis.max.x - pay && ic.min.y >= dis.min.y + pay &&
            ic.max.y <= dis.max.y - pay;
