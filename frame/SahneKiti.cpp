@@ -74,6 +74,21 @@ void paneller(MiniOyun& m, SahneKiti& k, const SahneKitiAyarlari& a) {
     koruma->add<ui::Image>(Sprite{"art/ui/perde.svg"}, Color{1, 1, 1, 0});
     m.korumaPaneli = koruma;
 
+    // The lose panel first: leaving from it asks with the exit question drawn above it.
+    if (a.kaybettinPaneli) {
+        k.yeniden = kit::OverlayPanel(k.paneller, "yenidenPaneli", "yenidenMenusu", a.kaybettinBasligi);
+        auto& yp = k.yeniden.panel->add<YenidenOynaPaneli>();
+        yp.yonetim = yonetimNesnesi;
+        kit::Dugme(k.yeniden.kutu, "TekararDeneDugmesineBasildi", "art/ui/tekrar.svg",
+                   ui::UiRect({110, -140}, {190, 190}), [&yp] { yp.YenidenOyna(); });
+        // The dimmer covers the game's back button, so the panel brings its own.
+        kit::Dugme(k.yeniden.kutu, "GeriDugmesineBasildi:yeniden", "art/ui/geri.svg",
+                   ui::UiRect({-190, -140}, {150, 150}), [&m] { m.GeriDugmesineBasildi(); });
+        m.yenidenPaneli = k.yeniden.panel;
+        m.yenidenMenusu = k.yeniden.kutu;
+        m.basarisizSes = AudioClip::load("sfx/basarisiz.wav");
+    }
+
     CikisOnayi cikis = CikisOnayiKur(k.paneller, "cikisPaneli", "cikisMenusu", yonetimNesnesi);
     m.cikisPaneli = cikis.panel;
     m.cikisMenusu = cikis.kutu;
@@ -106,15 +121,6 @@ void paneller(MiniOyun& m, SahneKiti& k, const SahneKitiAyarlari& a) {
     m.bittiPaneli = k.bitti.panel;
     m.bittiMenusu = k.bitti.kutu;
 
-    if (a.kaybettinPaneli) {
-        k.yeniden = kit::OverlayPanel(k.paneller, "yenidenPaneli", "yenidenMenusu", a.kaybettinBasligi);
-        auto& yp = k.yeniden.panel->add<YenidenOynaPaneli>();
-        yp.yonetim = yonetimNesnesi;
-        kit::Dugme(k.yeniden.kutu, "TekararDeneDugmesineBasildi", "art/ui/tekrar.svg",
-                   ui::UiRect({0, -140}, {190, 190}), [&yp] { yp.YenidenOyna(); });
-        m.yenidenPaneli = k.yeniden.panel;
-        m.yenidenMenusu = k.yeniden.kutu;
-    }
 }
 
 // Confetti over the finish panel: six emitters, one per confetti shape, played together.

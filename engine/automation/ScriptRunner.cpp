@@ -120,7 +120,9 @@ Result ScriptRunner::runCommand(const std::vector<std::string>& w, bool& quit) {
     if (cmd == "load-scene") return n == 1 ? d.loadScene(w[1]) : usage("load-scene NAME");
     if (cmd == "permission") return n == 2 ? d.permission(w[1], w[2]) : usage("permission NAME granted|denied|ask-again");
     if (cmd == "camera") {
-        if (n != 3 || w[1] != "add") return usage("camera add NAME front|rear");
+        if (n == 2 && w[1] == "remove") return d.removeCamera(w[2]);
+        if (n == 4 && w[1] == "add" && w[4] == "broken") return d.camera(w[2], w[3], true);
+        if (n != 3 || w[1] != "add") return usage("camera add NAME front|rear [broken] | camera remove NAME");
         return d.camera(w[2], w[3]);
     }
     if (cmd == "network") return n == 1 ? d.network(w[1]) : usage("network on|off|no-answer|video-missing");

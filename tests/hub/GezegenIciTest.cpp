@@ -9,6 +9,7 @@
 #include "engine/render/Particles.h"
 #include "engine/ui/Image.h"
 #include "hub/GezegenIciYonetim.h"
+#include "frame/MiniOyunTanimi.h"
 #include "hub/GezegenOyunlari.h"
 #include "hub/GezegenPaneliYildiz.h"
 #include "hub/PofitoTik.h"
@@ -212,6 +213,20 @@ TEST_F(Hub, AGameButtonOpensItsSceneWithThePlanetStillEntered) {
     EXPECT_OK(expectState(ekran::SahneYuklemeAni));
     ASSERT_OK(waitScene("AtestenKacmaOyunu", 10));
     EXPECT_EQ(oyun->girilengezegenadi, "MARS");
+}
+
+// Every game the planets offer is in the game, and every planet offers at least five star
+// categories, so every medal can be won.
+TEST(GezegenOyunTablosu, EveryOfferedGameIsBuiltAndEveryMedalCanBeWon) {
+    for (int i = 0; i < 12; ++i) {
+        auto g = gezegenisimleri(i);
+        EXPECT_GE(KazanilabilirYildiz(g), 5) << GezegenAdi(g);
+        for (const auto& oyun : GezegenOyunlari(g)) {
+            EXPECT_NE(MiniOyunlar::Bul(oyun), nullptr) << oyun;
+            EXPECT_TRUE(SceneManager::exists(oyun)) << oyun;
+        }
+    }
+    EXPECT_EQ(MiniOyunlar::Hepsi().size(), 12u);
 }
 
 // A planet with seven games still shows every button inside the games panel, none smaller than

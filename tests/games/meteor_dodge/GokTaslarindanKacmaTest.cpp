@@ -127,8 +127,15 @@ TEST_F(GokTaslarindanKacmaTest, AMeteorHittingTheShipKnocksTheBarBack) {
     Vec3 g = m->uzayGemisi->object().position();
     tas->setPosition({g.x, g.y + 2.5f, -1});
     float d0 = m->dist;
-    ASSERT_OK(waitUntil([&] { return tas->removed() || !World::find("GokTasi") || m->dist < d0 - 1; }, 3, "the hit"));
+    // The meteor is freed once it hits, so it is looked for among the live ones, never touched.
+    auto canli = [&] {
+        for (GokTasi* x : taslar())
+            if (x == t) return true;
+        return false;
+    };
+    ASSERT_OK(waitUntil([&] { return !canli() || m->dist < d0 - 1; }, 3, "the hit"));
     frames(1);
+    EXPECT_FALSE(canli());
     EXPECT_NEAR(m->dist, d0 - m->mesafe / 20, 0.2f);
     EXPECT_NE(World::find("patlama"), nullptr);
     auto* cubuk = m->slider->object().get<Animator>();
