@@ -22,10 +22,9 @@ void tetikle(Object* o, const char* tetik) {
 }
 }  // namespace
 
-std::string MiniOyun::IlerlemeAnahtari() const {
-    std::string gezegen = yonetim ? yonetim->girilengezegenadi : std::string();
-    return gezegen + kategori;
-}
+std::string MiniOyun::GirilenGezegen() const { return yonetim ? yonetim->girilengezegenadi : std::string(); }
+
+std::string MiniOyun::IlerlemeAnahtari() const { return GirilenGezegen() + kategori; }
 
 void MiniOyun::Started() {
     input().setMultiTouch(multiTouch);

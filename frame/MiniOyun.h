@@ -125,6 +125,9 @@ public:
     virtual std::string AnlatimAnahtari() const { return anlatimprefs; }
     // The progress key of this planet and category.
     std::string IlerlemeAnahtari() const;
+    // The planet the child came from ("MARS"), empty when the game was opened on its own:
+    // the prefix of every per-planet key.
+    std::string GirilenGezegen() const;
 
     void Started() override;
     void Update() override;

@@ -3,8 +3,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawLayers.h"
 #include "engine/render/Particles.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "frame/AnlaticiFigur.h"
@@ -203,4 +205,18 @@ SahneKiti SahneKitiKur(MiniOyun& m, const SahneKitiAyarlari& ayar) {
     yildiz->object().add<Animator>("yildiz");
     m.yildizAnimasyon = &yildiz->object();
     return k;
+}
+
+Camera& TahtaKamerasiKur() {
+    Object* kamera = World::create("MainCamera");
+    auto& cam = kamera->add<Camera>();
+    cam.halfHeight = 5.4f;
+    cam.minHalfWidth = cam.halfHeight * 16.f / 9.f;
+    cam.background = Color::rgb(0x0B0A2A);
+    Object* arka = World::create("uzay");
+    arka->localPosition = {0, 0, 10};
+    auto& ar = arka->add<SpriteRenderer>(Sprite{"art/backgrounds/uzay.svg"});
+    ar.size = {25.6f, 14.4f};   // covers a 20:9 phone's width and a 4:3 tablet's height
+    ar.drawLayer = katman::Arkaplan;
+    return cam;
 }

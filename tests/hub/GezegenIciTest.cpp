@@ -76,13 +76,20 @@ TEST_F(Hub, FirstVisitEverNarratesOnceAndLaterVisitsLetTheButtonReplayAtOnce) {
     EXPECT_OK(expectActive("sabitanlaticiPanel"));
     EXPECT_FALSE(hub->anlaticiPofitoDugme->tiklanabilir);
     EXPECT_FALSE(anlatildi());
-    // The typewriter shows part of the text, then all of it.
+    // The typewriter shows part of the text, then all of it, and its letter sound stops then.
     wait(1.0);
     std::string yazi = hub->sabitAnlatimYazi->text;
     EXPECT_FALSE(yazi.empty());
     EXPECT_LT(yazi.size(), hub->gezegenIciFullText.size());
+    EXPECT_TRUE(hub->gezegenIciFullText.starts_with(yazi));
+    EXPECT_TRUE(hub->harfSesKaynak->isPlaying());
+    ASSERT_OK(waitUntil([&] { return hub->sabitAnlatimYazi->text == hub->gezegenIciFullText; }, 30, "the whole text"));
+    ASSERT_TRUE(hub->Anlatiyor()) << "the voice outlasts the typing";
+    EXPECT_OK(waitUntil([&] { return !hub->harfSesKaynak->isPlaying(); }, 0.2, "the letter sound to stop"));
+    EXPECT_EQ(hub->sabitAnlatimYazi->text, hub->gezegenIciFullText);
 
     ASSERT_OK(anlatimBitsin());
+    EXPECT_FALSE(hub->harfSesKaynak->isPlaying());
     EXPECT_OK(expectPref(tercih::GezegenIciAnlatim, tercih::Anlatildi));
     EXPECT_OK(expectState(ekran::GezegenEkran));
     EXPECT_OK(expectInactive("sabitanlaticiPanel"));
@@ -203,7 +210,6 @@ TEST_F(Hub, GamesPanelAndTheBackKey) {
 }
 
 TEST_F(Hub, AGameButtonOpensItsSceneWithThePlanetStillEntered) {
-    if (!SceneManager::exists("AtestenKacmaOyunu")) GTEST_SKIP() << "fire-dodge is not in the game";
     anlatimiAtla();
     gir("MARS");
     degisimBitsin();
@@ -325,7 +331,9 @@ TEST_F(Hub, TheFifthStarWithoutAMedalAwardsItPlaysTheFilmAndReturnsToTheMenu) {
     EXPECT_OK(expectState(ekran::GezegenEkran));
     ASSERT_OK(waitScene("Menu", 15));
     EXPECT_EQ(oyun->girilengezegenadi, "");
-    EXPECT_TRUE(oyun->madalyaaldi || prefs().has("MARSMadalyon"));
+    // The medal stays stored in its slot on the way back, for the menu's board.
+    EXPECT_OK(expectPref("MARSMadalyon", "2"));
+    EXPECT_OK(expectPref(tercih::GezegenSiraNo, "3"));
 }
 
 TEST_F(Hub, AMissingFilmDoesNotKeepTheChildBehindTheProtection) {
@@ -445,4 +453,49 @@ TEST_F(Hub, ABackKeyDuringTheOverlayFadeOutIsNotLost) {
         EXPECT_FALSE(oyun->yildizaldi);
         EXPECT_EQ(prefs().getInt("MARS", 0), yeniYildiz ? 2 : 0);
     }
+}
+
+// The back key for every value of the screen-state key: on the main view it leaves, over the
+// games panel it closes the panel; while the narrator talks, while a scene changes and for
+// every value that belongs to another screen it does nothing.
+TEST_F(Hub, TheBackKeyDoesNothingButInTheMainViewAndOverTheGamesPanel) {
+    gir("MARS");
+    degisimBitsin();
+    // While the hub's narration runs, as a child first sees it.
+    ASSERT_TRUE(hub->Anlatiyor());
+    ASSERT_OK(expectState(ekran::PofitoAnlatiyor));
+    back();
+    frames(2);
+    EXPECT_OK(expectScene("GezegenIci"));
+    EXPECT_OK(expectState(ekran::PofitoAnlatiyor));
+    EXPECT_FALSE(SahneYuklemeYonetimi::ornek->degisiyor());
+    EXPECT_EQ(oyun->girilengezegenadi, "MARS");
+    ASSERT_OK(anlatimBitsin());
+
+    const char* sessiz[] = {ekran::AnaEkran, ekran::CikisEkran, ekran::AyarlarEkran, ekran::InternetPanel,
+                            ekran::GezegenlerSarkisi, ekran::KameraEkran, ekran::IzinEkran, ekran::SahneYuklemeAni,
+                            ekran::PofitoAnlatiyor, ekran::Oyun, ekran::OyunCikisEkran, ekran::OyunPauseEkran,
+                            ekran::GeciciAn, ekran::BitisEkrani, ekran::KaybettinEkran, "BilinmeyenEkran", ""};
+    for (const char* durum : sessiz) {
+        SCOPED_TRACE(std::string("key: ") + durum);
+        ekran::Yaz(durum);
+        back();
+        frames(2);
+        EXPECT_OK(expectState(durum));
+        EXPECT_OK(expectScene("GezegenIci"));
+        EXPECT_FALSE(SahneYuklemeYonetimi::ornek->degisiyor());
+        EXPECT_EQ(oyun->girilengezegenadi, "MARS");
+        EXPECT_OK(expectInactive("oyunlarPaneli"));
+    }
+
+    // A game button pressed: the change to the game is under way and the back key leaves it be.
+    ekran::Yaz(ekran::GezegenEkran);
+    ASSERT_OK(click("OyunlarPaneliniAc"));
+    wait(0.5);
+    ASSERT_OK(click("OyunuAc:AtestenKacmaOyunu"));
+    back();
+    frames(1);
+    EXPECT_OK(expectState(ekran::SahneYuklemeAni));
+    ASSERT_OK(waitScene("AtestenKacmaOyunu", 10));
+    EXPECT_EQ(oyun->girilengezegenadi, "MARS");
 }

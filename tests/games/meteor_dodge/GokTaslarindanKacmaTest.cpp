@@ -8,6 +8,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Prefs.h"
@@ -140,7 +141,7 @@ TEST_F(GokTaslarindanKacmaTest, AMeteorHittingTheShipKnocksTheBarBack) {
     EXPECT_NE(World::find("patlama"), nullptr);
     auto* cubuk = m->slider->object().get<Animator>();
     ASSERT_NE(cubuk, nullptr);
-    EXPECT_FALSE(cubuk->triggersSet().empty());
+    ASSERT_FALSE(cubuk->triggersSet().empty());
     EXPECT_EQ(cubuk->triggersSet().back(), "sallan");
 }
 
@@ -162,7 +163,13 @@ TEST_F(GokTaslarindanKacmaTest, TwoHitsInARowNeverSoundTheSameAlsoAfterAHitInAno
         ASSERT_NE(m, nullptr);
         m->Gerile();
         EXPECT_NE(m->patlamasesno, onceki) << "round " << tur;
-        EXPECT_EQ(prefs().getInt(tercih::SesNo), m->patlamasesno);
+        EXPECT_EQ(prefs().getInt(tercih::SesNo), m->patlamasesno);   // the next game avoids it
+        ASSERT_LT(size_t(m->patlamasesno), m->carpmaSesleri.size());
+        {
+            const auto calan = audio().clipsOf(*SesYonetimi::Bul()->efektlerSesKaynak);
+            ASSERT_FALSE(calan.empty()) << "nothing heard";
+            EXPECT_EQ(calan.back(), m->carpmaSesleri[size_t(m->patlamasesno)].name()) << "heard another sound";
+        }
     }
     // Within the game, and across a reset (play again from the pause panel).
     std::set<int> duyulan;
