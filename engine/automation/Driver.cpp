@@ -343,9 +343,18 @@ Result Driver::removeCamera(const std::string& name) {
     return {};
 }
 
+// "on": reachable, online videos play; "off": no network; "no-answer": a network, but no video
+// server answers; "video-missing": the server answers that the video is not there.
 Result Driver::network(const std::string& onOff) {
-    if (onOff != "on" && onOff != "off") return Result::error("network takes on or off");
-    device().setSimulatedNetwork(onOff == "on");
+    if (onOff == "on" || onOff == "off") {
+        device().setSimulatedNetwork(onOff == "on");
+        device().setSimulatedStream(SimulatedStream::Plays);
+    } else if (onOff == "no-answer" || onOff == "video-missing") {
+        device().setSimulatedNetwork(true);
+        device().setSimulatedStream(onOff == "no-answer" ? SimulatedStream::NoAnswer : SimulatedStream::Missing);
+    } else {
+        return Result::error("network takes on, off, no-answer or video-missing");
+    }
     return {};
 }
 

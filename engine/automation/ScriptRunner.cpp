@@ -125,7 +125,7 @@ Result ScriptRunner::runCommand(const std::vector<std::string>& w, bool& quit) {
         if (n != 3 || w[1] != "add") return usage("camera add NAME front|rear [broken] | camera remove NAME");
         return d.camera(w[2], w[3]);
     }
-    if (cmd == "network") return n == 1 ? d.network(w[1]) : usage("network on|off");
+    if (cmd == "network") return n == 1 ? d.network(w[1]) : usage("network on|off|no-answer|video-missing");
     if (cmd == "screenshot") return n == 1 ? d.screenshot(w[1]) : usage("screenshot FILE.png");
     if (cmd == "dump-scene") return n == 1 ? d.dumpScene(w[1]) : usage("dump-scene FILE.json");
     if (cmd == "dump-prefs") return n == 1 ? d.dumpPrefs(w[1]) : usage("dump-prefs FILE.json");
