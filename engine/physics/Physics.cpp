@@ -23,8 +23,13 @@ SystemRegistrar physicsRegistrar(20, [] { return std::make_unique<PhysicsSystem>
 
 Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
+// The centre of a fixture's box, computed from its shape: a body being disabled has already
+// dropped its broad-phase proxies (and with them the boxes GetAABB reads) when Box2D ends its
+// contacts, so their end must not ask the broad phase.
 Vec2 aabbCenter(b2Fixture* f) {
-    b2Vec2 c = f->GetAABB(0).GetCenter();
+    b2AABB box;
+    f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
+    b2Vec2 c = box.GetCenter();
     return {c.x, c.y};
 }
 }  // namespace
