@@ -1,5 +1,8 @@
 #include "engine/automation/CommandLine.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -55,15 +58,29 @@ int runFromCommandLine(int argc, char** argv) {
             cfg.width = w;
             cfg.height = h;
         }
-        else if (a == "--seed" || a == "--dt") {
-            std::string v = value(a.c_str());
-            char* end = nullptr;
-            if (a == "--seed") cfg.seed = std::strtoull(v.c_str(), &end, 10);
-            else cfg.dt = std::strtod(v.c_str(), &end);
-            if (!end || *end || (a == "--dt" && !(cfg.dt > 0 && cfg.dt <= 1))) {
-                std::fprintf(stderr, "pofito: bad value for %s: %s\n", a.c_str(), v.c_str());
+        else if (a == "--seed") {
+            // Digits only: strtoull would take "-1" for the largest seed and " 5" for 5.
+            std::string v = value("--seed");
+            uint64_t seed = 0;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size()) {
+                std::fprintf(stderr, "pofito: bad value for --seed: %s (a whole number, 0 to %llu)\n", v.c_str(),
+                             static_cast<unsigned long long>(UINT64_MAX));
                 return 2;
             }
+            cfg.seed = seed;
+        }
+        else if (a == "--dt") {
+            // A frame of a millisecond to a second: smaller frames make every wait take
+            // millions of frames (or never end), larger ones step physics past everything.
+            std::string v = value("--dt");
+            char* end = nullptr;
+            double dt = std::strtod(v.c_str(), &end);
+            if (v.empty() || !end || *end || !std::isfinite(dt) || dt < 0.001 || dt > 1) {
+                std::fprintf(stderr, "pofito: bad value for --dt: %s (seconds a frame, 0.001 to 1)\n", v.c_str());
+                return 2;
+            }
+            cfg.dt = dt;
         } else {
             std::fprintf(stderr, "pofito: unknown option %s\n", a.c_str());
             usage(stderr);
