@@ -101,9 +101,8 @@ void MiniOyun::OyunBitti() {
     // to give the star to, and no key worth writing.
     bool gezegenVar = yonetim && !yonetim->girilengezegenadi.empty();
     if (gezegenVar && !engine::prefs().has(prefs)) {
-        yonetim->YildizVer();
+        yonetim->YildizVer(prefs);   // the star and its key in one commit
         tetikle(yildizAnimasyon, "yildizver");
-        engine::prefs().setString(prefs, tercih::BirKereYildizVerildi);
     }
     if (Ui) Ui->hide();
     ekran::Yaz(ekran::GeciciAn);

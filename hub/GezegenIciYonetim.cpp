@@ -190,8 +190,11 @@ Sequence GezegenIciYonetim::MadolyonAldi(std::string madalyonprefs, int gezegens
         yonetim->madalyaaldi = true;
         yonetim->alinanmadalyonprefs = madalyonprefs;
     }
-    prefs().setInt(madalyonprefs, gezegensirano);
-    prefs().setInt(tercih::GezegenSiraNo, gezegensirano + 1);
+    {
+        Prefs::Batch birlikte(prefs());   // the medal and the counter, both or neither
+        prefs().setInt(madalyonprefs, gezegensirano);
+        prefs().setInt(tercih::GezegenSiraNo, gezegensirano + 1);
+    }
     co_await wait(1.0);
 
     if (player) {
@@ -230,6 +233,7 @@ void GezegenIciYonetim::MadalyonuSessizceVer() {
         const int sira = prefs().getInt(tercih::GezegenSiraNo, 0);
         yonetim->madalyaaldi = true;
         yonetim->alinanmadalyonprefs = madalyonprefs;
+        Prefs::Batch birlikte(prefs());
         prefs().setInt(madalyonprefs, sira);
         prefs().setInt(tercih::GezegenSiraNo, sira + 1);
     }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <unordered_map>
 
 #include "engine/core/App.h"
@@ -18,16 +19,25 @@ std::map<std::string, Tablo>& onbellek() {
 }
 
 Tablo yukle(const std::string& dosya) {
-    Tablo t;
     const std::string goreli = "texts/" + dosya + ".tsv";
     std::ifstream f(engine::assetPath(goreli), std::ios::binary);
     if (!f) {
         engine::logLine("missing texts file " + goreli);
-        return t;
+        return {};
     }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return Ayristir(ss.str());
+}
+
+}  // namespace
+
+std::unordered_map<std::string, std::string> Ayristir(const std::string& metin) {
+    Tablo t;
+    std::istringstream in(metin);
     std::string s;
     bool ilk = true;
-    while (std::getline(f, s)) {
+    while (std::getline(in, s)) {
         if (!s.empty() && s.back() == '\r') s.pop_back();
         if (ilk && s.rfind("\xEF\xBB\xBF", 0) == 0) s.erase(0, 3);
         ilk = false;
@@ -38,8 +48,6 @@ Tablo yukle(const std::string& dosya) {
     }
     return t;
 }
-
-}  // namespace
 
 std::string Metin(const std::string& dosya, const std::string& anahtar) {
     auto& o = onbellek();
