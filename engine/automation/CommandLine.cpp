@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/automation/RandomInput.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/Session.h"
 #include "engine/core/App.h"
@@ -24,6 +25,8 @@ static void usage(FILE* to) {
                  "  --dt SECONDS        headless frame time (default 1/60)\n"
                  "  --scene NAME        start in that scene (after the entry scene's services exist)\n"
                  "  --size WxH          window or headless picture size (default 1280x720)\n"
+                 "  --random FRAMES     play that many frames at random (from --seed), then quit\n"
+                 "  --random-log FILE   write the random play down as a script (replay: --script FILE --seed N)\n"
                  "  --help              this text\n",
                  automation::defaultDataDir().c_str());
 }
@@ -31,7 +34,9 @@ static void usage(FILE* to) {
 int runFromCommandLine(int argc, char** argv) {
     AppConfig cfg;
     cfg.dataDir = automation::defaultDataDir();
-    std::string script;
+    std::string script, randomLog;
+    uint64_t randomFrames = 0;
+    bool random = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](const char* opt) -> const char* {
@@ -57,6 +62,16 @@ int runFromCommandLine(int argc, char** argv) {
             }
             cfg.width = w;
             cfg.height = h;
+        }
+        else if (a == "--random-log") randomLog = value("--random-log");
+        else if (a == "--random") {
+            std::string v = value("--random");
+            auto r = std::from_chars(v.data(), v.data() + v.size(), randomFrames);
+            if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size() || randomFrames == 0) {
+                std::fprintf(stderr, "pofito: bad value for --random: %s (a number of frames)\n", v.c_str());
+                return 2;
+            }
+            random = true;
         }
         else if (a == "--seed") {
             // Digits only: strtoull would take "-1" for the largest seed and " 5" for 5.
@@ -95,7 +110,17 @@ int runFromCommandLine(int argc, char** argv) {
     }
     if (!automation::startSession(cfg)) return 1;
     int rc = 0;
-    if (!script.empty()) {
+    if (random && !script.empty()) {
+        std::fprintf(stderr, "pofito: --random and --script do not go together\n");
+        rc = 2;
+    } else if (random) {
+        auto rep = automation::runRandomInput(cfg, randomFrames, cfg.seed, randomLog);
+        std::fprintf(stderr, "random input, seed %llu: %llu frames, %llu actions, %llu scene loads, %llu restarts: %s\n",
+                     static_cast<unsigned long long>(cfg.seed), static_cast<unsigned long long>(rep.frames),
+                     static_cast<unsigned long long>(rep.actions), static_cast<unsigned long long>(rep.sceneLoads),
+                     static_cast<unsigned long long>(rep.restarts), rep.problem.empty() ? "clean" : rep.problem.c_str());
+        rc = rep.problem.empty() ? 0 : 1;
+    } else if (!script.empty()) {
         automation::ScriptRunner runner;
         rc = runner.runFile(script);
     } else if (cfg.headless) {

@@ -133,7 +133,7 @@ Result ScriptRunner::check(const std::vector<std::string>& w) {
     return Result::error("unknown command \"" + cmd + "\"");
 }
 
-int ScriptRunner::checkText(const std::string& text, const std::string& name) {
+Result ScriptRunner::checkScript(const std::string& text, int* badLine, std::string* badText) {
     std::istringstream in(text);
     std::string line;
     int lineNo = 0;
@@ -143,12 +143,22 @@ int ScriptRunner::checkText(const std::string& text, const std::string& name) {
         if (words.empty()) continue;
         Result r = check(words);
         if (!r.ok()) {
-            std::fprintf(stderr, "%s:%d: %s\n", name.c_str(), lineNo, r.message.c_str());
-            std::fprintf(stderr, "%s:%d: the line: %s\n", name.c_str(), lineNo, line.c_str());
-            return int(r.code);
+            if (badLine) *badLine = lineNo;
+            if (badText) *badText = line;
+            return r;
         }
     }
-    return 0;
+    return {};
+}
+
+int ScriptRunner::checkText(const std::string& text, const std::string& name) {
+    int lineNo = 0;
+    std::string line;
+    Result r = checkScript(text, &lineNo, &line);
+    if (r.ok()) return 0;
+    std::fprintf(stderr, "%s:%d: %s\n", name.c_str(), lineNo, r.message.c_str());
+    std::fprintf(stderr, "%s:%d: the line: %s\n", name.c_str(), lineNo, line.c_str());
+    return int(r.code);
 }
 
 Result ScriptRunner::runCommand(const std::vector<std::string>& w, bool& quit) {

@@ -19,7 +19,9 @@ public:
     // Checks a command's words (known command, its arguments, numbers finite and in range)
     // without running it; needs no running app.
     static Result check(const std::vector<std::string>& words);
-    // Checks every line of a script; 0, or 2 after printing the first bad line as file:line.
+    // Checks every line of a script: the first bad line's refusal, its number and its text.
+    static Result checkScript(const std::string& text, int* badLine = nullptr, std::string* badText = nullptr);
+    // The same, printed: 0, or 2 after printing the first bad line as file:line.
     static int checkText(const std::string& text, const std::string& name = "<script>");
 
     Driver& driver() { return driver_; }
