@@ -387,6 +387,8 @@ struct Prefs::Impl {
         }
     }
 
+    std::function<void(const std::string&)>* afterCommit = nullptr;
+
     void flush() {
         if (batchDepth > 0 || (pending.empty() && !pendingClear)) return;
         if (!db && reopenLater) tryReopen();
@@ -401,6 +403,7 @@ struct Prefs::Impl {
         if (commitPending(rc)) {
             pending.clear();
             pendingClear = false;
+            if (afterCommit && *afterCommit) (*afterCommit)(path);
             if (warnedWrite) logLine("preferences: writing to " + path + " again");
             warnedWrite = false;
             return;
@@ -423,7 +426,7 @@ struct Prefs::Impl {
     }
 };
 
-Prefs::Prefs() : impl_(std::make_unique<Impl>()) {}
+Prefs::Prefs() : impl_(std::make_unique<Impl>()) { impl_->afterCommit = &afterCommit; }
 Prefs::~Prefs() = default;
 
 bool Prefs::open(const std::string& dataDir) {

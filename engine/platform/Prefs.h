@@ -8,6 +8,7 @@
 // memory and written again, with everything after it, at the next write; the store says so
 // once. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,10 @@ public:
     void remove(const std::string& key);
     void clear();
     std::vector<std::string> keys() const;    // in byte order of the UTF-8 keys
+
+    // Called right after each commit has reached the file, with the file's path: what a kill at
+    // that moment would leave behind (tests copy the file there and check it). Empty: nothing.
+    std::function<void(const std::string& file)> afterCommit;
 
     Prefs();
     ~Prefs();
