@@ -5,8 +5,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "hub/GozAcmaKapama.h"
-#include "hub/Konusma.h"
+#include "frame/GozAcmaKapama.h"
+#include "frame/Konusma.h"
 
 using namespace engine;
 

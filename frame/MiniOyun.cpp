@@ -100,10 +100,13 @@ void MiniOyun::OyunBitti() {
     // Without an entered planet (a game opened straight from a test menu) there is no planet
     // to give the star to, and no key worth writing.
     bool gezegenVar = yonetim && !yonetim->girilengezegenadi.empty();
-    if (gezegenVar && !engine::prefs().has(prefs)) {
+    bool yeni = gezegenVar && !engine::prefs().has(prefs);
+    if (yeni) {
         yonetim->YildizVer(prefs);   // the star and its key in one commit
         tetikle(yildizAnimasyon, "yildizver");
     }
+    if (yeniYildiz) yeniYildiz->setActive(yeni);
+    if (kazanilmisYildiz) kazanilmisYildiz->setActive(gezegenVar && !yeni);
     if (Ui) Ui->hide();
     ekran::Yaz(ekran::GeciciAn);
     start(BitisEkraniniGoster());
@@ -166,7 +169,7 @@ void MiniOyun::GeriDugmesineBasildi() {
     kit::Ac(cikisPaneli, cikisMenusu);
     ekran::Yaz(ekran::OyunCikisEkran);
     bekleyenDonma_.stop();
-    bekleyenDonma_ = start(Pause());
+    if (cikistaDondur) bekleyenDonma_ = start(Pause());
 }
 
 void MiniOyun::Hayir() {
@@ -234,6 +237,10 @@ void MiniOyun::remap(const ObjectMap& m) {
     pauseMenusu = m(pauseMenusu);
     bittiPaneli = m(bittiPaneli);
     bittiMenusu = m(bittiMenusu);
+    yeniYildiz = m(yeniYildiz);
+    kazanilmisYildiz = m(kazanilmisYildiz);
+    yenidenPaneli = m(yenidenPaneli);
+    yenidenMenusu = m(yenidenMenusu);
     yildizAnimasyon = m(yildizAnimasyon);
     yagmur = m(yagmur);
     Ui = m(Ui);

@@ -35,6 +35,7 @@ public:
     float anlatBekleme = 0.5f;             // figure appears -> it starts talking
     float bitisBekleme = 2.f;              // goal -> finish panel
     float donmaBekleme = 0.3f;             // panel opens -> time stops
+    bool cikistaDondur = true;             // the exit confirmation freezes the game (0.3 s later)
 
     // --- narration ---
     std::string fullText;
@@ -58,6 +59,10 @@ public:
     engine::Object* pauseMenusu = nullptr;
     engine::Object* bittiPaneli = nullptr;
     engine::Object* bittiMenusu = nullptr;
+    engine::Object* yeniYildiz = nullptr;       // on the finish panel: the star won just now
+    engine::Object* kazanilmisYildiz = nullptr; // on the finish panel: the star was won before
+    engine::Object* yenidenPaneli = nullptr;   // the lose panel of games that can be lost
+    engine::Object* yenidenMenusu = nullptr;
     engine::Object* yildizAnimasyon = nullptr;
     engine::ParticleSystem* yagmur = nullptr;
 

@@ -1,59 +1,33 @@
 #include "frame/Paneller.h"
 
-#include <array>
 #include <map>
+#include <tuple>
 
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "frame/MiniOyun.h"
+#include "frame/MiniOyunTanimi.h"
+#include "frame/UiKit.h"
 
 using namespace engine;
 
 namespace {
-
-// What a mini-game manager does for each panel press.
-enum class Cagri { Yok, Evet, Zaman1OyunKapat, OyunKapat, Hayir, PauseKapat, YenidenOyna, TekrarDene };
-
-struct Satir {
-    // CikisTiklandi, IptalTiklandi, PauseKapat, PauseYenidenOyna, BittiEvet, KaybettinYenidenOyna
-    std::array<Cagri, 6> cagrilar;
-};
-
-using C = Cagri;
-// One row per manager; a manager that is not built yet simply has no object to be found on.
-const std::map<std::string, Satir>& tablo() {
-    static const std::map<std::string, Satir> t = {
-        {"AtestenKacmaOyunu", {{C::Zaman1OyunKapat, C::Hayir, C::PauseKapat, C::YenidenOyna, C::Evet, C::Yok}}},
-        {"GokTaslarindanKacmaOyunu", {{C::Zaman1OyunKapat, C::Hayir, C::PauseKapat, C::YenidenOyna, C::Evet, C::Yok}}},
-        {"FlappySpaceshipOyunu", {{C::Evet, C::Hayir, C::PauseKapat, C::YenidenOyna, C::OyunKapat, C::TekrarDene}}},
-        {"GezegeneIndirOyunu", {{C::Evet, C::Hayir, C::PauseKapat, C::YenidenOyna, C::Zaman1OyunKapat, C::TekrarDene}}},
-        {"GezegenKorumaOyunu", {{C::Evet, C::Hayir, C::PauseKapat, C::YenidenOyna, C::Evet, C::Yok}}},
-        {"TasToplamaOyunuKontrol", {{C::Evet, C::Hayir, C::Yok, C::Yok, C::Evet, C::TekrarDene}}},
-        {"BoyamaOyunuYonetim", {{C::OyunKapat, C::Hayir, C::Yok, C::Yok, C::Evet, C::Yok}}},
-        {"GiydirmeOyunYonetimi", {{C::Evet, C::Hayir, C::Yok, C::Yok, C::Evet, C::Yok}}},
-        {"HafizaOyunuYonetim", {{C::Evet, C::Hayir, C::Yok, C::Yok, C::Evet, C::Yok}}},
-        {"NoktaBirlestirmeOyunu", {{C::Evet, C::Hayir, C::Yok, C::Yok, C::Evet, C::Yok}}},
-        {"OgrenOyunuYonetim", {{C::Evet, C::Hayir, C::Yok, C::Yok, C::Evet, C::Yok}}},
-        {"YapBozOyunuYonetim", {{C::Evet, C::Hayir, C::Yok, C::Yok, C::Evet, C::Yok}}},
-    };
-    return t;
-}
 
 std::map<std::pair<std::string, PanelDugmesi>, PanelDagitimi::Islem>& kayitlar() {
     static std::map<std::pair<std::string, PanelDugmesi>, PanelDagitimi::Islem> k;
     return k;
 }
 
-bool cagir(MiniOyun& m, Cagri c) {
+bool cagir(MiniOyun& m, PanelCagrisi c) {
     switch (c) {
-        case Cagri::Yok: return false;
-        case Cagri::Evet: m.Evet(); return true;
-        case Cagri::Zaman1OyunKapat: engine::time().setScale(1); m.OyunKapat(); return true;
-        case Cagri::OyunKapat: m.OyunKapat(); return true;
-        case Cagri::Hayir: m.Hayir(); return true;
-        case Cagri::PauseKapat: m.PauseKapatDugmesineBasildi(); return true;
-        case Cagri::YenidenOyna: m.YenidenOynaDugmesineBasildi(); return true;
-        case Cagri::TekrarDene: m.TekararDeneDugmesineBasildi(); return true;
+        case PanelCagrisi::Yok: return false;
+        case PanelCagrisi::Evet: m.Evet(); return true;
+        case PanelCagrisi::Zaman1OyunKapat: engine::time().setScale(1); m.OyunKapat(); return true;
+        case PanelCagrisi::OyunKapat: m.OyunKapat(); return true;
+        case PanelCagrisi::Hayir: m.Hayir(); return true;
+        case PanelCagrisi::PauseKapat: m.PauseKapatDugmesineBasildi(); return true;
+        case PanelCagrisi::YenidenOyna: m.YenidenOynaDugmesineBasildi(); return true;
+        case PanelCagrisi::TekrarDene: m.TekararDeneDugmesineBasildi(); return true;
     }
     return false;
 }
@@ -74,9 +48,9 @@ bool PanelDagitimi::Gonder(Object* yonetim, PanelDugmesi dugme) {
         }
         auto* m = dynamic_cast<MiniOyun*>(comp.get());
         if (!m) continue;
-        auto t = tablo().find(tur);
-        if (t == tablo().end()) continue;
-        return cagir(*m, t->second.cagrilar[size_t(dugme)]);
+        const MiniOyunTanimi* t = MiniOyunlar::Bul(tur);
+        if (!t) continue;
+        return cagir(*m, t->paneller[size_t(dugme)]);
     }
     return false;
 }
@@ -87,6 +61,26 @@ void PausePaneli::PauseKapat() { PanelDagitimi::Gonder(yonetim, PanelDugmesi::Pa
 void PausePaneli::YenidenOyna() { PanelDagitimi::Gonder(yonetim, PanelDugmesi::PauseYenidenOyna); }
 void OyunBittiPaneli::Evet() { PanelDagitimi::Gonder(yonetim, PanelDugmesi::BittiEvet); }
 void YenidenOynaPaneli::YenidenOyna() { PanelDagitimi::Gonder(yonetim, PanelDugmesi::KaybettinYenidenOyna); }
+
+// --- the exit confirmation ---
+
+CikisOnayi CikisOnayiKur(Object* parent, const std::string& panelAdi, const std::string& kutuAdi, Object* yonetim,
+                         bool bileseniKutuya) {
+    kit::Overlay ov = kit::OverlayPanel(parent, panelAdi, kutuAdi, "Oyundan çıkmak istiyor musun?", {1000, 620});
+    ov.baslik->fontSize = 56;   // the question on one line
+    auto& cp = (bileseniKutuya ? ov.kutu : ov.panel)->add<CikisPaneli>();
+    cp.yonetim = yonetim;
+    CikisPaneli* p = &cp;
+    kit::Dugme(ov.kutu, "IptalTiklandi", "art/ui/oynat.svg", ui::UiRect({-210, -50}, {180, 180}),
+               [p] { p->IptalTiklandi(); });
+    kit::Dugme(ov.kutu, "CikisTiklandi", "art/ui/cikis.svg", ui::UiRect({210, -50}, {180, 180}),
+               [p] { p->CikisTiklandi(); });
+    for (auto [ad, yazi, x] : {std::tuple{"kalYazi", "Oynamaya devam", -210.f}, std::tuple{"cikYazi", "Çık", 210.f}}) {
+        ui::Text* t = kit::Yazi(ov.kutu, ad, yazi, ui::UiRect({x, -190}, {400, 70}), 40);
+        t->wrap = false;
+    }
+    return {ov.panel, ov.kutu, p};
+}
 
 // --- the toast ---
 

@@ -34,6 +34,17 @@ struct PanelDagitimi {
     static bool Gonder(engine::Object* yonetim, PanelDugmesi dugme);
 };
 
+// The one exit confirmation of the game (menu and mini-games alike): the question, a play
+// button "Oynamaya devam" to stay and a door "Çık" to leave, each label on one line. The
+// CikisPaneli goes on `panelBilesenYeri` (the menu keeps it on the box, the games on the panel).
+struct CikisOnayi {
+    engine::Object* panel = nullptr;
+    engine::Object* kutu = nullptr;
+    class CikisPaneli* bilesen = nullptr;
+};
+CikisOnayi CikisOnayiKur(engine::Object* parent, const std::string& panelAdi, const std::string& kutuAdi,
+                         engine::Object* yonetim, bool bileseniKutuya = false);
+
 class CikisPaneli : public engine::Comp<CikisPaneli> {
 public:
     engine::Object* yonetim = nullptr;

@@ -12,6 +12,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
+#include "engine/core/TextTable.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -256,12 +257,9 @@ std::vector<std::string> galeriSesleri() {
         if (e.path().extension() == ".tsv") tsvs.push_back(e.path());
     std::sort(tsvs.begin(), tsvs.end());
     for (auto& p : tsvs) {
-        std::ifstream in(p);
-        for (std::string l; std::getline(in, l);) {
-            if (l.empty() || l[0] == '#') continue;
-            auto tab = l.find('\t');
-            if (tab != std::string::npos && tab > 0) out.push_back("voice/" + l.substr(0, tab) + ".wav");
-        }
+        std::ifstream in(p, std::ios::binary);
+        std::string icerik((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (auto& r : parseTextTable(icerik).rows) out.push_back("voice/" + r.key + ".wav");
     }
     return out;
 }

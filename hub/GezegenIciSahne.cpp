@@ -15,6 +15,7 @@
 #include "frame/UiKit.h"
 #include "hub/Gezegen.h"
 #include "hub/GezegenIciYonetim.h"
+#include "frame/MiniOyunTanimi.h"
 #include "hub/GezegenOyunlari.h"
 #include "hub/GezegenPaneliYildiz.h"
 #include "hub/HubParcalari.h"
@@ -135,7 +136,8 @@ Object* OyunDugmesi(Object* grup, const std::string& sahne, GezegenIciYonetim* y
                            [y, sahne] { y->OyunuAc(sahne); });
     Object* ikon = World::create("ikon", d);
     ikon->add<ui::UiRect>(ui::UiRect({0, 0}, {180, 180}));
-    auto& img = ikon->add<ui::Image>(Sprite{"art/icons/" + sahne + ".svg"});
+    const MiniOyunTanimi* t = MiniOyunlar::Bul(sahne);
+    auto& img = ikon->add<ui::Image>(Sprite{t ? t->ikon : "art/icons/" + sahne + ".svg"});
     img.preserveAspect = true;
     img.raycastTarget = false;
     return d;
@@ -156,7 +158,7 @@ void buildGezegenIci(Scene&) {
     // The row has a slot for every star the entered planet can earn.
     int slotSayisi = kEnFazlaYildiz;
     if (auto* oy = OyunYonetimi::Bul())
-        if (auto g = GezegenBul(Kirp(oy->girilengezegenadi))) slotSayisi = KazanilabilirYildiz(*g);
+        if (auto g = GezegenBul(Kirp(oy->girilengezegenadi))) slotSayisi = YildizSlotSayisi(*g);
     y.yildizlar = YildizSirasi(slotSayisi);
     y.yildizpatlama = YildizPatlamasi();
 
@@ -262,7 +264,12 @@ void buildGezegenIci(Scene&) {
     player->add<ui::UiRect>().fill();
     player->add<ui::RawImage>().raycastTarget = false;
     y.player = &player->add<VideoPlayer>();
-    y.player->setClip("film/madalya.webm");
+    // One medal film per planet, showing that planet's own medal.
+    std::string filmDosyasi = "film/madalya_yildizlar.webm";
+    if (auto* oy = OyunYonetimi::Bul())
+        if (auto g = GezegenBul(Kirp(oy->girilengezegenadi)))
+            filmDosyasi = std::string("film/madalya_") + GezegenDosyaAdi(*g) + ".webm";
+    y.player->setClip(filmDosyasi);
     y.filmPanel = film;
     film->hide();
 }

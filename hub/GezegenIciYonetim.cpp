@@ -1,5 +1,7 @@
 #include "hub/GezegenIciYonetim.h"
 
+#include "frame/MiniOyunTanimi.h"
+
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "frame/Daktilo.h"
+#include "frame/MiniOyunTanimi.h"
 #include "hub/Gezegen.h"
 #include "hub/GezegenPaneliYildiz.h"
 #include "hub/Madalyon.h"
@@ -118,13 +121,13 @@ void GezegenIciYonetim::Started() {
     }
 }
 
-// Only the games whose scenes are in the game are shown; the others appear by themselves once
-// their scenes are added. The shown ones are spread evenly across the panel.
+// Only the registered mini-games are shown; the others appear by themselves once their folder
+// registers them. The shown ones are spread evenly across the panel.
 void GezegenIciYonetim::OyunDugmeleriniDiz(Object* grup) {
     std::vector<Object*> gorunen;
     for (Object* d : grup->children()) {
         std::string sahne = DugmeninSahnesi(*d);
-        bool var = !sahne.empty() && SceneManager::exists(sahne);
+        bool var = MiniOyunlar::Bul(sahne) && SceneManager::exists(sahne);
         d->setActive(var);
         if (var) gorunen.push_back(d);
     }
@@ -135,12 +138,22 @@ void GezegenIciYonetim::OyunDugmeleriniDiz(Object* grup) {
 }
 
 void GezegenIciYonetim::Update() {
+    const bool degisiyor = sahneYukleme && sahneYukleme->degisiyor();
+    // A back key taken while the overlay of our arrival still fades out is carried out as soon
+    // as it has gone, if the main view is still what stands in front.
+    if (bekleyenGeri_ && !degisiyor) {
+        bekleyenGeri_ = false;
+        if (ekran::Oku() == ekran::GezegenEkran) GezegenKapat();
+        return;
+    }
     if (!input().backPressed()) return;
     const std::string durum = ekran::Oku();
-    if (durum == ekran::GezegenEkran)
-        GezegenKapat();
-    else if (durum == ekran::OyunlarEkran)
+    if (durum == ekran::GezegenEkran) {
+        if (degisiyor) bekleyenGeri_ = true;
+        else GezegenKapat();
+    } else if (durum == ekran::OyunlarEkran) {
         OyunlarPaneliniKapat();
+    }
 }
 
 void GezegenIciYonetim::YildizlariDoldur(int adet) {
@@ -268,15 +281,16 @@ void GezegenIciYonetim::OyunlarPaneliniAc() {
     ekran::Yaz(ekran::OyunlarEkran);
 }
 
-// With the narrator still talking behind the panel, the narration is what is in front again,
-// and the narrator button waits until it has finished.
+// The main view is in front again, also while the narrator still talks: the back key leaves
+// the hub at once (the narration goes with the scene), and the narrator button is back
+// (a tap on it while the narrator talks changes nothing).
 void GezegenIciYonetim::OyunlarPaneliniKapat() {
     if (oyunlarMenusu)
         if (auto* a = oyunlarMenusu->get<Animator>()) a->setBool("Acil", false);
     if (oyunlarPaneli) oyunlarPaneli->hide();
     if (sesYonetim) sesYonetim->EfektSesCal(panelKapanSes, panelSesSeviyesi);
-    if (anlaticiPofitoDugme) anlaticiPofitoDugme->tiklanabilir = !anlatiyor_;
-    ekran::Yaz(anlatiyor_ ? ekran::PofitoAnlatiyor : ekran::GezegenEkran);
+    if (anlaticiPofitoDugme) anlaticiPofitoDugme->tiklanabilir = true;
+    ekran::Yaz(ekran::GezegenEkran);
 }
 
 void GezegenIciYonetim::PofitoTiklandi() {

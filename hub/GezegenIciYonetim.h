@@ -102,5 +102,6 @@ private:
     bool anlatiyor_ = false;
     bool filmde_ = false;
     bool yildizGosteriliyor_ = false;   // between the start with a new star and Patlat
+    bool bekleyenGeri_ = false;         // a back key waiting for the arrival's overlay to go
     engine::SequenceHandle anlatim_;
 };

@@ -1,13 +1,17 @@
 #include "hub/GezegenOyunlari.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
+
+#include "frame/MiniOyunTanimi.h"
 
 namespace {
 // Chosen for what each place is like: landing and rock collecting where there is ground to
 // stand on, fire where it is hot, meteors and defence near Earth and the ringed planets, the
 // dot game (constellations) for the stars. Colouring, learn, memory and jigsaw fit everywhere.
-const std::array<std::vector<std::string>, 12> tablo = {{
+std::array<std::vector<std::string>, 12>& tablo() {
+    static std::array<std::vector<std::string>, 12> t = {{
     /* AY */ {"GezegeneIndirOyunu", "TasToplamaOyunuKontrol", "BoyamaOyunuYonetim", "OgrenOyunuYonetim",
               "HafizaOyunuYonetim", "YapBozOyunuYonetim"},
     /* DÜNYA */ {"GezegenKorumaOyunu", "GokTaslarindanKacmaOyunu", "GiydirmeOyunYonetimi",
@@ -32,26 +36,32 @@ const std::array<std::vector<std::string>, 12> tablo = {{
                  "HafizaOyunuYonetim", "YapBozOyunuYonetim"},
     /* YILDIZLAR */ {"NoktaBirlestirmeOyunu", "FlappySpaceshipOyunu", "GiydirmeOyunYonetimi",
                      "BoyamaOyunuYonetim", "OgrenOyunuYonetim", "HafizaOyunuYonetim", "YapBozOyunuYonetim"},
-}};
+    }};
+    return t;
+}
 }  // namespace
 
-const std::vector<std::string>& GezegenOyunlari(gezegenisimleri gezegen) { return tablo[size_t(gezegen)]; }
+const std::vector<std::string>& GezegenOyunlari(gezegenisimleri gezegen) { return tablo()[size_t(gezegen)]; }
 
-std::string OyunKategorisi(const std::string& s) {
-    if (s == "AtestenKacmaOyunu" || s == "GokTaslarindanKacmaOyunu" || s == "FlappySpaceshipOyunu" ||
-        s == "GezegeneIndirOyunu" || s == "GezegenKorumaOyunu" || s == "GiydirmeOyunYonetimi" ||
-        s == "NoktaBirlestirmeOyunu")
-        return tercih::Oyunlar;
-    if (s == "BoyamaOyunuYonetim") return tercih::BoyamaOyunu;
-    if (s == "TasToplamaOyunuKontrol") return tercih::TasToplamaOyunu;
-    if (s == "OgrenOyunuYonetim") return tercih::OgrenOyunu;
-    if (s == "YapBozOyunuYonetim") return tercih::DinleVideo;
-    if (s == "HafizaOyunuYonetim") return tercih::SoyleVideo;
-    return {};
+void OyunTablosunaEkle(gezegenisimleri gezegen, const std::string& sahneAdi) {
+    tablo()[size_t(gezegen)].push_back(sahneAdi);
+}
+
+void OyunTablosundanCikar(gezegenisimleri gezegen, const std::string& sahneAdi) {
+    auto& v = tablo()[size_t(gezegen)];
+    std::erase(v, sahneAdi);
+}
+
+std::string OyunKategorisi(const std::string& sahneAdi) {
+    const MiniOyunTanimi* t = MiniOyunlar::Bul(sahneAdi);
+    return t ? t->kategori : std::string();
 }
 
 int KazanilabilirYildiz(gezegenisimleri gezegen) {
     std::set<std::string> kategoriler;
-    for (const auto& oyun : GezegenOyunlari(gezegen)) kategoriler.insert(OyunKategorisi(oyun));
+    for (const auto& oyun : GezegenOyunlari(gezegen))
+        if (auto k = OyunKategorisi(oyun); !k.empty()) kategoriler.insert(k);
     return int(kategoriler.size());
 }
+
+int YildizSlotSayisi(gezegenisimleri gezegen) { return std::max(kMadalyaYildizi, KazanilabilirYildiz(gezegen)); }

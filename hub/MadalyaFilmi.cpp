@@ -10,7 +10,10 @@
 #include "engine/ui/Image.h"
 #include "frame/AnlaticiFigur.h"
 #include "frame/UiKit.h"
+#include "hub/Gezegen.h"
 #include "hub/HubParcalari.h"
+#include "shell/KaliciServisler.h"
+#include "shell/OyunYonetimi.h"
 
 using namespace engine;
 
@@ -51,7 +54,20 @@ ParticleSystem& Konfeti(Object* o, const std::string& resim, Vec2 yer, float yon
     return p;
 }
 
+// The entered planet's own medal: read when the film starts, so the film tool can enter the
+// planet after the scene is built (one film per planet).
+class FilmMadalyasi : public Comp<FilmMadalyasi> {
+public:
+    void Started() override {
+        auto* oy = OyunYonetimi::Bul();
+        auto g = oy ? GezegenBul(Kirp(oy->girilengezegenadi)) : std::nullopt;
+        if (auto* r = object().get<SpriteRenderer>(); r && g)
+            r->picture = Sprite{std::string("art/medals/madalyon_") + GezegenDosyaAdi(*g) + ".svg"};
+    }
+};
+
 void buildMadalyaFilmi(Scene&) {
+    if (!OyunYonetimi::Bul()) KaliciServisleriKur();   // the film tool opens the set on its own
     World::create("Kamera")->add<Camera>().halfHeight = 5.4f;
 
     Object* uzay = World::create("arkaPlan");
@@ -78,6 +94,7 @@ void buildMadalyaFilmi(Scene&) {
     Object* madalya = World::create("madalya");
     madalya->localPosition = {1.2f, -0.2f, 0};
     auto& ms = madalya->add<SpriteRenderer>(Sprite{"art/medals/madalyon_yildizlar.svg"});
+    madalya->add<FilmMadalyasi>();
     ms.size = {4.6f, 4.6f};
     madalya->add<Animator>("madalya_film");
 

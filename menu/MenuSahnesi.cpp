@@ -25,12 +25,13 @@
 #include "hub/Madalyon.h"
 #include "hub/Pofito.h"
 #include "menu/El.h"
-#include "menu/Eslestir.h"
+#include "frame/Eslestir.h"
 #include "menu/GezegenIsimleri.h"
 #include "menu/GezegenleriKaydir.h"
 #include "menu/MenuGezegen.h"
 #include "menu/MenuSahnesi.h"
 #include "menu/MenuYonetimi.h"
+#include "shell/OyunYonetimi.h"
 #include "menu/Spinner.h"
 #include "menu/SurukleBirak.h"
 #include "shell/KaliciServisler.h"
@@ -311,7 +312,7 @@ void internetKur(Object* ui, MenuYonetimi* m) {
     kit::Overlay ov = kit::OverlayPanel(ui, "internetPanel", "internetMenusu", "İnternet yok", {760, 430},
                                         "art/ui/panel_kucuk.svg");
     ov.baslik->object().get<ui::UiRect>()->anchoredPosition = {0, 125};
-    kit::Yazi(ov.kutu, "internetYazi", "Şarkıyı izlemek için internete bağlanmak gerek.",
+    kit::Yazi(ov.kutu, "internetYazi", "Şarkıyı izlemek için internete bağlanman gerekiyor.",
               ui::UiRect({0, 5}, {620, 130}), 40);
     dugme(ov.kutu, "InternetPaneliniKapat", "art/ui/evet.svg", ui::UiRect({0, -140}, {120, 120}),
           [m] { m->InternetPaneliniKapat(); });
@@ -320,14 +321,7 @@ void internetKur(Object* ui, MenuYonetimi* m) {
 }
 
 void cikisKur(Object* ui, MenuYonetimi* m) {
-    kit::Overlay ov = kit::OverlayPanel(ui, "cikisPanel", "cikisMenusu", "Oyundan çıkmak istiyor musun?");
-    auto& cp = ov.kutu->add<CikisPaneli>();
-    cp.yonetim = &m->object();
-    CikisPaneli* p = &cp;
-    dugme(ov.kutu, "IptalTiklandi", "art/ui/oynat.svg", ui::UiRect({-190, -70}, {170, 170}), [p] { p->IptalTiklandi(); });
-    dugme(ov.kutu, "CikisTiklandi", "art/ui/cikis.svg", ui::UiRect({190, -70}, {170, 170}), [p] { p->CikisTiklandi(); });
-    kit::Yazi(ov.kutu, "kalYazi", "Oynamaya devam", ui::UiRect({-190, -200}, {360, 60}), 40);
-    kit::Yazi(ov.kutu, "cikYazi", "Çık", ui::UiRect({190, -200}, {360, 60}), 40);
+    CikisOnayi ov = CikisOnayiKur(ui, "cikisPanel", "cikisMenusu", &m->object(), true);
     m->cikisPanel = ov.panel;
     m->cikisMenusu = ov.kutu;
 }
@@ -381,6 +375,7 @@ void gelistiriciSeridiKur(Object* ui) {
 }
 
 void buildMenu(Scene&) {
+    if (!OyunYonetimi::Bul()) MenuYonetimi::TercihleriSilinecekseSil();   // the run starts here
     KaliciServisleriKur();
     MenuPanelleriniKaydet();
 

@@ -52,8 +52,15 @@ void MenuYonetimi::remap(const ObjectMap& m) {
     videoResmi = m(videoResmi);
 }
 
+// The clean-start switch erases the store as a run starts, before the services are made: the
+// sound manager then finds no settings and stores its first-run ones, so every start is
+// exactly a first run. A return to the menu within the run keeps what the run has earned
+// (a star or a medal just won among it).
+void MenuYonetimi::TercihleriSilinecekseSil() {
+    if (settings().getBool("tercihleriSil", false)) prefs().clear();
+}
+
 void MenuYonetimi::Created() {
-    if (tercihleriSil) prefs().clear();
     if (!prefs().has(tercih::GezegenSiraNo)) prefs().setInt(tercih::GezegenSiraNo, 0);
 }
 

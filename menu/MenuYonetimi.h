@@ -58,6 +58,8 @@ public:
     std::function<void()> IzinIptalTiklandi;
 
     MenuYonetimi();
+    // The clean start (`tercihleriSil`): called by the menu's builder when a run starts.
+    static void TercihleriSilinecekseSil();
 
     void Created() override;
     void Started() override;

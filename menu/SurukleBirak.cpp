@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "frame/hareket/HedefiTakipEt.h"
 #include "hub/Pofito.h"
-#include "menu/Eslestir.h"
+#include "frame/Eslestir.h"
 #include "menu/MenuGezegen.h"
 #include "menu/MenuYonetimi.h"
 #include "shell/Sabitler.h"
@@ -72,7 +72,10 @@ void SurukleBirak::EkranaDokunuldu(engine::Vec2 pos) {
     }
     if (!suruklemeBasladi) return;
 
-    if (isaret->nesneTuru == NesneTip::HEDEF && !eslesme) {
+    // Also straight from one planet onto the next: the one left behind lets go.
+    if (isaret->nesneTuru == NesneTip::HEDEF && (!eslesme || hit.object != eslesenNesne)) {
+        if (eslesenNesne)
+            if (auto* g = eslesenNesne->get<MenuGezegen>()) g->Eslesmedi();
         eslesenNesne = hit.object;
         if (auto* g = eslesenNesne->get<MenuGezegen>()) g->Eslesti();
         eslesme = true;

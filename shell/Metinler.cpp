@@ -1,12 +1,15 @@
 #include "shell/Metinler.h"
 
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <unordered_map>
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextTable.h"
 
 namespace metin {
 namespace {
@@ -19,35 +22,19 @@ std::map<std::string, Tablo>& onbellek() {
 }
 
 Tablo yukle(const std::string& dosya) {
+    Tablo t;
     const std::string goreli = "texts/" + dosya + ".tsv";
     std::ifstream f(engine::assetPath(goreli), std::ios::binary);
     if (!f) {
         engine::logLine("missing texts file " + goreli);
-        return {};
+        return t;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return Ayristir(ss.str());
+    std::string icerik((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    for (auto& satir : engine::parseTextTable(icerik).rows) t.emplace(satir.key, satir.text);
+    return t;
 }
 
 }  // namespace
-
-std::unordered_map<std::string, std::string> Ayristir(const std::string& metin) {
-    Tablo t;
-    std::istringstream in(metin);
-    std::string s;
-    bool ilk = true;
-    while (std::getline(in, s)) {
-        if (!s.empty() && s.back() == '\r') s.pop_back();
-        if (ilk && s.rfind("\xEF\xBB\xBF", 0) == 0) s.erase(0, 3);
-        ilk = false;
-        if (s.empty() || s[0] == '#') continue;
-        auto tab = s.find('\t');
-        if (tab == std::string::npos || tab == 0) continue;
-        t.emplace(s.substr(0, tab), s.substr(tab + 1));   // the first line of a key wins
-    }
-    return t;
-}
 
 std::string Metin(const std::string& dosya, const std::string& anahtar) {
     auto& o = onbellek();
@@ -58,6 +45,14 @@ std::string Metin(const std::string& dosya, const std::string& anahtar) {
 }
 
 std::string SesDosyasi(const std::string& anahtar) { return "voice/" + anahtar + ".wav"; }
+
+std::string BuyukHarf(const std::string& utf8) {
+    icu::UnicodeString u = icu::UnicodeString::fromUTF8(utf8);
+    u.toUpper(icu::Locale("tr", "TR"));
+    std::string out;
+    u.toUTF8String(out);
+    return out;
+}
 
 void Unut() { onbellek().clear(); }
 

@@ -3,7 +3,6 @@
 // The same string is shown on screen and spoken: its voice clip is voice/<key>.wav, made from
 // it at build time.
 #include <string>
-#include <unordered_map>
 
 namespace metin {
 
@@ -11,12 +10,11 @@ namespace metin {
 // Each file is read once and kept; a missing file gives one stderr line naming it.
 std::string Metin(const std::string& dosya, const std::string& anahtar);
 
-// The key -> text table of a texts file's contents (a leading byte-order mark, CR line ends,
-// comments, lines without a key and later lines of a key are passed over).
-std::unordered_map<std::string, std::string> Ayristir(const std::string& metin);
-
 // The voice clip of a text key, as an asset path ("voice/GezegenIci.wav").
 std::string SesDosyasi(const std::string& anahtar);
+
+// Turkish capitals (i -> İ, ı -> I), by ICU's Turkish rules.
+std::string BuyukHarf(const std::string& utf8);
 
 // Forgets the cached files (tests that write their own texts).
 void Unut();

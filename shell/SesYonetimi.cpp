@@ -114,10 +114,12 @@ void SesYonetimi::MotorSesCal(Kaynak* kaynak, const Clip& ses, float sesdegeri) 
 void SesYonetimi::MotorSesi(const std::string& durum) {
     if (!aktifkaynak) return;
     float v = aktifkaynak->volume();
+    // Called once a frame: 0.04 per 1/60 s of game time, so the hum swells as fast at any frame rate.
+    const float adim = 0.04f * engine::time().delta() * 60.f;
     if (durum == "Arttır") {
-        if (v < aktifdeger) aktifkaynak->setVolume(v + 0.04f);
+        if (v < aktifdeger) aktifkaynak->setVolume(v + adim);
     } else if (durum == "Azalt") {
-        if (v > 0.f) aktifkaynak->setVolume(std::max(0.f, v - 0.04f));
+        if (v > 0.f) aktifkaynak->setVolume(std::max(0.f, v - adim));
     }
 }
 

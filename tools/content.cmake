@@ -85,7 +85,8 @@ else()
     add_custom_command(
       OUTPUT ${_outs}
       COMMAND ${_voice_tool} ${_tsv} ${POFITO_GENERATED_DIR}/voice ${_stamp} ${POFITO_ESPEAK}
-      DEPENDS ${_voice_tool} ${_tsv}
+              ${CMAKE_SOURCE_DIR}/tools/voice/soylenis.tsv
+      DEPENDS ${_voice_tool} ${_tsv} ${CMAKE_SOURCE_DIR}/tools/voice/soylenis.tsv
       COMMENT "Voicing texts/${_name}.tsv"
       VERBATIM)
     list(APPEND _voice_done ${_outs})

@@ -1,4 +1,5 @@
 #include "engine/automation/Describe.h"
+#include "engine/automation/Json.h"
 
 #include <cstdio>
 
@@ -14,15 +15,7 @@
 namespace engine::automation {
 
 namespace {
-std::string quoted(const std::string& s) {
-    std::string o = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\') o += '\\';
-        if (c == '\n') { o += "\\n"; continue; }
-        o += c;
-    }
-    return o + "\"";
-}
+std::string quoted(const std::string& s) { return jsonString(s); }
 std::string num(double v) {
     char b[32];
     std::snprintf(b, sizeof b, "%.6g", v);

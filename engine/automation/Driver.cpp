@@ -1,4 +1,5 @@
 #include "engine/automation/Driver.h"
+#include "engine/automation/Json.h"
 
 #include <SDL2/SDL.h>
 
@@ -52,16 +53,6 @@ bool parsePair(const std::string& s, float& a, float& b) {
     } catch (...) {
         return false;
     }
-}
-std::string jsonEscape(const std::string& s) {
-    std::string o;
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') { o += '\\'; o += char(c); }
-        else if (c == '\n') o += "\\n";
-        else if (c < 0x20) { char b[8]; std::snprintf(b, sizeof b, "\\u%04x", c); o += b; }
-        else o += char(c);
-    }
-    return o;
 }
 bool writeFile(const std::string& path, const std::string& text) {
     std::error_code ec;
@@ -269,7 +260,7 @@ static std::string prefText(const std::string& key) {
         case Prefs::Type::None: return "absent";
         case Prefs::Type::Int: return std::to_string(prefs().getInt(key)) + " (int)";
         case Prefs::Type::Float: return fmtFloat(prefs().getFloat(key)) + " (float)";
-        case Prefs::Type::String: return "\"" + prefs().getString(key) + "\" (string)";
+        case Prefs::Type::String: return jsonString(prefs().getString(key)) + " (string)";
     }
     return "?";
 }
@@ -382,15 +373,15 @@ std::string Driver::sceneJson() const {
             first = false;
             Vec3 p = o.position();
             Vec3 sc = o.lossyScale();
-            js << "  {\"name\": \"" << jsonEscape(o.name) << "\", \"scene\": \"" << jsonEscape(s->name())
-               << "\", \"active\": " << (o.activeInHierarchy() ? "true" : "false") << ", \"tag\": \"" << jsonEscape(o.tag)
-               << "\", \"position\": [" << fmtFloat(p.x) << ", " << fmtFloat(p.y) << ", " << fmtFloat(p.z)
+            js << "  {\"name\": " << jsonString(o.name) << ", \"scene\": " << jsonString(s->name())
+               << ", \"active\": " << (o.activeInHierarchy() ? "true" : "false") << ", \"tag\": " << jsonString(o.tag)
+               << ", \"position\": [" << fmtFloat(p.x) << ", " << fmtFloat(p.y) << ", " << fmtFloat(p.z)
                << "], \"rotation\": " << fmtFloat(o.rotation()) << ", \"scale\": [" << fmtFloat(sc.x) << ", "
                << fmtFloat(sc.y) << ", " << fmtFloat(sc.z) << "], \"components\": [";
             for (size_t i = 0; i < o.components().size(); ++i)
-                js << (i ? ", " : "") << "\"" << jsonEscape(o.components()[i]->kind()) << "\"";
+                js << (i ? ", " : "") << jsonString(o.components()[i]->kind());
             js << "]";
-            for (auto& [k, v] : describe(o)) js << ", \"" << jsonEscape(k) << "\": " << v;
+            for (auto& [k, v] : describe(o)) js << ", " << jsonString(k) << ": " << v;
             js << "}";
         });
     }
@@ -409,11 +400,11 @@ std::string Driver::prefsJson() const {
     auto keys = prefs().keys();
     for (size_t i = 0; i < keys.size(); ++i) {
         const std::string& k = keys[i];
-        js << "  \"" << jsonEscape(k) << "\": ";
+        js << "  " << jsonString(k) << ": ";
         switch (prefs().typeOf(k)) {
             case Prefs::Type::Int: js << prefs().getInt(k); break;
             case Prefs::Type::Float: js << fmtFloat(prefs().getFloat(k)); break;
-            default: js << "\"" << jsonEscape(prefs().getString(k)) << "\""; break;
+            default: js << jsonString(prefs().getString(k)); break;
         }
         js << (i + 1 < keys.size() ? ",\n" : "\n");
     }

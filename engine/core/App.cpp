@@ -75,40 +75,47 @@ void App::shutdown() {
 
 void App::pumpEvents() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT: quit(); break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) input().pointerDown({float(e.button.x), float(e.button.y)}, 0);
-                if (e.button.button == SDL_BUTTON_X1) input().backKey();
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT) input().pointerUp(0);
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.state & SDL_BUTTON_LMASK) input().pointerMove({float(e.motion.x), float(e.motion.y)}, 0);
-                break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                int w = cfg_.width, h = cfg_.height;
-                if (SDL_Window* win = SDL_GetWindowFromID(e.tfinger.windowID)) SDL_GetWindowSize(win, &w, &h);
-                Vec2 p{e.tfinger.x * w, e.tfinger.y * h};
-                int id = int(e.tfinger.fingerId % 1000) + 1;
-                if (e.type == SDL_FINGERDOWN) input().pointerDown(p, id);
-                else if (e.type == SDL_FINGERMOTION) input().pointerMove(p, id);
-                else input().pointerUp(id);
-                break;
-            }
-            case SDL_KEYDOWN:
-                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) input().backKey();
-                break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input().setFocus(false);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input().setFocus(true);
-                break;
-            default: break;
+    while (SDL_PollEvent(&e)) handleEvent(e);
+}
+
+// SDL also reports every touch as a mouse event from SDL_TOUCH_MOUSEID; the finger events
+// already carry it, so those mouse events are dropped (or each tap would count twice).
+void App::handleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: quit(); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            if (e.button.button == SDL_BUTTON_LEFT) input().pointerDown({float(e.button.x), float(e.button.y)}, 0);
+            if (e.button.button == SDL_BUTTON_X1) input().backKey();
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            if (e.button.button == SDL_BUTTON_LEFT) input().pointerUp(0);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            if (e.motion.state & SDL_BUTTON_LMASK) input().pointerMove({float(e.motion.x), float(e.motion.y)}, 0);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int w = cfg_.width, h = cfg_.height;
+            if (SDL_Window* win = SDL_GetWindowFromID(e.tfinger.windowID)) SDL_GetWindowSize(win, &w, &h);
+            Vec2 p{e.tfinger.x * w, e.tfinger.y * h};
+            int id = int(e.tfinger.fingerId % 1000) + 1;
+            if (e.type == SDL_FINGERDOWN) input().pointerDown(p, id);
+            else if (e.type == SDL_FINGERMOTION) input().pointerMove(p, id);
+            else input().pointerUp(id);
+            break;
         }
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) input().backKey();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input().setFocus(false);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input().setFocus(true);
+            break;
+        default: break;
     }
 }
 
@@ -192,9 +199,18 @@ void App::run() {
 
 // --- assets ---
 
+// Content is looked for, in order: POFITO_CONTENT; the installed share folder beside the program
+// (<prefix>/bin/pofito -> <prefix>/share/pofito-gezegenler, which holds both the authored and the
+// generated content); the build tree a developer built in.
 static std::vector<std::string> assetRoots() {
     std::vector<std::string> roots;
-    if (const char* env = std::getenv("POFITO_CONTENT")) roots.push_back(env);
+    if (const char* env = std::getenv("POFITO_CONTENT"); env && *env) roots.push_back(env);
+    if (char* base = SDL_GetBasePath()) {
+        std::filesystem::path share = std::filesystem::path(base) / ".." / "share" / "pofito-gezegenler";
+        SDL_free(base);
+        std::error_code ec;
+        if (std::filesystem::is_directory(share, ec)) roots.push_back(std::filesystem::weakly_canonical(share, ec).string());
+    }
     roots.push_back(POFITO_GENERATED_DIR);
     roots.push_back(POFITO_CONTENT_DIR);
     return roots;

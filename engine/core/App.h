@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+union SDL_Event;
+
 namespace engine {
 
 class Object;
@@ -80,6 +82,9 @@ public:
 
     // Called once per frame between frames (scripts, tests); may inject input.
     std::function<void()> beforeFrameHook;
+
+    // One platform event into input, focus and quit (the windowed pump calls it for each).
+    void handleEvent(const SDL_Event& e);
 
 private:
     void pumpEvents();

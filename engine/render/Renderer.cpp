@@ -233,6 +233,25 @@ namespace {
 // One run of a wrapped picture coordinate: quad fraction [s0,s1] shows texture [t0,t1].
 struct Run { float s0, s1, t0, t1; };
 
+// Cuts every run into pieces at most `maxPixels` long on screen (`pixels` is the length of the
+// whole quad side). SDL's software renderer overflows inside one turned textured triangle that
+// is both large on screen and cut from a large texture (SDL 2.26: pixels read from the wrong
+// place, or a crash); small pieces keep every triangle well inside its limits.
+void splitLong(std::vector<Run>& runs, float pixels, float maxPixels) {
+    static std::vector<Run> out;
+    out.clear();
+    for (const Run& r : runs) {
+        int n = std::max(1, int(std::ceil(std::fabs(r.s1 - r.s0) * pixels / maxPixels)));
+        n = std::min(n, 64);
+        for (int i = 0; i < n; ++i) {
+            float a = float(i) / float(n), b = float(i + 1) / float(n);
+            out.push_back({r.s0 + (r.s1 - r.s0) * a, r.s0 + (r.s1 - r.s0) * b, r.t0 + (r.t1 - r.t0) * a,
+                           r.t0 + (r.t1 - r.t0) * b});
+        }
+    }
+    runs.swap(out);
+}
+
 void splitRuns(float a0, float a1, std::vector<Run>& out) {
     out.clear();
     if (a0 == a1) return;
@@ -259,6 +278,12 @@ void Renderer::drawSprite(const Sprite& s, const Vec2 c[4], Color tint, Vec2 uvM
     static std::vector<Run> ru, rv;
     splitRuns(uvMin.x, uvMax.x, ru);
     splitRuns(uvMin.y, uvMax.y, rv);
+    // Only a turned quad goes through the software renderer's triangle filler (an upright one is
+    // copied as a rectangle); pieces there would only add seams.
+    constexpr float kParca = 256.f;
+    const bool dondurulmus = std::fabs(ex.y) > 0.5f || std::fabs(ey.x) > 0.5f;
+    if (dondurulmus && ex.length() > kParca) splitLong(ru, ex.length(), kParca);
+    if (dondurulmus && ey.length() > kParca) splitLong(rv, ey.length(), kParca);
     SDL_Color col = toSdl(tint);
     auto& verts = impl_->scratchVerts;
     auto& idx = impl_->scratchIdx;
@@ -336,7 +361,7 @@ SDL_Texture* Renderer::softDot() {
 // --- text ---
 
 TTF_Font* Renderer::Impl::font(const std::string& path, int px, int outline) {
-    std::string file = path.empty() ? std::string(kDefaultFont) : resolve(path);
+    std::string file = resolve(path.empty() ? std::string(kDefaultFont) : path);
     std::string key = file + '|' + std::to_string(px) + '|' + std::to_string(outline);
     auto it = fonts.find(key);
     if (it != fonts.end()) return it->second;

@@ -14,7 +14,8 @@
 
 namespace engine {
 
-inline constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+// The game's rounded font ships with the content (Comfortaa, under the SIL Open Font License).
+inline constexpr const char* kDefaultFont = "fonts/Comfortaa-Bold.ttf";
 
 struct Renderer::Impl {
     SDL_Renderer* r = nullptr;

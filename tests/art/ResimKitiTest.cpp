@@ -88,6 +88,37 @@ TEST(ResimKiti, EveryPictureDrawsSomethingWithTheGameLoader) {
     }
 }
 
+// A gradient is drawn as a gradient by the game's loader, not as its last colour with a line of
+// its first along one edge (what a bare fraction as a gradient end gives with this loader).
+TEST(ResimKiti, GradientsAreDrawnAsGradients) {
+    int mitGradient = 0;
+    for (const auto& p : allPictures()) {
+        std::string svg = readFile(p);
+        if (svg.find("Gradient ") == std::string::npos) continue;
+        ++mitGradient;
+        const std::regex bareFraction(R"re(<(linear|radial)Gradient[^>]*\s(x1|y1|x2|y2|cx|cy|r)="[0-9.]+")re");
+        EXPECT_FALSE(std::regex_search(svg, bareFraction)) << rel(p) << ": gradient ends as bare fractions";
+    }
+    EXPECT_GT(mitGradient, 0);
+    // The scene-change curtain: dark at the top, lighter towards the bottom.
+    SDL_RWops* rw = SDL_RWFromFile((kArt / "backgrounds" / "gecis_perde.svg").string().c_str(), "rb");
+    ASSERT_NE(rw, nullptr);
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 0, 200);
+    SDL_RWclose(rw);
+    ASSERT_NE(s, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    ASSERT_NE(rgba, nullptr);
+    auto parlaklik = [&](int y) {
+        const Uint8* px = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + 4 * (rgba->w / 3);
+        return int(px[0]) + px[1] + px[2];
+    };
+    const int ust = parlaklik(3), orta = parlaklik(rgba->h / 2), alt = parlaklik(rgba->h - 3);
+    SDL_FreeSurface(rgba);
+    EXPECT_LT(ust + 20, orta);
+    EXPECT_LT(orta + 20, alt);
+}
+
 TEST(ResimKiti, UsesNothingTheLoaderSkips) {
     const std::regex skipped(R"(<(text|use|image|clipPath|mask|filter|pattern|symbol|style|foreignObject)[\s>/])");
     for (const auto& p : allPictures()) {

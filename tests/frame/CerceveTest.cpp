@@ -1,8 +1,10 @@
 // The mini-game frame, driven through the fire-dodge scene: narration, back key, focus loss,
 // pause and exit, the finish and its star, the panels' dispatch and the toast.
 #include <cmath>
+#include <filesystem>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/Prefs.h"
@@ -305,4 +307,68 @@ TEST(Daktilo, CountsCodePointsNotBytes) {
     EXPECT_EQ(IlkKarakterler(s, 5), "Güneş");
     EXPECT_EQ(IlkKarakterler(s, 99), s);
     EXPECT_EQ(KarakterSayisi(""), 0u);
+}
+
+namespace {
+struct DaktiloSahibi : Comp<DaktiloSahibi> {};
+
+// One new run of the game per frame rate.
+class DaktiloZamani : public GameTest {
+protected:
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+};
+}  // namespace
+
+// The typewriter keeps to its clock: the characters due by the elapsed time are shown, so the
+// whole text stands after length x delay, also when a character is due faster than a frame.
+// The letter sound plays until the end.
+TEST_F(DaktiloZamani, TheWholeTextStandsAfterLengthTimesDelayAtAnyFrameRate) {
+    const std::string metin = "Merhaba! Ben Pofito. Ateşlerden kaçmaya hazır mısın?";
+    const size_t uzunluk = KarakterSayisi(metin);
+    struct Durum { double dt; float delay; } durumlar[] = {
+        {1.0 / 60, 0.06f}, {1.0 / 30, 0.06f}, {1.0 / 120, 0.06f}, {1.0 / 60, 0.01f},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(testing::Message() << "dt " << d.dt << " delay " << d.delay);
+        cfg.dt = d.dt;
+        start("");
+        Object* nesne = World::create("yazi");
+        auto& yazi = nesne->add<ui::Text>();
+        auto& sahip = nesne->add<DaktiloSahibi>();
+        auto& kaynak = World::create("harfSesKaynak", nesne)->add<SoundSource>();
+        kaynak.clip = AudioClip::load("sfx/harf.wav");
+        kaynak.loop = true;
+        kaynak.play();
+        const double t0 = engine::time().now();
+        sahip.start(Daktilo(&yazi, metin, d.delay, &kaynak));
+        EXPECT_EQ(yazi.text, "");
+        const double tam = double(uzunluk) * d.delay;
+        double gorunduAn = -1, enOnde = -1e9, enGeride = -1e9;   // characters ahead of / behind the clock
+        bool sesErkenSustu = false, yaziBozuk = false;
+        for (int i = 0; i < int((tam + 1.0) / d.dt); ++i) {
+            frames(1);
+            const double t = engine::time().now() - t0;
+            const size_t n = KarakterSayisi(yazi.text);
+            // characters due by now, and due already a frame ago
+            const double vakti = std::min(double(uzunluk), std::floor(t / d.delay + 1e-4));
+            const double birKareOnce = std::min(double(uzunluk), std::floor((t - d.dt) / d.delay + 1e-4));
+            enOnde = std::max(enOnde, double(n) - vakti);
+            enGeride = std::max(enGeride, birKareOnce - double(n));
+            yaziBozuk |= yazi.text != IlkKarakterler(metin, n);
+            if (n == uzunluk && gorunduAn < 0) gorunduAn = t;
+            if (n < uzunluk) sesErkenSustu |= !kaynak.isPlaying();
+        }
+        EXPECT_LE(enOnde, 0) << "never ahead of its clock";
+        EXPECT_LE(enGeride, 0) << "never more than a frame behind it";
+        EXPECT_FALSE(yaziBozuk);
+        EXPECT_FALSE(sesErkenSustu) << "the letter sound plays while letters come";
+        EXPECT_EQ(yazi.text, metin);
+        EXPECT_GE(gorunduAn, tam - 1e-6);
+        EXPECT_LE(gorunduAn, tam + d.dt + 1e-6);
+        EXPECT_FALSE(kaynak.isPlaying()) << "the letter sound stops at the end";
+        engine::automation::endSession();
+    }
 }

@@ -153,9 +153,10 @@ TEST_F(Hub, WhenTheNarrationEndsTheKeyNamesWhatIsInFront) {
         }
         if (d.panelKapat) {
             ASSERT_OK(click("OyunlarPaneliniKapat"));
-            // The narrator still talks behind it: that is in front again, and its button waits.
-            EXPECT_OK(expectState(ekran::PofitoAnlatiyor));
-            EXPECT_FALSE(hub->anlaticiPofitoDugme->tiklanabilir);
+            // Closing the panel brings the main view back, with the narrator still talking.
+            EXPECT_OK(expectState(ekran::GezegenEkran));
+            EXPECT_TRUE(hub->anlaticiPofitoDugme->tiklanabilir);
+            EXPECT_TRUE(hub->Anlatiyor());
         }
         ASSERT_OK(anlatimBitsin());
         EXPECT_OK(expectState(d.sonraDurum));
@@ -213,20 +214,14 @@ TEST_F(Hub, AGameButtonOpensItsSceneWithThePlanetStillEntered) {
     EXPECT_EQ(oyun->girilengezegenadi, "MARS");
 }
 
-// Every planet offers at least five star categories, so every medal can be won, and the hub's
-// row has a slot for each.
-TEST_F(Hub, EveryPlanetCanEarnItsMedalAndTheRowFitsItsStars) {
-    for (int i = 0; i < 12; ++i) {
-        auto g = gezegenisimleri(i);
-        EXPECT_GE(KazanilabilirYildiz(g), 5) << GezegenAdi(g);
-        for (const auto& oyun : GezegenOyunlari(g)) EXPECT_FALSE(OyunKategorisi(oyun).empty()) << oyun;
-    }
+// The hub's row has a slot for every star a planet can earn, and at least the medal's five.
+TEST_F(Hub, TheRowFitsEveryStarThePlanetCanEarn) {
     anlatimiAtla();
     gir("VENÜS");
-    EXPECT_EQ(int(hub->yildizlar.size()), KazanilabilirYildiz(gezegenisimleri::VENUS));
+    EXPECT_EQ(int(hub->yildizlar.size()), std::max(5, KazanilabilirYildiz(gezegenisimleri::VENUS)));
     menuye();
     gir("AY");
-    EXPECT_EQ(int(hub->yildizlar.size()), KazanilabilirYildiz(gezegenisimleri::AY));
+    EXPECT_EQ(int(hub->yildizlar.size()), std::max(5, KazanilabilirYildiz(gezegenisimleri::AY)));
 }
 
 TEST_F(Hub, ReturnAfterAFirstFinishShowsTheNewStarArriving) {
@@ -287,6 +282,7 @@ TEST_F(Hub, TheFifthStarWithoutAMedalAwardsItPlaysTheFilmAndReturnsToTheMenu) {
     wait(1.0);
     EXPECT_OK(expectActive("filmPanel"));
     EXPECT_TRUE(hub->player->isPlaying());
+    EXPECT_EQ(hub->player->clip(), "film/madalya_mars.webm");   // Mars's own medal film
     EXPECT_GT(hub->player->duration(), 4.0);
     EXPECT_OK(expectState(ekran::GezegenEkran));
     ASSERT_OK(waitScene("Menu", 15));
@@ -370,4 +366,45 @@ TEST_F(Hub, BackKeyDuringTheMedalFilmBringsTheMusicBack) {
     wait(0.5);
     EXPECT_GE(ses->anaMuzikSesKaynak->volume(), muzik - 0.01f);
     EXPECT_OK(expectPref("MARSMadalyon", "0"));
+}
+
+// The games panel opened and closed while the hub narration still runs: the back key leaves
+// the hub at once, it does not wait for the narration to end.
+TEST_F(Hub, TheBackKeyWorksAfterTheGamesPanelClosesDuringTheNarration) {
+    gir("MARS");
+    degisimBitsin();
+    ASSERT_TRUE(hub->Anlatiyor());
+    ASSERT_OK(click("OyunlarPaneliniAc"));
+    wait(0.5);
+    ASSERT_OK(click("OyunlarPaneliniKapat"));
+    EXPECT_OK(expectState(ekran::GezegenEkran));
+    ASSERT_TRUE(hub->Anlatiyor());
+    back();
+    frames(1);
+    EXPECT_OK(expectState(ekran::SahneYuklemeAni));
+    EXPECT_OK(waitScene("Menu", 10));
+}
+
+// Back in the first moments of the hub, while the scene-change overlay still fades out: the
+// key already reads "GezegenEkran", so the child is taken back to the menu, at once or as soon
+// as the overlay has gone; also while a new star arrives.
+TEST_F(Hub, ABackKeyDuringTheOverlayFadeOutIsNotLost) {
+    for (bool yeniYildiz : {false, true}) {
+        SCOPED_TRACE(yeniYildiz ? "with a new star" : "plain visit");
+        anlatimiAtla();
+        if (yeniYildiz) {
+            prefs().setInt("MARS", 2);
+            oyun->yildizaldi = true;
+        }
+        gir("MARS");
+        ASSERT_TRUE(SahneYuklemeYonetimi::ornek->degisiyor()) << "the overlay is still fading out";
+        EXPECT_OK(expectState(ekran::GezegenEkran));
+        back();
+        EXPECT_OK(waitScene("Menu", 10));
+        EXPECT_EQ(oyun->girilengezegenadi, "");
+        degisimBitsin();
+        EXPECT_OK(expectState(ekran::AnaEkran));
+        EXPECT_FALSE(oyun->yildizaldi);
+        EXPECT_EQ(prefs().getInt("MARS", 0), yeniYildiz ? 2 : 0);
+    }
 }

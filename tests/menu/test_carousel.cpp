@@ -117,6 +117,28 @@ TEST_F(MenuTest, PlanetSwellsTo13WhileTheFigureIsOverItAndShrinksBack) {
     ASSERT_OK(touchUp());
 }
 
+// Moving the figure from one planet straight onto its neighbour: the planet now under it
+// shows its name and swells, the one left behind lets go, and the drop opens the new one.
+TEST_F(MenuTest, FromOnePlanetStraightOntoTheNextTheNameFollowsTheFigure) {
+    start();
+    frames(2);
+    MenuGezegen* jupiter = gezegen("JÜPİTER");
+    MenuGezegen* dunya = gezegen("DÜNYA");
+    pofitoyuTut();
+    gezegenUstuneGetir("JÜPİTER");
+    frames(2);
+    ASSERT_TRUE(jupiter->eslesti);
+    EXPECT_EQ(jupiter->gezegenAdiGostergesi->text, "JÜPİTER");
+    gezegenUstuneGetir("DÜNYA");
+    frames(1);
+    EXPECT_TRUE(dunya->eslesti);
+    EXPECT_EQ(dunya->gezegenAdiGostergesi->text, "DÜNYA");
+    EXPECT_FALSE(jupiter->eslesti);
+    EXPECT_EQ(jupiter->gezegenAdiGostergesi->text, "");
+    ASSERT_OK(touchUp());
+    EXPECT_EQ(OyunYonetimi::Bul()->girilengezegenadi, "DÜNYA");
+}
+
 TEST_F(MenuTest, DropOnEmptySpaceSendsTheFigureHomeAndWritesNothing) {
     start();
     frames(2);

@@ -9,11 +9,13 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/VideoPlayer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "hub/Madalyon.h"
 #include "menu/MenuFixture.h"
 #include "shell/OyunYonetimi.h"
 #include "shell/Sabitler.h"
+#include "shell/SesYonetimi.h"
 
 using namespace engine;
 
@@ -257,6 +259,34 @@ TEST_F(MenuTest, CleanStartSwitchMakesEveryStartAFreshInstall) {
     restart();
     frames(2);
     EXPECT_OK(expectPref("MARS", "3"));
+}
+
+// The clean start erases the store before the services start, so the sound manager finds no
+// settings and stores its first-run ones, exactly as on a fresh install.
+TEST_F(MenuTest, CleanStartSwitchKeepsTheSoundManagersFirstRunSettings) {
+    start();
+    frames(2);
+    auto* ses = SesYonetimi::Bul();
+    ASSERT_NE(ses, nullptr);
+    const float ilkKatsayi = prefs().getFloat(tercih::OyunMuzikSesSeviyesi, -1.f);
+    EXPECT_GT(ilkKatsayi, 0.f);
+    ASSERT_OK(setPref(tercih::OyunMuzikSesSeviyesi, "float", "0.2"));
+    settings().set("tercihleriSil", "1");
+    restart();
+    wait(1.0);
+    settings().set("tercihleriSil", "0");
+    EXPECT_OK(expectPref(tercih::SesYonetimi, tercih::Var));
+    EXPECT_FLOAT_EQ(prefs().getFloat(tercih::OyunMuzikSesSeviyesi, -1.f), ilkKatsayi);
+    EXPECT_TRUE(prefs().has(tercih::SesEfektleriAcik));
+    ses = SesYonetimi::Bul();
+    ASSERT_NE(ses, nullptr);
+    EXPECT_FLOAT_EQ(ses->katsayi, ilkKatsayi);
+    EXPECT_GT(ses->anaMuzikSesKaynak->volume(), 0.f) << "the main music faded in";
+    ASSERT_OK(click("AyarlarPaneliniAc"));
+    frames(2);
+    auto* slider = nesne("slider")->get<ui::Slider>();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_FLOAT_EQ(slider->value(), ilkKatsayi);
 }
 
 TEST(MyEscapeURL, EncodesLikeAWebFormWithSpacesAsPercent20) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -194,6 +196,43 @@ TEST_F(Shell, EngineSoundStepsBy004UpToTheTarget) {
     EXPECT_NEAR(kaynak.volume(), 0.12f, 1e-5);
     for (int i = 0; i < 5; ++i) ses->MotorSesi("Azalt");
     EXPECT_NEAR(kaynak.volume(), 0.f, 1e-5);
+}
+
+namespace {
+// The engine hum at another frame rate: a new run with that frame time.
+class MotorSesiKareHizi : public GameTest {
+protected:
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+};
+}  // namespace
+
+// Stepped each frame, the hum still rises by 0.04 per 1/60 s of game time, so it swells as fast
+// on a 30 Hz or a 120 Hz display.
+TEST_F(MotorSesiKareHizi, TheHumRisesAndFallsAsFastAtAnyFrameRate) {
+    for (double dt : {1.0 / 30, 1.0 / 60, 1.0 / 120}) {
+        SCOPED_TRACE(testing::Message() << "dt " << dt);
+        cfg.dt = dt;
+        start("KabukTestSahnesi");
+        frames(1);
+        SesYonetimi* ses = SesYonetimi::Bul();
+        ASSERT_NE(ses, nullptr);
+        auto& kaynak = World::create("motor")->add<SoundSource>();
+        ses->MotorSesCal(&kaynak, AudioClip::load("sfx/motor.wav"), 1.f);
+        for (int i = 0; i < int(0.2 / dt + 0.5); ++i) {
+            frames(1);
+            ses->MotorSesi("Arttır");
+        }
+        EXPECT_NEAR(kaynak.volume(), 0.48f, 0.02f);   // 12 steps of 1/60 s in 0.2 s
+        for (int i = 0; i < int(0.1 / dt + 0.5); ++i) {
+            frames(1);
+            ses->MotorSesi("Azalt");
+        }
+        EXPECT_NEAR(kaynak.volume(), 0.24f, 0.02f);
+        engine::automation::endSession();
+    }
 }
 
 TEST_F(Shell, OverlayFadesInFirstToLastAndOutLastToSecond) {

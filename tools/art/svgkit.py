@@ -112,12 +112,14 @@ def g(items, transform=None, opacity=None):
 
 def radial(gid, stops, cx=0.5, cy=0.5, r=0.5):
     s = "".join(f'<stop offset="{f(o)}" stop-color="{col(c)}" stop-opacity="{f(a)}"/>' for o, c, a in stops)
-    return (f'<radialGradient id="{gid}" cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}">{s}</radialGradient>')
+    # Percentages: SDL_image's SVG reader takes a bare fraction as user-space pixels.
+    return (f'<radialGradient id="{gid}" cx="{f(cx * 100)}%" cy="{f(cy * 100)}%" r="{f(r * 100)}%">{s}</radialGradient>')
 
 
 def linear(gid, stops, x1=0, y1=0, x2=0, y2=1):
     s = "".join(f'<stop offset="{f(o)}" stop-color="{col(c)}" stop-opacity="{f(a)}"/>' for o, c, a in stops)
-    return (f'<linearGradient id="{gid}" x1="{f(x1)}" y1="{f(y1)}" x2="{f(x2)}" y2="{f(y2)}">{s}</linearGradient>')
+    return (f'<linearGradient id="{gid}" x1="{f(x1 * 100)}%" y1="{f(y1 * 100)}%" x2="{f(x2 * 100)}%" '
+            f'y2="{f(y2 * 100)}%">{s}</linearGradient>')
 
 
 def svg(w, h, items, defs=(), vw=None, vh=None, ox=0, oy=0):

@@ -10,8 +10,7 @@ endif()
 add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 add_link_options(-fsanitize=address,undefined)
 add_custom_target(pofito_fuzz)
-# The engine only (clang 14 cannot build some of the game's coroutines with coverage on); the
-# texts reader is the one game file a target needs.
+# The engine only: clang 14 cannot build some of the game's coroutines with coverage on.
 foreach(target script anim settings texts)
   add_executable(fuzz_${target} ${CMAKE_SOURCE_DIR}/tools/fuzz/fuzz_${target}.cpp)
   target_link_libraries(fuzz_${target} PRIVATE pofito_engine)
@@ -19,4 +18,3 @@ foreach(target script anim settings texts)
   set_target_properties(fuzz_${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   add_dependencies(pofito_fuzz fuzz_${target})
 endforeach()
-target_sources(fuzz_texts PRIVATE ${CMAKE_SOURCE_DIR}/shell/Metinler.cpp)

@@ -2,14 +2,17 @@
 // espeak-ng's Turkish voice, then trims, resamples to 44100 Hz mono 16-bit and brings the clip
 // to the same loudness as the effects. Writes <stamp> listing the keys when all went well.
 //
-//   pofito_voice <texts.tsv> <out-dir> <stamp> [espeak-ng path]
+//   pofito_voice <texts.tsv> <out-dir> <stamp> [espeak-ng path [pronunciations.tsv]]
 //
-// The text spoken is exactly the text shown on screen; nothing is rewritten for the voice.
+// The text spoken is the text shown on screen; only the words of the pronunciation list
+// (tools/voice/soylenis.tsv) are spoken from phonemes, where espeak-ng stresses them wrongly.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -17,7 +20,9 @@
 #include <set>
 #include <thread>
 
+#include "../../engine/core/TextTable.h"
 #include "../sfx/SesAraclari.h"
+#include "Soylenis.h"
 
 extern char** environ;
 
@@ -48,24 +53,28 @@ bool anahtarGecerli(const std::string& a) {
 bool oku(const std::string& yol, std::vector<Satir>& satirlar) {
     std::ifstream f(yol, std::ios::binary);
     if (!f) { std::cerr << "pofito_voice: cannot open " << yol << "\n"; return false; }
-    std::string s;
-    int no = 0;
-    std::set<std::string> gorulen;
-    bool tamam = true;
-    while (std::getline(f, s)) {
-        ++no;
-        if (!s.empty() && s.back() == '\r') s.pop_back();
-        if (no == 1 && s.rfind("\xEF\xBB\xBF", 0) == 0) s.erase(0, 3);
-        if (s.empty() || s[0] == '#') continue;
-        auto tab = s.find('\t');
-        if (tab == std::string::npos) { std::cerr << yol << ":" << no << ": expected key<TAB>text\n"; tamam = false; continue; }
-        Satir r{no, s.substr(0, tab), s.substr(tab + 1)};
-        if (!anahtarGecerli(r.anahtar)) { std::cerr << yol << ":" << no << ": key '" << r.anahtar << "' cannot name a file\n"; tamam = false; continue; }
-        if (r.metin.find_first_not_of(" \t") == std::string::npos) { std::cerr << yol << ":" << no << ": empty text\n"; tamam = false; continue; }
-        if (!gorulen.insert(r.anahtar).second) { std::cerr << yol << ":" << no << ": key '" << r.anahtar << "' appears twice\n"; tamam = false; continue; }
-        satirlar.push_back(r);
+    std::string icerik((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    engine::TextTable t = engine::parseTextTable(icerik);
+    bool tamam = t.problems.empty();
+    for (auto& p : t.problems) std::cerr << yol << ":" << p << "\n";
+    for (auto& r : t.rows) {
+        if (!anahtarGecerli(r.key)) { std::cerr << yol << ":" << r.line << ": key '" << r.key << "' cannot name a file\n"; tamam = false; continue; }
+        if (r.text.find_first_not_of(" \t") == std::string::npos) { std::cerr << yol << ":" << r.line << ": empty text\n"; tamam = false; continue; }
+        satirlar.push_back({r.line, r.key, r.text});
     }
     return tamam;
+}
+
+bool soylenisOku(const std::string& yol, std::vector<Soylenis>& liste) {
+    std::ifstream f(yol, std::ios::binary);
+    if (!f) { std::cerr << "pofito_voice: cannot open " << yol << "\n"; return false; }
+    std::string icerik((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    engine::TextTable t = engine::parseTextTable(icerik);
+    for (auto& p : t.problems) std::cerr << yol << ":" << p << "\n";
+    for (auto& r : t.rows) liste.push_back({r.key, r.text});
+    // Longest first, so "Jüpiter'in" is taken before "Jüpiter".
+    std::sort(liste.begin(), liste.end(), [](auto& a, auto& b) { return a.kelime.size() > b.kelime.size(); });
+    return t.problems.empty();
 }
 
 // Runs espeak-ng without a shell, so no text or path is ever interpreted by one.
@@ -135,13 +144,14 @@ void sessizlikKirp(Tampon& t) {
     t = Tampon(t.begin() + long(b), t.begin() + long(e));
 }
 
-bool seslendir(const Satir& r, const std::string& tsv, const fs::path& cikis, const std::string& program) {
+bool seslendir(const Satir& r, const std::string& tsv, const fs::path& cikis, const std::string& program,
+               const std::vector<Soylenis>& soylenis) {
     fs::path metin = cikis / (r.anahtar + ".txt.tmp"), ham = cikis / (r.anahtar + ".espeak.tmp.wav");
     fs::path parca = cikis / (r.anahtar + ".wav.tmp"), hedef = cikis / (r.anahtar + ".wav");
     auto temizle = [&] { std::error_code ec; fs::remove(metin, ec); fs::remove(ham, ec); fs::remove(parca, ec); };
     {
         std::ofstream f(metin, std::ios::binary);
-        f << r.metin << "\n";
+        f << soylenisUygula(r.metin, soylenis) << "\n";
         if (!f) { std::cerr << "pofito_voice: cannot write " << metin << "\n"; temizle(); return false; }
     }
     std::string hata;
@@ -170,11 +180,13 @@ bool seslendir(const Satir& r, const std::string& tsv, const fs::path& cikis, co
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4 || argc > 5) {
-        std::cerr << "usage: pofito_voice <texts.tsv> <out-dir> <stamp> [espeak-ng]\n";
+    if (argc < 4 || argc > 6) {
+        std::cerr << "usage: pofito_voice <texts.tsv> <out-dir> <stamp> [espeak-ng [pronunciations.tsv]]\n";
         return 2;
     }
-    const std::string tsv = argv[1], program = argc == 5 ? argv[4] : "espeak-ng";
+    const std::string tsv = argv[1], program = argc >= 5 ? argv[4] : "espeak-ng";
+    std::vector<Soylenis> soylenis;
+    if (argc == 6 && !soylenisOku(argv[5], soylenis)) return 1;
     fs::path cikis = argv[2];
     std::vector<Satir> satirlar;
     if (!oku(tsv, satirlar)) return 1;
@@ -189,7 +201,7 @@ int main(int argc, char** argv) {
     for (unsigned k = 0; k < n; ++k)
         isciler.emplace_back([&] {
             for (size_t i; (i = sira++) < satirlar.size();)
-                if (!seslendir(satirlar[i], tsv, cikis, program)) tamam = false;
+                if (!seslendir(satirlar[i], tsv, cikis, program, soylenis)) tamam = false;
         });
     for (auto& t : isciler) t.join();
     if (!tamam) return 1;

@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphic.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "games/action/fire_dodge/AtestenKacmaOyunu.h"
@@ -27,13 +29,29 @@ void Ates::ContactBegin(const Contact& c) {
     if (oyunyonetim) oyunyonetim->Gerile();
     if (patlama) {
         Vec3 p = object().position();
-        World::copy(*patlama, p, 0.f);
+        World::moveToScene(*World::copy(*patlama, p, 0.f), object().scene());
     }
     if (cubukAnimasyonu) cubukAnimasyonu->setTrigger("sallan");
     object().remove();
 }
 
-void Ates::LeftView() { object().remove(); }
+// Once in view, gone when nothing of it is in view any more. The whole tree counts: a storm
+// draws only in its parts, and a fireball's trail still shows after the ball has gone.
+void Ates::Update() {
+    Camera* cam = Camera::main();
+    if (!cam || object().removed()) return;
+    const Bounds gorus = cam->visibleRect();
+    bool gorunuyor = false;
+    for (Graphic* g : object().getAllInChildren<Graphic>(false)) {
+        Bounds b;
+        if (g->activeAndEnabled() && g->worldBounds(b) && b.overlaps(gorus)) {
+            gorunuyor = true;
+            break;
+        }
+    }
+    if (gorunuyor) gorundu_ = true;
+    else if (gorundu_) object().remove();
+}
 
 void Ates::remap(const ObjectMap& m) {
     rb = m(rb);

@@ -22,10 +22,13 @@ public:
     AtestenKacmaOyunu* oyunyonetim = nullptr;
 
     void Started() override;
+    void Update() override;
     void FixedUpdate() override;
     void ContactBegin(const engine::Contact& c) override;
-    void LeftView() override;
     void remap(const engine::ObjectMap& m) override;
+
+private:
+    bool gorundu_ = false;   // has been in the camera's view
 };
 
 class Firtina : public engine::Comp<Firtina, Ates> {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Trail.h"
@@ -15,12 +16,7 @@
 
 using namespace engine;
 
-AtestenKacmaOyunu::AtestenKacmaOyunu() {
-    anlatimprefs = tercih::AtestenKacmaOyunuAnlatim;
-    kategori = tercih::Oyunlar;
-    multiTouch = true;
-    pauseVar = true;
-}
+AtestenKacmaOyunu::AtestenKacmaOyunu() { multiTouch = true; }
 
 void AtestenKacmaOyunu::OyunaOzelBasla() {
     for (auto* a : kayanArkaplanlar)
@@ -49,8 +45,9 @@ void AtestenKacmaOyunu::OyunaOzelBitir() {
     if (yonSesKaynak) yonSesKaynak->stop();
 }
 
+// `hiz` is the distance of one 1/60 s of game time, so a round lasts as long at any frame rate.
 void AtestenKacmaOyunu::OyunaOzelIlerleme() {
-    dist += hiz;
+    dist += hiz * engine::time().delta() * 60.f;
     if (!slider) return;
     slider->setValue(dist / mesafe);
     if (slider->value() >= slider->maxValue) {
@@ -97,6 +94,9 @@ Sequence AtestenKacmaOyunu::AtesDogur(float sure) {
         Object* sablon = atesSablonlari[size_t(engine::random().range(0, adet - 1))];
         if (sablon) {
             Object* kopya = World::copy(*sablon, Vec3{x, y, 0}, 0.f);
+            // Play can start while this scene is still being loaded beside the one it
+            // replaces; a fireball left in that scene would go with it.
+            World::moveToScene(*kopya, object().scene());
             kopya->localScale = {s, s, s};
             if (auto* ates = kopya->get<Ates>(); ates && ates->kuyruk)
                 if (auto* iz = ates->kuyruk->get<Trail>()) iz->widthMultiplier = s;

@@ -1,6 +1,7 @@
 #pragma once
 // Fire-dodge: the child steers a spaceship up and down while fireballs and storms fly in from
-// the right. The bar fills frame by frame; every hit knocks it back by a twentieth.
+// the right. The bar fills steadily (`hiz` per 1/60 s of game time); every hit knocks it back
+// by a twentieth.
 #include <vector>
 
 #include "engine/audio/SoundSource.h"
@@ -22,7 +23,7 @@ public:
     std::vector<engine::Object*> atesSablonlari;   // the last one is never spawned
     engine::ui::Slider* slider = nullptr;
     float mesafe = 600.f;
-    float hiz = 0.01f;
+    float hiz = 0.01f;   // distance per 1/60 s of game time
     float dist = 0.f;
     std::vector<engine::AudioClip> carpmaSesleri;
     float carpmaSesSeviye = 1.f;

@@ -7,46 +7,24 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DrawLayers.h"
 #include "engine/render/Particles.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Trail.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "frame/AnlaticiFigur.h"
-#include "frame/Paneller.h"
+#include "frame/MiniOyunTanimi.h"
+#include "frame/SahneKiti.h"
 #include "frame/UiKit.h"
 #include "games/action/fire_dodge/AtestenKacmaOyunu.h"
 #include "games/action/fire_dodge/Ates.h"
 #include "games/action/fire_dodge/SonsuzArkaplan.h"
 #include "games/action/fire_dodge/UzayGemisi.h"
-#include "shell/KaliciServisler.h"
-#include "shell/Metinler.h"
-#include "shell/OyunYonetimi.h"
+#include "shell/Sabitler.h"
 
 using namespace engine;
 
 namespace {
-
-// Draw order: space, what flies, the ship, the controls, the overlays, confetti, the star.
-void katmanlar() {
-    auto& d = drawLayers();
-    d.setOrder("Arkaplan", -10);
-    d.setOrder("OyunUI", 10);
-    d.setOrder("Anlatim", 20);
-    d.setOrder("Paneller", 30);
-    d.setOrder("Konfeti", 40);
-    d.setOrder("YildizKatmani", 50);
-}
-
-Object* tuval(const std::string& ad, const std::string& katman) {
-    Object* o = World::create(ad);
-    auto& c = o->add<ui::Canvas>();
-    c.overlay = false;
-    c.drawLayer = katman;
-    return o;
-}
 
 SonsuzArkaplan* arkaplan(const std::string& ad, const std::string& resim, float xHiz, int sira) {
     Object* o = World::create(ad);
@@ -124,10 +102,6 @@ Object* firtinaSablonu(Object* patlama) {
 }
 
 void buildAtestenKacmaOyunu(Scene&) {
-    // Opened on its own (tests, the command line): bring the run's services along.
-    if (!OyunYonetimi::Bul()) KaliciServisleriKur();
-    katmanlar();
-
     Object* kamera = World::create("MainCamera");
     auto& cam = kamera->add<Camera>();
     cam.minHalfWidth = cam.halfHeight * 16.f / 9.f;   // 4:3: a taller sky, the same flight width
@@ -135,6 +109,11 @@ void buildAtestenKacmaOyunu(Scene&) {
 
     Object* yonetimNesnesi = World::create("AtestenKacmaOyunu");
     auto& m = yonetimNesnesi->add<AtestenKacmaOyunu>();
+    // Pofito talks from the bottom right, clear of the arrow buttons and of the ship on the left.
+    SahneKiti kiti = SahneKitiKur(m, {.bittiBasligi = "Harika! Ateş toplarından kaçtın!",
+                                      .anlaticiYeri = {750, -230},
+                                      .anlatimKutusuYeri = {-20, 40},
+                                      .anlatimKutusuBoyu = {1130, 280}});
     // 51.2 s at 60 frames a second without a hit; each hit costs 1/20 of the way (2.6 s).
     // Late in the flight two fireballs come every second, so a hit costs more time the longer
     // the round: at this length a child who dodges about nine in ten lands in 60 to 75 s,
@@ -181,16 +160,9 @@ void buildAtestenKacmaOyunu(Scene&) {
                         atesSablonu("BuyukAtes", patlama, 1.4f)};   // the last template is not spawned
 
     // --- the controls ---
-    Object* ui = tuval("Ui", "OyunUI");
-    m.Ui = ui;
+    Object* ui = kiti.ui;
     auto cubuk = kit::IlerlemeCubugu(ui, "slider", ui::UiRect().anchor({0.5f, 1}).at({0, -70}).sized({800, 70}));
     m.slider = cubuk.slider;
-    kit::Dugme(ui, "GeriDugmesineBasildi", "art/ui/geri.svg", ui::UiRect().anchor({0, 1}).at({40, -30}).sized({150, 150}),
-               [&m] { m.GeriDugmesineBasildi(); });
-    kit::Dugme(ui, "AnlatDugme", "art/ui/anlatici.svg", ui::UiRect().anchor({0, 1}).at({210, -30}).sized({150, 150}),
-               [&m] { m.AnlatDugme(); });
-    kit::Dugme(ui, "PauseDugmesineBasildi", "art/ui/duraklat.svg",
-               ui::UiRect().anchor({1, 1}).at({-40, -30}).sized({150, 150}), [&m] { m.PauseDugmesineBasildi(); });
     Object* kontrol = kit::Dugme(ui, "KontrolDegistir", "art/ui/kontrol_dugme.svg",
                                  ui::UiRect().anchor({1, 1}).at({-210, -30}).sized({150, 150}));
     {
@@ -224,114 +196,16 @@ void buildAtestenKacmaOyunu(Scene&) {
     yonDugmesi("AsagiDugmesineBasildi", 60, 180, false);
 
     // --- sounds of the scene ---
-    m.harfSesKaynak = &World::create("harfSesKaynak", yonetimNesnesi)->add<SoundSource>();
     m.yonSesKaynak = &World::create("yonSesKaynak", yonetimNesnesi)->add<SoundSource>();
-    m.harfSes = AudioClip::load("sfx/harf.wav");
     m.yonSes = AudioClip::load("sfx/yon.wav");
     m.carpmaSesleri = {AudioClip::load("sfx/carpma_1.wav"), AudioClip::load("sfx/carpma_2.wav"),
                        AudioClip::load("sfx/carpma_3.wav")};
-    m.oyunMuzik = AudioClip::load("music/oyun_muzik.wav");
-    m.basariliSes = AudioClip::load("sfx/basari.wav");
-    m.konfetiSes = AudioClip::load("sfx/konfeti.wav");
-    m.cosku1Ses = AudioClip::load("sfx/cosku_1.wav");
-    m.cosku2Ses = AudioClip::load("sfx/cosku_2.wav");
-    m.anlatimSes = AudioClip::load(metin::SesDosyasi("AtestenKacmaOyunu"));
-    m.fullText = metin::Metin("anlatimlar", "AtestenKacmaOyunu");
-
-    // --- the narration: a text box along the bottom, the narrator beside it ---
-    Object* anlatim = tuval("AnlatimKatmani", "Anlatim");
-    Object* ap = World::create("anlaticiPanel", anlatim);
-    ap->add<ui::UiRect>().fill();
-    ap->add<ui::Image>(Sprite{"art/ui/perde.svg"}, Color{1, 1, 1, 0.35f});   // the game waits while Pofito talks
-    Object* kutu = World::create("anlatimKutusu", ap);
-    kutu->add<ui::UiRect>(ui::UiRect().anchor({0.5f, 0}).at({140, 40}).sized({1300, 280}));
-    kutu->add<ui::Image>(Sprite{"art/ui/yazi_kutusu.svg"});
-    m.anlatimYazi = kit::Yazi(kutu, "anlatimYazi", "", ui::UiRect().fill(50), 44, kit::cizgi);
-    m.anlatimYazi->hAlign = HAlign::Left;
-    m.anlaticiPanel = ap;
-    ap->hide();
-    auto figur = AnlaticiFigurKur(anlatim, {-720, -230}, 420);
-    figur.pofito->get<ui::UiRect>()->anchor({0.5f, 0.5f});
-    m.pofito = figur.pofito;
-    m.agiz = figur.agiz;
-
-    // --- the overlays ---
-    Object* paneller = tuval("Paneller", "Paneller");
-    Object* koruma = World::create("korumaPaneli", paneller);
-    koruma->add<ui::UiRect>().fill();
-    koruma->add<ui::Image>(Sprite{"art/ui/perde.svg"}, Color{1, 1, 1, 0});
-    m.korumaPaneli = koruma;
-
-    auto cikis = kit::OverlayPanel(paneller, "cikisPaneli", "cikisMenusu", "Oyundan çıkmak istiyor musun?");
-    auto& cp = cikis.panel->add<CikisPaneli>();
-    cp.yonetim = yonetimNesnesi;
-    kit::Dugme(cikis.kutu, "IptalTiklandi", "art/ui/hayir.svg", ui::UiRect({-170, -140}, {170, 170}),
-               [&cp] { cp.IptalTiklandi(); });
-    kit::Dugme(cikis.kutu, "CikisTiklandi", "art/ui/evet.svg", ui::UiRect({170, -140}, {170, 170}),
-               [&cp] { cp.CikisTiklandi(); });
-    m.cikisPaneli = cikis.panel;
-    m.cikisMenusu = cikis.kutu;
-
-    auto pause = kit::OverlayPanel(paneller, "pausePaneli", "pauseMenusu", "Biraz dinlenelim mi?");
-    auto& pp = pause.panel->add<PausePaneli>();
-    pp.yonetim = yonetimNesnesi;
-    kit::Dugme(pause.kutu, "YenidenOyna", "art/ui/tekrar.svg", ui::UiRect({-170, -140}, {170, 170}),
-               [&pp] { pp.YenidenOyna(); });
-    kit::Dugme(pause.kutu, "PauseKapat", "art/ui/oynat.svg", ui::UiRect({170, -140}, {170, 170}),
-               [&pp] { pp.PauseKapat(); });
-    m.pausePaneli = pause.panel;
-    m.pauseMenusu = pause.kutu;
-
-    auto bitti = kit::OverlayPanel(paneller, "bittiPaneli", "bittiMenusu", "Harika! Ateşlerden kaçtın!");
-    auto& bp = bitti.panel->add<OyunBittiPaneli>();
-    bp.yonetim = yonetimNesnesi;
-    kit::Dugme(bitti.kutu, "Evet", "art/ui/evet.svg", ui::UiRect({0, -140}, {190, 190}), [&bp] { bp.Evet(); });
-    for (int i = 0; i < 3; ++i)
-        kit::Yildiz(bitti.kutu, "yildizcik", ui::UiRect({-130.f + 130.f * float(i), 40.f + (i == 1 ? 30.f : 0.f)}, {110, 110}));
-    m.bittiPaneli = bitti.panel;
-    m.bittiMenusu = bitti.kutu;
-
-    // Confetti over the finish panel.
-    Object* yagmur = World::create("yagmur");
-    yagmur->localPosition = {0, 6, 0};
-    auto& ps = yagmur->add<ParticleSystem>();
-    ps.playOnStart = false;
-    ps.looping = false;
-    ps.duration = 2.5f;
-    ps.burstCount = 60;
-    ps.emissionRate = 70;
-    ps.shapeRadius = 9;
-    ps.direction = -90;
-    ps.spread = 25;
-    ps.startSpeed = {2.5f, 5.f};
-    ps.startLifetime = {3.f, 4.f};
-    ps.startSize = {0.25f, 0.4f};
-    ps.gravity = {0, -1.5f};
-    ps.angularSpeed = {-360, 360};
-    ps.startRotation = {0, 360};
-    ps.startColor = {1, 1, 1, 1};
-    ps.endColor = {1, 1, 1, 0.6f};
-    ps.picture = Sprite{"art/effects/konfeti_3.svg"};
-    ps.drawLayer = "Konfeti";
-    // Five more emitters with the other confetti shapes and colours; they play with the first.
-    for (int i : {1, 2, 4, 5, 6}) {
-        Object* parca = World::create("yagmurParca", yagmur);
-        auto& p2 = parca->add<ParticleSystem>(ps);
-        p2.burstCount = ps.burstCount / 3;
-        p2.emissionRate = ps.emissionRate / 3;
-        p2.picture = Sprite{"art/effects/konfeti_" + std::to_string(i) + ".svg"};
-    }
-    ps.burstCount /= 3;
-    ps.emissionRate /= 3;
-    m.yagmur = &ps;
-
-    // The star that flies up the moment a star is won.
-    Object* yildizKatmani = tuval("YildizKatmani", "YildizKatmani");
-    auto* yildiz = kit::Yildiz(yildizKatmani, "yildizAnimasyon", ui::UiRect({0, 350}, {200, 200}));
-    yildiz->object().add<Animator>("yildiz");
-    m.yildizAnimasyon = &yildiz->object();
 }
 
 }  // namespace
 
-ENGINE_SCENE("AtestenKacmaOyunu", buildAtestenKacmaOyunu);
+MINI_OYUN(buildAtestenKacmaOyunu, .sahneAdi = "AtestenKacmaOyunu", .kategori = tercih::Oyunlar,
+          .anlatimAnahtari = tercih::AtestenKacmaOyunuAnlatim,
+          .paneller = {PanelCagrisi::Zaman1OyunKapat, PanelCagrisi::Hayir, PanelCagrisi::PauseKapat,
+                       PanelCagrisi::YenidenOyna, PanelCagrisi::Evet, PanelCagrisi::Yok},
+          .pauseVar = true);

@@ -1,4 +1,7 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+
+#include "engine/core/App.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Input.h"
@@ -241,4 +244,60 @@ TEST(Random, RangesAndSeeds) {
     a.seed(9);
     b.seed(9);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(a.next(), b.next());
+}
+
+// SDL reports every touch twice: as a finger and as a mouse event whose source is the touch.
+// Only the finger counts; a real mouse still is the first finger.
+namespace {
+SDL_Event fareDugmesi(Uint32 tur, Uint32 kaynak, int x, int y) {
+    SDL_Event e{};
+    e.type = tur;
+    e.button.which = kaynak;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+SDL_Event parmak(Uint32 tur, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = tur;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+}  // namespace
+
+class SdlEvents : public GameTest {};
+
+TEST_F(SdlEvents, AMouseEventMadeFromATouchIsNotASecondTouch) {
+    start("");
+    input().setMultiTouch(true);
+    App& app = App::get();
+    app.handleEvent(parmak(SDL_FINGERDOWN, 3, 0.5f, 0.5f));
+    app.handleEvent(fareDugmesi(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID, 640, 360));
+    SDL_Event hareket{};
+    hareket.type = SDL_MOUSEMOTION;
+    hareket.motion.which = SDL_TOUCH_MOUSEID;
+    hareket.motion.state = SDL_BUTTON_LMASK;
+    hareket.motion.x = 650;
+    hareket.motion.y = 360;
+    app.handleEvent(hareket);
+    frames(1);
+    EXPECT_EQ(input().touchCount(), 1);
+    app.handleEvent(fareDugmesi(SDL_MOUSEBUTTONUP, SDL_TOUCH_MOUSEID, 650, 360));
+    frames(1);
+    EXPECT_EQ(input().touchCount(), 1) << "the touch is still down";
+    app.handleEvent(parmak(SDL_FINGERUP, 3, 0.5f, 0.5f));
+    frames(2);
+    EXPECT_EQ(input().touchCount(), 0);
+
+    // The desktop mouse is the first finger.
+    app.handleEvent(fareDugmesi(SDL_MOUSEBUTTONDOWN, 0, 100, 200));
+    frames(1);
+    ASSERT_EQ(input().touchCount(), 1);
+    EXPECT_EQ(input().touch(0).position.x, 100.f);
+    app.handleEvent(fareDugmesi(SDL_MOUSEBUTTONUP, 0, 100, 200));
+    frames(2);
+    EXPECT_EQ(input().touchCount(), 0);
 }

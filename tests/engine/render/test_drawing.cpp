@@ -530,3 +530,43 @@ TEST_F(RenderTest, LeftViewFiresOnceEachTimeTheDrawingLeaves) {
     for (int i = 0; i < 3; ++i) App::get().frame();
     EXPECT_EQ(other, 0);
 }
+
+// A big turned picture (a spinning overlay picture, larger than the screen is tall) shows only
+// its own pixels: where it is transparent, what lies below stays exactly as it was.
+TEST_F(RenderTest, ABigTurnedTransparentPictureLeavesWhatIsBelowUntouched) {
+    engine::App::get().shutdown();
+    startApp(1280, 720);
+    // Stripes below, so that any pixel read from the wrong place shows.
+    const float ppu = camera->pixelsPerUnit();
+    const float genislik = 1280 / ppu, yukseklik = 720 / ppu;
+    for (int i = 0; i < 24; ++i) {
+        float y = -yukseklik / 2 + (i + 0.5f) * yukseklik / 24;
+        quad("serit", {0, y, 0}, {genislik, yukseklik / 24}, i % 2 ? Color{0.9f, 0.2f, 0.1f, 1} : Color{0.1f, 0.3f, 0.8f, 1});
+    }
+    auto bos = std::make_shared<Picture>();
+    bos->width = bos->height = 1024;
+    bos->channels = 4;
+    bos->pixels.assign(size_t(1024) * 1024 * 4, 0);   // fully transparent
+    bos->version = 1;
+    Object* o = World::create("donenResim");
+    o->localPosition = {0, 0, -1};
+    auto& r = o->add<SpriteRenderer>(Sprite::fromPicture(bos));
+    r.orderInLayer = 10;
+    for (float boy : {700.f, 933.f, 1400.f}) {
+        for (float aci : {5.f, 13.f, 40.f}) {
+            SCOPED_TRACE(testing::Message() << boy << " px turned " << aci << " degrees");
+            r.size = {boy / ppu, boy / ppu};
+            o->localRotation = aci;
+            r.setEnabled(false);
+            App::get().frame();
+            Picture once = captureScreen({0, 0, 1280, 720});
+            r.setEnabled(true);
+            App::get().frame();
+            Picture sonra = captureScreen({0, 0, 1280, 720});
+            ASSERT_EQ(once.pixels.size(), sonra.pixels.size());
+            size_t farkli = 0;
+            for (size_t i = 0; i < once.pixels.size(); ++i) farkli += once.pixels[i] != sonra.pixels[i];
+            EXPECT_EQ(farkli, 0u);
+        }
+    }
+}

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Prefs.h"
@@ -173,4 +174,89 @@ TEST_F(AtestenKacmaTest, AfterTheGoalTheShipFliesAwayAndNothingComes) {
     EXPECT_GT(m->uzayGemisi->object().position().x, x0 + 3);
     EXPECT_EQ(m->uzayGemisi->object().rotation(), r0);
     EXPECT_TRUE(World::findComponents<Ates>().empty());
+}
+
+// Played without its narration (already told), the first fireball comes as play starts, not
+// one spawn interval later; also when the game replaces another scene, as it always does when
+// a child opens it.
+TEST_F(AtestenKacmaTest, TheFirstFireballComesAtOnceWhenPlayStartsWithoutTheNarration) {
+    for (const char* onceki : {"", "Menu"}) {
+        SCOPED_TRACE(std::string("opened after: ") + (*onceki ? onceki : "nothing"));
+        restart(onceki);
+        frames(2);
+        ASSERT_OK(loadScene("AtestenKacmaOyunu"));
+        ASSERT_OK(waitUntil([] { return ekran::Oku() == ekran::Oyun; }, 5, "play"));
+        ASSERT_OK(waitUntil([] { return !World::findComponents<Ates>().empty(); }, 0.5, "the first fireball"));
+        EXPECT_EQ(World::findComponents<Ates>().size(), 1u);
+        wait(1.5);
+        EXPECT_EQ(World::findComponents<Ates>().size(), 1u) << "the next one comes 2 s later";
+    }
+}
+
+// Storms that fly off the left side of the view are gone, like fireballs.
+TEST_F(AtestenKacmaTest, WhatLeavesTheViewIsRemovedStormsToo) {
+    m->uzayGemisi->object().tag = "";   // nothing hits the ship: everything flies through
+    m->dist = m->mesafe * 0.6f;          // a spawn every half second
+    m->hiz = 0;
+    int firtina = 0;
+    std::set<Object*> gorulen;
+    for (int i = 0; i < 30 * 60; ++i) {
+        frames(1);
+        for (Firtina* f : World::findComponents<Firtina>())
+            if (gorulen.insert(&f->object()).second) ++firtina;
+    }
+    ASSERT_GT(firtina, 5) << "storms spawned";
+    Camera* cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const float sol = cam->visibleRect().min.x;
+    for (Ates* a : World::findComponents<Ates>())
+        EXPECT_GT(a->object().position().x, sol - 3.f) << a->object().name << " still flying off screen";
+    // A flight across the view takes about 3 s, so with one every 0.5 s only a few are alive.
+    EXPECT_LE(World::findComponents<Ates>().size(), 12u);
+}
+
+namespace {
+// The same round at another frame rate: a new run of the game with that frame time.
+class AtestenKacmaKareHizi : public GameTest {
+protected:
+    // Game time from the start of play to the goal, with no hits.
+    double turSuresi(double dt) {
+        cfg.dt = dt;
+        start("");
+        prefs().setString(tercih::AtestenKacmaOyunuAnlatim, tercih::Anlatildi);
+        EXPECT_OK(loadScene("AtestenKacmaOyunu"));
+        EXPECT_OK(waitUntil([] { return ekran::Oku() == ekran::Oyun; }, 5, "play"));
+        auto* m = World::findComponent<AtestenKacmaOyunu>();
+        if (!m) return -1;
+        m->uzayGemisi->object().tag = "";
+        const double t0 = engine::time().now() - dt;   // play started in the frame that set "Oyun"
+        const double dist0 = m->dist;
+        int kare = 0;
+        while (!m->oyunbitti && kare < int(300 / dt)) {
+            frames(1);
+            ++kare;
+        }
+        EXPECT_TRUE(m->oyunbitti) << "dt " << dt;
+        EXPECT_LT(dist0, m->mesafe * 0.01f);
+        double sure = engine::time().now() - t0;
+        engine::automation::endSession();
+        return sure;
+    }
+    // Each run ends its own session; only the data folder is left to remove.
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+};
+}  // namespace
+
+TEST_F(AtestenKacmaKareHizi, ARoundTakesTheSameGameTimeAt30_60And120FramesASecond) {
+    const double t60 = turSuresi(1.0 / 60.0);
+    const double t30 = turSuresi(1.0 / 30.0);
+    const double t120 = turSuresi(1.0 / 120.0);
+    RecordProperty("seconds60", std::to_string(t60));
+    // The authored round: 51.2 s of flight without a hit.
+    EXPECT_NEAR(t60, 51.2, 0.1);
+    EXPECT_NEAR(t30, t60, 1.0 / 30.0 + 1e-3);
+    EXPECT_NEAR(t120, t60, 1.0 / 30.0 + 1e-3);
 }

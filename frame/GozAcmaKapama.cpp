@@ -1,4 +1,4 @@
-#include "hub/GozAcmaKapama.h"
+#include "frame/GozAcmaKapama.h"
 
 void GozAcmaKapama::Started() {
     tekrarsure = gozAcikKalmaSuresi;

@@ -1,4 +1,4 @@
-#include "hub/Konusma.h"
+#include "frame/Konusma.h"
 
 #include "engine/core/Random.h"
 
