@@ -109,6 +109,9 @@ void GezegenIciYonetim::Started() {
     } else {
         if (korumaPanel) korumaPanel->hide();
         YildizlariDoldur(yildizsayisi);
+        // Five stars and no medal: the game stopped (killed, a flat battery) between the fifth
+        // star and its medal. It is given now, quietly, and flies in on the menu.
+        if (yildizsayisi == 5 && !prefs().has(girilen + tercih::Madalyon)) MadalyonuSessizceVer();
     }
 
     if (player && filmPanel)

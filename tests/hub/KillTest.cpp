@@ -25,6 +25,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Prefs.h"
 #include "games/action/fire_dodge/AtestenKacmaOyunu.h"
+#include "shell/OyunYonetimi.h"
 #include "shell/Sabitler.h"
 #include "shell/SahneYuklemeYonetimi.h"
 #include "support/GameTest.h"
@@ -159,6 +160,41 @@ TEST_F(KillTest, AfterEveryCommitOfAVisitTheStoreIsWhole) {
     EXPECT_OK(expectPref("MARS", "5"));
     EXPECT_OK(expectPref("MARSMadalyon", "0"));
     EXPECT_OK(expectPref("gezegensirano", "1"));
+}
+
+// A kill between the fifth star (written by the mini-game) and its medal (written by the hub as
+// the star arrives) leaves five stars and no medal; the next visit to the planet gives it, and
+// the menu flies it in.
+TEST_F(KillTest, FiveStarsWithoutTheirMedalGetItAtTheNextVisit) {
+    start("Menu");
+    {
+        Prefs::Batch once(prefs());
+        prefs().setInt("VENÜS", 5);
+        for (const char* k : {tercih::Oyunlar, tercih::BoyamaOyunu, tercih::TasToplamaOyunu, tercih::OgrenOyunu, tercih::DinleVideo})
+            prefs().setString(std::string("VENÜS") + k, tercih::BirKereYildizVerildi);
+        prefs().setInt("AYMadalyon", 0);   // an earlier medal holds place 0
+        prefs().setInt(tercih::GezegenSiraNo, 1);
+        prefs().setString(tercih::GezegenIciAnlatim, tercih::Anlatildi);
+    }
+    wait(0.5);
+    ASSERT_OK(setPlanet("VENÜS"));
+    ASSERT_OK(loadScene("GezegenIci"));
+    ASSERT_OK(waitScene("GezegenIci", 10));
+    ASSERT_OK(degisimBitsin());
+    EXPECT_OK(expectPref("VENÜSMadalyon", "1"));
+    EXPECT_OK(expectPref(tercih::GezegenSiraNo, "2"));
+    back();
+    ASSERT_OK(waitScene("Menu", 10));
+    auto* y = OyunYonetimi::Bul();
+    ASSERT_NE(y, nullptr);
+    ASSERT_OK(waitUntil([&] { return !y->madalyaaldi; }, 10, "the medal to fly to its slot"));
+    // A later visit gives nothing more.
+    ASSERT_OK(setPlanet("VENÜS"));
+    ASSERT_OK(loadScene("GezegenIci"));
+    ASSERT_OK(waitScene("GezegenIci", 10));
+    ASSERT_OK(degisimBitsin());
+    EXPECT_OK(expectPref(tercih::GezegenSiraNo, "2"));
+    EXPECT_FALSE(y->madalyaaldi);
 }
 
 namespace {
