@@ -591,7 +591,8 @@ void Prefs::clear() {
 Prefs::Batch::Batch(Prefs& p) : p_(p) { ++p_.impl_->batchDepth; }
 
 Prefs::Batch::~Batch() {
-    if (--p_.impl_->batchDepth == 0) p_.impl_->flush();
+    // A close() inside a batch has already written (or dropped) what it held.
+    if (p_.impl_->batchDepth > 0 && --p_.impl_->batchDepth == 0) p_.impl_->flush();
 }
 
 std::vector<std::string> Prefs::keys() const {
