@@ -22,7 +22,7 @@ static void usage(FILE* to) {
                  "  --data-dir DIR      where preferences and saved files live (default: %s)\n"
                  "  --script FILE       run an automation script, then quit\n"
                  "  --seed N            seed of the random numbers (default 1)\n"
-                 "  --dt SECONDS        headless frame time (default 1/60)\n"
+                 "  --dt SECONDS        headless frame time, 0.001 to 1 (default 1/60)\n"
                  "  --scene NAME        start in that scene (after the entry scene's services exist)\n"
                  "  --size WxH          window or headless picture size (default 1280x720)\n"
                  "  --random FRAMES     play that many frames at random (from --seed), then quit\n"
