@@ -1,5 +1,5 @@
-// 100 boxes fall onto the ground and pile up: the cost of one physics step (sync with the
-// objects, the Box2D step, writing back and delivering contacts).
+// The cost of one physics step (sync with the objects, the Box2D step, writing back and
+// delivering contacts): 100 boxes falling and piling up, and the rock game's rover.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/App.h"
@@ -9,6 +9,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Prefs.h"
+#include "games/action/rover/MarsAracKontrol.h"
+#include "games/action/rover/TasFabrikasi.h"
+#include "games/action/rover/TasToplamaOyunuKontrol.h"
 
 using namespace engine;
 
@@ -74,5 +78,49 @@ void BM_PhysicsStepRestingPile(benchmark::State& state) {
     App::get().shutdown();
 }
 BENCHMARK(BM_PhysicsStepRestingPile)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// The rock game's rover driving over its hills at full speed: body, four sprung wheels on
+// motors, the three arm segments and the hook, with 30 rocks about (on the ground ahead and
+// in the bay), in the game's own scene (61 ground tiles).
+namespace {
+
+void BM_PhysicsStepRoverWith30Rocks(benchmark::State& state) {
+    AppConfig cfg;
+    cfg.headless = true;
+    cfg.entryScene = "";
+    cfg.quietLog = true;
+    App::get().init(cfg);
+    prefs().setString("TaşToplamaOyunuAnlatım", "Anlatıldı");
+    scenes().loadNow("TasToplamaOyunuKontrol");
+    for (int i = 0; i < 10; ++i) App::get().frame();
+    auto* m = World::findComponent<TasToplamaOyunuKontrol>();
+    MarsAracKontrol* rover = m ? m->rover() : nullptr;
+    if (!m || !rover) {
+        state.SkipWithError("no rock game scene");
+        App::get().shutdown();
+        return;
+    }
+    // 30 rocks: strewn along the track ahead, and six in the bay
+    TasFabrikasi* tf = m->tasFabrikasi;
+    while (int(tf->doganlar.size()) < 30) tf->Dogur();
+    for (size_t i = 0; i < tf->doganlar.size(); ++i) {
+        Object* o = tf->doganlar[i];
+        Vec2 p = i < 6 ? rover->object().worldMatrix().apply({-1.6f + 0.3f * float(i), 1.2f})
+                       : Vec2{rover->object().position().x + 3.f + 1.5f * float(i), 4.f};
+        o->setPosition({p.x, p.y, 0});
+    }
+    m->bitti = true;   // keeps the counting (and a win or a loss) out of the measurement
+    rover->SagBasildi();
+    rover->hiz = rover->maxHiz;
+    PhysicsSystem& p = physics();
+    for (int i = 0; i < 100; ++i) App::get().frame();   // rocks settle, the rover rolls
+    for (auto _ : state) {
+        p.physicsStep(Time::kFixedStep);
+    }
+    App::get().shutdown();
+}
+BENCHMARK(BM_PhysicsStepRoverWith30Rocks)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

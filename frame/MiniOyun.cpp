@@ -39,7 +39,7 @@ void MiniOyun::Started() {
     else anlatim_ = start(Anlat());
 }
 
-Sequence MiniOyun::Anlat() {
+Sequence MiniOyun::Anlat(bool sonraBasla) {
     anlatiyor = true;
     if (anlaticiPanel) anlaticiPanel->show();
     if (anlatimYazi) anlatimYazi->text.clear();
@@ -63,7 +63,7 @@ Sequence MiniOyun::Anlat() {
     if (anlatimYazi) anlatimYazi->text.clear();
     engine::prefs().setString(AnlatimAnahtari(), tercih::Anlatildi);
     anlatiyor = false;
-    Basla();
+    if (sonraBasla) Basla();
 }
 
 Sequence MiniOyun::AnlatimYaziyiGoster() {
@@ -170,6 +170,7 @@ void MiniOyun::GeriDugmesineBasildi() {
     ekran::Yaz(ekran::OyunCikisEkran);
     bekleyenDonma_.stop();
     if (cikistaDondur) bekleyenDonma_ = start(Pause());
+    CikisSoruldu();
 }
 
 void MiniOyun::Hayir() {
@@ -178,6 +179,7 @@ void MiniOyun::Hayir() {
     isPaused = false;
     kit::Kapat(cikisPaneli, cikisMenusu);
     ekran::Yaz(ekran::Oyun);
+    CikisReddedildi();
 }
 
 void MiniOyun::Evet() {

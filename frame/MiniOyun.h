@@ -89,7 +89,7 @@ public:
     bool oyunbitti = false;
 
     // --- operations bound to controls and called by the shared panels ---
-    void AnlatDugme();
+    virtual void AnlatDugme();   // the colouring game keeps its drawing
     void Basla();
     void PauseDugmesineBasildi();
     void PauseKapatDugmesineBasildi();
@@ -102,7 +102,9 @@ public:
     virtual void TekararDeneDugmesineBasildi() {}
 
     // --- internal steps ---
-    engine::Sequence Anlat();
+    // The narration; `sonraBasla` false leaves out the final Basla (a replay that goes on with
+    // the game as it stands instead of starting it).
+    engine::Sequence Anlat(bool sonraBasla = true);
     engine::Sequence AnlatimYaziyiGoster();
     void OyunuResetle();
     virtual void SifirlamaIslemleri() {}   // the game's own reset
@@ -127,6 +129,10 @@ protected:
     virtual void OyunaOzelBasla() {}        // after the frame's steps of Basla
     virtual void OyunaOzelBitir() {}        // before the frame's steps of OyunBitti
     virtual void OyunaOzelIlerleme() {}     // each frame while playing and not frozen
+    // The exit question opened (the game's star not yet won) and refused: games that keep
+    // working behind it (drags read the finger themselves) stop and go on here.
+    virtual void CikisSoruldu() {}
+    virtual void CikisReddedildi() {}
     // Screen-state values beyond "Oyun", "OyunÇıkışEkran" and "OyunPauseEkran"; true = handled.
     virtual bool GeriTusuDurumu(const std::string& durum) { return false; }
 

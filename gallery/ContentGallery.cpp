@@ -13,6 +13,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/core/TextTable.h"
+#include "engine/platform/Asset.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -37,7 +38,7 @@ constexpr int kSesSutun = 4, kSesSatir = 6;
 constexpr float kIzgaraUst = 285.f, kIzgaraAlt = -405.f, kIzgaraGenislik = 1800.f;
 
 std::vector<std::string> lines(const std::string& relative) {
-    std::ifstream in(assetPath(relative));
+    std::istringstream in(asset::readAll(relative).value_or(""));
     std::vector<std::string> out;
     for (std::string l; std::getline(in, l);) {
         if (!l.empty() && l.back() == '\r') l.pop_back();
@@ -89,10 +90,7 @@ Vec2 cellCentre(int i, int cols, int rows) {
 
 // The picture's own size, from its svg element (reference pixels).
 Vec2 ownSize(const std::string& picture) {
-    std::ifstream in(assetPath(picture));
-    std::string head(600, '\0');
-    in.read(head.data(), std::streamsize(head.size()));
-    head.resize(size_t(in.gcount()));
+    std::string head = asset::readAll(picture).value_or("").substr(0, 600);
     auto attr = [&](const char* name) {
         auto at = head.find(std::string(" ") + name + "=\"");
         return at == std::string::npos ? 0.f : std::strtof(head.c_str() + at + std::strlen(name) + 3, nullptr);
@@ -251,16 +249,8 @@ std::vector<std::string> galeriSesleri() {
         if (!clip.empty()) out.push_back(clip);
     }
     // Every key of every texts file is voiced into voice/<key>.wav.
-    std::vector<std::filesystem::path> tsvs;
-    std::error_code ec;
-    for (auto& e : std::filesystem::directory_iterator(assetPath("texts"), ec))
-        if (e.path().extension() == ".tsv") tsvs.push_back(e.path());
-    std::sort(tsvs.begin(), tsvs.end());
-    for (auto& p : tsvs) {
-        std::ifstream in(p, std::ios::binary);
-        std::string icerik((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        for (auto& r : parseTextTable(icerik).rows) out.push_back("voice/" + r.key + ".wav");
-    }
+    for (auto& tsv : asset::list("texts", ".tsv"))
+        for (auto& r : parseTextTable(asset::readAll(tsv).value_or("")).rows) out.push_back("voice/" + r.key + ".wav");
     return out;
 }
 

@@ -2,11 +2,12 @@
 set(POFITO_APP_ID com.pofito.gezegenler)
 set(POFITO_SHARE ${CMAKE_INSTALL_DATADIR}/pofito-gezegenler)
 
-install(TARGETS pofito RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Debian keeps games in <prefix>/games (on every user's PATH).
+install(TARGETS pofito RUNTIME DESTINATION games)
 # The authored content and what the build generates (sounds, music, voices) in one folder, which
 # the program finds beside itself (bin/../share/pofito-gezegenler).
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${POFITO_SHARE}
-        PATTERN "*.md" EXCLUDE PATTERN "*.py" EXCLUDE)
+        PATTERN "*.py" EXCLUDE)
 install(DIRECTORY ${POFITO_GENERATED_DIR}/ DESTINATION ${POFITO_SHARE}
         PATTERN "*.stamp" EXCLUDE PATTERN "*.tmp" EXCLUDE PATTERN "manifest.txt" EXCLUDE)
 
@@ -21,13 +22,13 @@ foreach(_s IN LISTS _icon_sizes)
 endforeach()
 add_custom_command(
   OUTPUT ${_icon_outs}
-  COMMAND pofito_icon ${CMAKE_SOURCE_DIR}/packaging/pofito-gezegenler.svg ${CMAKE_BINARY_DIR}/icons ${POFITO_APP_ID} ${_icon_sizes}
-  DEPENDS pofito_icon ${CMAKE_SOURCE_DIR}/packaging/pofito-gezegenler.svg
+  COMMAND pofito_icon ${CMAKE_SOURCE_DIR}/content/icon/pofito-gezegenler.svg ${CMAKE_BINARY_DIR}/icons ${POFITO_APP_ID} ${_icon_sizes}
+  DEPENDS pofito_icon ${CMAKE_SOURCE_DIR}/content/icon/pofito-gezegenler.svg
   COMMENT "Rasterising the app icon"
   VERBATIM)
 add_custom_target(pofito_icons ALL DEPENDS ${_icon_outs})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/pofito-gezegenler.svg
+install(FILES ${CMAKE_SOURCE_DIR}/content/icon/pofito-gezegenler.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${POFITO_APP_ID}.svg)
 
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${POFITO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -48,9 +49,9 @@ if(POFITO_GZIP)
     VERBATIM)
   add_custom_target(pofito_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/pofito.6.gz ${CMAKE_BINARY_DIR}/changelog.gz)
   install(FILES ${CMAKE_BINARY_DIR}/pofito.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-  install(FILES ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(FILES ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pofito-gezegenler)
 endif()
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pofito-gezegenler)
 
 # --- the Debian package ---
 set(CPACK_GENERATOR DEB)
@@ -58,10 +59,9 @@ set(CPACK_PACKAGE_NAME pofito-gezegenler)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Pofito Gezegenler <gelistirici@pofito.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "educational space game for children, in Turkish")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "educational space game for children, in Turkish
- A children's game (ages 4 to 7) about the Sun, the planets, the Moon and the
- stars. The child drags the narrator Pofito onto a planet, plays its twelve
- mini-games and earns stars and medals. All texts and narration are Turkish.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A children's game (ages 4 to 7) about the Sun, the planets, the Moon and the
+stars. The child drags the narrator Pofito onto a planet, plays its twelve
+mini-games and earns stars and medals. All texts and narration are Turkish.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -8,6 +8,7 @@ PKGS=(
   libbox2d-dev libsqlite3-dev libicu-dev libmpv-dev libv4l-dev
   espeak-ng fonts-comfortaa
   libgtest-dev libgmock-dev libbenchmark-dev
+  lintian desktop-file-utils appstream
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -10,6 +10,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextTable.h"
+#include "engine/platform/Asset.h"
 
 namespace metin {
 namespace {
@@ -24,13 +25,12 @@ std::map<std::string, Tablo>& onbellek() {
 Tablo yukle(const std::string& dosya) {
     Tablo t;
     const std::string goreli = "texts/" + dosya + ".tsv";
-    std::ifstream f(engine::assetPath(goreli), std::ios::binary);
-    if (!f) {
+    auto icerik = engine::asset::readAll(goreli);
+    if (!icerik) {
         engine::logLine("missing texts file " + goreli);
         return t;
     }
-    std::string icerik((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    for (auto& satir : engine::parseTextTable(icerik).rows) t.emplace(satir.key, satir.text);
+    for (auto& satir : engine::parseTextTable(*icerik).rows) t.emplace(satir.key, satir.text);
     return t;
 }
 

@@ -48,19 +48,29 @@ void SahneYuklemeYonetimi::Iste(Istek istek) {
         return;
     }
     const bool ayni = istek.ad == hedef_.ad && istek.ustune == hedef_.ustune;
-    if (!yuklendi_ && istek.ustune == hedef_.ustune) {
-        hedef_ = std::move(istek);   // not loaded yet: go there instead
-        sonraki_.reset();
-    } else if (ayni) {
-        sonraki_.reset();            // already on its way there
-    } else {
-        sonraki_ = std::move(istek);
+    switch (evre_) {
+        case Evre::Karariyor:   // nothing loaded yet: go there instead
+            if (istek.ustune == hedef_.ustune) {
+                hedef_ = std::move(istek);
+                sonraki_.reset();
+            } else {
+                sonraki_ = std::move(istek);
+            }
+            break;
+        case Evre::Yukleniyor:  // the scene is being built: the next change starts once it is in
+            if (ayni) sonraki_.reset();
+            else sonraki_ = std::move(istek);
+            break;
+        case Evre::Aciliyor:    // arrived, fading out: the next change waits for the fade-out
+            if (ayni) sonraki_.reset();
+            else sonraki_ = std::move(istek);
+            break;
     }
 }
 
 void SahneYuklemeYonetimi::Baslat(Istek istek) {
     degisiyor_ = true;
-    yuklendi_ = false;
+    evre_ = Evre::Karariyor;
     hedef_ = std::move(istek);
     if (engine::time().scale() == 0.f) engine::time().setScale(1.f);
     drawLayers().setOrder(kararmaKatmani, 5);
@@ -72,7 +82,6 @@ void SahneYuklemeYonetimi::Bitir() {
     drawLayers().setOrder(kararmaKatmani, -1);
     if (kararacakGrafik) kararacakGrafik->object().hide();
     degisiyor_ = false;
-    yuklendi_ = false;
     if (sonraki_) {
         Istek istek = std::move(*sonraki_);
         sonraki_.reset();
@@ -99,7 +108,7 @@ Sequence SahneYuklemeYonetimi::LoadSceneAsync2(std::string sahne) {
         g->don = true;
         co_await g->GrafigiYavasYavasGoster();
     }
-    yuklendi_ = true;
+    evre_ = Evre::Yukleniyor;
     auto op = scenes().loadBeside(hedef_.ad);
     // GCC 12 destroys a lambda temporary inside a co_await expression twice; a shared_ptr
     // captured there loses a reference each time and the operation is freed under us.
@@ -109,6 +118,11 @@ Sequence SahneYuklemeYonetimi::LoadSceneAsync2(std::string sahne) {
         aktifSahne = s;
         scenes().setActive(s);
         if (onceki && onceki.get() != s.get()) scenes().unload(onceki);
+    }
+    evre_ = Evre::Aciliyor;
+    if (sonraki_) {   // asked for while loading: the overlay is up, go on at once
+        Bitir();
+        co_return;
     }
     co_await wait(0.2);
     for (int j = son; j >= 1; --j) {
@@ -124,7 +138,7 @@ Sequence SahneYuklemeYonetimi::LoadSceneAsync2(std::string sahne) {
 Sequence SahneYuklemeYonetimi::LoadSceneAsync(std::string sahne) {
     hedef_.ad = sahne;
     if (kararacakGrafik) co_await kararacakGrafik->GrafigiYavasYavasGoster();
-    yuklendi_ = true;
+    evre_ = Evre::Yukleniyor;
     auto op = scenes().loadBeside(hedef_.ad);
     LoadOperation* bekle = op.get();
     co_await until([bekle] { return bekle->done; });
@@ -134,6 +148,11 @@ Sequence SahneYuklemeYonetimi::LoadSceneAsync(std::string sahne) {
     }
     SahneUI = World::find("UI");
     if (SahneUI) SahneUI->hide();
+    evre_ = Evre::Aciliyor;
+    if (sonraki_) {
+        Bitir();
+        co_return;
+    }
     if (kararacakGrafik) co_await kararacakGrafik->GrafigiYavasYavasGizle();
     Bitir();
 }

@@ -4,8 +4,9 @@
 // so a change started by a scene finishes after that scene is gone.
 //
 // One change runs at a time. A request that comes while one runs (a second tap, a script, a
-// narration ending just then) does not start a second change over it: before the running
-// change has loaded its scene, the request replaces that scene; after, it waits and runs next
+// narration ending just then) does not start a second change over it: while the overlay fades
+// in, the request replaces the scene to load; while a scene is being built, the next change
+// starts as soon as it is in; once the change has arrived, the next one waits for its fade-out
 // (the latest request wins). Each change unloads only the scene that was active when it began.
 #include <optional>
 #include <string>
@@ -45,8 +46,9 @@ private:
         std::string ad;
         bool ustune = false;   // load on top (the previous scene stays)
     };
+    enum class Evre { Karariyor, Yukleniyor, Aciliyor };   // fading in, loading, fading out
     bool degisiyor_ = false;
-    bool yuklendi_ = false;        // the running change has asked for its scene
+    Evre evre_ = Evre::Karariyor;
     Istek hedef_;                  // the running change's target
     std::optional<Istek> sonraki_; // asked for while a change ran; starts when it ends
     engine::SequenceHandle degisim_;

@@ -94,6 +94,14 @@ else()
 endif()
 
 add_custom_target(pofito_content ALL DEPENDS ${_sfx_outputs} ${_music_done} ${_voice_done})
+
+# The listing of every content file (authored and generated), rewritten on every build.
+add_custom_target(pofito_content_index ALL
+  COMMAND ${CMAKE_COMMAND} -DCONTENT=${POFITO_CONTENT_DIR} -DGENERATED=${POFITO_GENERATED_DIR}
+          -P ${CMAKE_SOURCE_DIR}/tools/icerik_dizini.cmake
+  COMMENT "Listing the content"
+  VERBATIM)
+add_dependencies(pofito_content_index pofito_content)
 add_dependencies(pofito pofito_content)
 
 # Other content generators (pictures, film) may plug in beside these with their own file.

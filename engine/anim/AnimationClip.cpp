@@ -1,4 +1,5 @@
 #include "engine/anim/AnimationClip.h"
+#include "engine/platform/Asset.h"
 
 #include <charconv>
 #include <cmath>
@@ -312,16 +313,19 @@ ControllerPtr loadController(const std::string& nameOrPath) {
     if (auto it = cc.find(nameOrPath); it != cc.end()) return it->second;
     std::string rel = nameOrPath;
     if (rel.size() < 5 || rel.compare(rel.size() - 5, 5, ".anim") != 0) rel = "anim/" + rel + ".anim";
-    std::string path = rel.front() == '/' ? rel : assetPath(rel);
     ControllerPtr result;
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
+    std::optional<std::string> text;
+    if (rel.front() == '/') {   // a file of its own (tests)
+        std::ifstream f(rel, std::ios::binary);
+        if (f) text = std::string(std::istreambuf_iterator<char>(f), {});
+    } else {
+        text = asset::readAll(rel);
+    }
+    if (!text) {
         logLine(rel + ": animation file not found");
     } else {
-        std::stringstream ss;
-        ss << f.rdbuf();
         std::string err;
-        result = parseController(ss.str(), rel, &err);
+        result = parseController(*text, rel, &err);
         if (!result) logLine(err);
     }
     cc[nameOrPath] = result;

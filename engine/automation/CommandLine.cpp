@@ -25,6 +25,7 @@ static void usage(FILE* to) {
                  "  --dt SECONDS        headless frame time, 0.001 to 1 (default 1/60)\n"
                  "  --scene NAME        start in that scene (after the entry scene's services exist)\n"
                  "  --size WxH          window or headless picture size (default 1280x720)\n"
+                 "  --fullscreen        start full screen (F11 or Alt+Enter switch at any time)\n"
                  "  --random FRAMES     play that many frames at random (from --seed), then quit\n"
                  "  --random-log FILE   write the random play down as a script (replay: --script FILE --seed N)\n"
                  "  --help              this text\n",
@@ -49,6 +50,7 @@ int runFromCommandLine(int argc, char** argv) {
         };
         if (a == "--help" || a == "-h") { usage(stdout); return 0; }
         else if (a == "--headless") cfg.headless = true;
+        else if (a == "--fullscreen") cfg.fullscreen = true;
         else if (a == "--data-dir") cfg.dataDir = value("--data-dir");
         else if (a == "--script") script = value("--script");
         else if (a == "--scene") cfg.startScene = value("--scene");

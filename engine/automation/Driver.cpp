@@ -339,7 +339,7 @@ Result Driver::loadScene(const std::string& name) {
 Result Driver::permission(const std::string& name, const std::string& answer) {
     if (answer != "granted" && answer != "denied" && answer != "ask-again")
         return Result::error("permission answer must be granted, denied or ask-again");
-    simulated().permissionAnswers[name] = answer;
+    simulated().permissionAnswers[name].push_back(answer);
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "engine/automation/Session.h"
 
+#include <SDL2/SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -10,7 +12,16 @@
 namespace engine::automation {
 
 std::string defaultDataDir() {
-    // The per-user app data folder (the desktop counterpart of an app's private storage).
+    // The platform's per-user app data folder (on Linux $XDG_DATA_HOME/PofitoGezegenler, else
+    // ~/.local/share/PofitoGezegenler, the folder earlier versions used, so no save is lost).
+    const char* xdgSet = std::getenv("XDG_DATA_HOME");
+    bool xdgEmpty = xdgSet && !*xdgSet;   // SDL would make "/PofitoGezegenler" of it
+    if (char* p = xdgEmpty ? nullptr : SDL_GetPrefPath("", "PofitoGezegenler")) {
+        std::string dir = p;
+        SDL_free(p);
+        if (!dir.empty() && dir.back() == '/') dir.pop_back();
+        return dir;
+    }
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/PofitoGezegenler";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/PofitoGezegenler";
     return "./PofitoGezegenler-veri";

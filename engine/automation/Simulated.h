@@ -1,5 +1,6 @@
 #pragma once
 // Answers the simulated device services give in headless runs, steered by scripts and tests.
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -12,8 +13,9 @@ struct SimulatedCamera {
 };
 
 struct SimulatedServices {
-    // Next answer of the permission helper per permission name: "granted", "denied", "ask-again".
-    std::unordered_map<std::string, std::string> permissionAnswers;
+    // The coming answers of the permission helper per permission name, in order: "granted",
+    // "denied", "ask-again". When none is left the helper answers "granted".
+    std::unordered_map<std::string, std::deque<std::string>> permissionAnswers;
     std::vector<SimulatedCamera> cameras;
 };
 

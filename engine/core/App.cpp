@@ -35,6 +35,25 @@ App& App::get() {
     return app;
 }
 
+// With no display SDL falls back to a driver that opens an invisible window and would keep a
+// core busy for nobody. Only a driver asked for by name (SDL_VIDEODRIVER) may be such a one.
+static bool displayAvailable() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        logLine(std::string("no display: ") + SDL_GetError() + " (start it in a desktop session, or use --headless --script FILE)");
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    std::string d = driver ? driver : "";
+    if ((d == "offscreen" || d == "dummy") && !(asked && d == asked)) {
+        logLine("no display found (DISPLAY and WAYLAND_DISPLAY are not set); start it in a desktop session, or use "
+                "--headless --script FILE");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    return true;
+}
+
 bool App::init(const AppConfig& cfg) {
     if (inited_) shutdown();
     cfg_ = cfg;
@@ -47,7 +66,10 @@ bool App::init(const AppConfig& cfg) {
     time() = Time{};
     input() = Input{};
     random().seed(cfg_.seed);
-    if (!cfg_.headless) SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (!cfg_.headless) {
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        if (!displayAvailable()) return false;
+    }
 
     auto fs = factories();
     std::stable_sort(fs.begin(), fs.end(), [](const Factory& a, const Factory& b) { return a.order < b.order; });
@@ -78,6 +100,24 @@ void App::pumpEvents() {
     while (SDL_PollEvent(&e)) handleEvent(e);
 }
 
+// Mouse positions come in window points; the frame is drawn in pixels (2 per point on many
+// HiDPI screens), so positions are scaled to pixels.
+static Vec2 inPixels(Uint32 windowID, float x, float y) {
+    SDL_Window* w = SDL_GetWindowFromID(windowID);
+    if (!w) return {x, y};
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetWindowSizeInPixels(w, &pw, &ph);
+    SDL_GetWindowSize(w, &ww, &wh);
+    if (ww <= 0 || wh <= 0 || pw <= 0 || ph <= 0) return {x, y};
+    return {x * float(pw) / float(ww), y * float(ph) / float(wh)};
+}
+
+static void toggleFullscreen(SDL_Window* w) {
+    if (!w) return;
+    bool full = SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 // SDL also reports every touch as a mouse event from SDL_TOUCH_MOUSEID; the finger events
 // already carry it, so those mouse events are dropped (or each tap would count twice).
 void App::handleEvent(const SDL_Event& e) {
@@ -85,7 +125,8 @@ void App::handleEvent(const SDL_Event& e) {
         case SDL_QUIT: quit(); break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
-            if (e.button.button == SDL_BUTTON_LEFT) input().pointerDown({float(e.button.x), float(e.button.y)}, 0);
+            if (e.button.button == SDL_BUTTON_LEFT)
+                input().pointerDown(inPixels(e.button.windowID, float(e.button.x), float(e.button.y)), 0);
             if (e.button.button == SDL_BUTTON_X1) input().backKey();
             break;
         case SDL_MOUSEBUTTONUP:
@@ -94,13 +135,14 @@ void App::handleEvent(const SDL_Event& e) {
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            if (e.motion.state & SDL_BUTTON_LMASK) input().pointerMove({float(e.motion.x), float(e.motion.y)}, 0);
+            if (e.motion.state & SDL_BUTTON_LMASK)
+                input().pointerMove(inPixels(e.motion.windowID, float(e.motion.x), float(e.motion.y)), 0);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             int w = cfg_.width, h = cfg_.height;
-            if (SDL_Window* win = SDL_GetWindowFromID(e.tfinger.windowID)) SDL_GetWindowSize(win, &w, &h);
+            if (SDL_Window* win = SDL_GetWindowFromID(e.tfinger.windowID)) SDL_GetWindowSizeInPixels(win, &w, &h);
             Vec2 p{e.tfinger.x * w, e.tfinger.y * h};
             int id = int(e.tfinger.fingerId % 1000) + 1;
             if (e.type == SDL_FINGERDOWN) input().pointerDown(p, id);
@@ -109,12 +151,50 @@ void App::handleEvent(const SDL_Event& e) {
             break;
         }
         case SDL_KEYDOWN:
-            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) input().backKey();
+        case SDL_KEYUP: {
+            bool down = e.type == SDL_KEYDOWN;
+            SDL_Keycode k = e.key.keysym.sym;
+            if (down && !e.key.repeat && (k == SDLK_ESCAPE || k == SDLK_AC_BACK)) input().backKey();
+            if (down && !e.key.repeat &&
+                (k == SDLK_F11 || ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT))))
+                toggleFullscreen(SDL_GetWindowFromID(e.key.windowID));
+            static const std::pair<SDL_Keycode, Key> keys[] = {{SDLK_LEFT, Key::Left},   {SDLK_RIGHT, Key::Right},
+                                                               {SDLK_UP, Key::Up},       {SDLK_DOWN, Key::Down},
+                                                               {SDLK_SPACE, Key::Space}};
+            if (!e.key.repeat)
+                for (auto [code, key] : keys)
+                    if (k == code) input().key(key, down);
             break;
+        }
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input().setFocus(false);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input().setFocus(true);
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                hidden_ = true;
+                input().setFocus(false);
+            }
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                hidden_ = false;
             break;
+        // A phone's app life: going to the background is losing focus (sound and game time stop
+        // as on focus loss), coming back is gaining it; the system may end the app at any time.
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            hidden_ = true;
+            input().setFocus(false);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            hidden_ = false;
+            input().setFocus(true);
+            break;
+        case SDL_APP_TERMINATING: quit(); break;
+        // A phone that pauses the app, or a driver that resets, loses textures and targets.
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            for (auto& s : systems_) s->graphicsLost();
+            break;
+        case SDL_APP_LOWMEMORY: logLine("the system is low on memory"); break;
         default: break;
     }
 }
@@ -187,6 +267,13 @@ void App::frame() {
 
 void App::run() {
     while (running_) {
+        if (hidden_ && !cfg_.headless) {
+            // Nobody sees the window: wait for it to come back without spending a core.
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, 100)) handleEvent(e);
+            if (hidden_) continue;
+            lastTicks_ = double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+        }
         uint64_t start = cfg_.headless ? 0 : SDL_GetPerformanceCounter();
         frame();
         if (!cfg_.headless) {
@@ -200,19 +287,32 @@ void App::run() {
 // --- assets ---
 
 // Content is looked for, in order: POFITO_CONTENT; the installed share folder beside the program
-// (<prefix>/bin/pofito -> <prefix>/share/pofito-gezegenler, which holds both the authored and the
-// generated content); the build tree a developer built in.
+// (<prefix>/games/pofito -> <prefix>/share/pofito-gezegenler, which holds both the authored and
+// the generated content); and, for a program that runs where it was built (the game, the tests
+// and the tools of a developer's build tree), the source's content and the generated folders.
+// An installed program never reads the build machine's folders.
 static std::vector<std::string> assetRoots() {
+    namespace fs = std::filesystem;
     std::vector<std::string> roots;
     if (const char* env = std::getenv("POFITO_CONTENT"); env && *env) roots.push_back(env);
+    std::error_code ec;
+    fs::path programDir;
     if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path share = std::filesystem::path(base) / ".." / "share" / "pofito-gezegenler";
+        programDir = fs::weakly_canonical(base, ec);
         SDL_free(base);
-        std::error_code ec;
-        if (std::filesystem::is_directory(share, ec)) roots.push_back(std::filesystem::weakly_canonical(share, ec).string());
     }
-    roots.push_back(POFITO_GENERATED_DIR);
-    roots.push_back(POFITO_CONTENT_DIR);
+    if (!programDir.empty()) {
+        fs::path share = programDir / ".." / "share" / "pofito-gezegenler";
+        if (fs::is_directory(share, ec)) roots.push_back(fs::weakly_canonical(share, ec).string());
+    }
+    fs::path buildDir = fs::weakly_canonical(POFITO_BUILD_DIR, ec);
+    bool inBuildTree = programDir.empty() || programDir == buildDir ||
+                       std::mismatch(buildDir.begin(), buildDir.end(), programDir.begin(), programDir.end()).first ==
+                           buildDir.end();
+    if (inBuildTree || roots.empty()) {
+        roots.push_back(POFITO_GENERATED_DIR);
+        roots.push_back(POFITO_CONTENT_DIR);
+    }
     return roots;
 }
 

@@ -35,6 +35,7 @@ struct AppConfig {
     std::string startScene;        // --scene: loaded once the entry scene's persistent objects exist
     int width = 1280, height = 720;
     bool quietLog = false;
+    bool fullscreen = false;       // --fullscreen: the window starts covering the screen
 };
 
 // A part of the engine with work in the frame (drawing, physics, sound, platform services).
@@ -49,6 +50,7 @@ public:
     virtual void lateUpdate() {}                 // after sequences, before drawing
     virtual void draw() {}
     virtual void afterDraw() {}
+    virtual void graphicsLost() {}               // the renderer's textures or targets were lost
     virtual void objectRemoved(Object&) {}       // just before an object is freed
     virtual void sceneUnloaded(Scene&) {}
 };
@@ -85,6 +87,9 @@ public:
 
     // One platform event into input, focus and quit (the windowed pump calls it for each).
     void handleEvent(const SDL_Event& e);
+    // A minimised or hidden window (or an app in the background): run() then draws nothing
+    // and sleeps between event checks.
+    bool hidden() const { return hidden_; }
 
 private:
     void pumpEvents();
@@ -92,6 +97,7 @@ private:
     bool running_ = false;
     bool inited_ = false;
     bool startSceneLoaded_ = false;
+    bool hidden_ = false;
     double lastTicks_ = 0;
     std::vector<std::unique_ptr<System>> systems_;
 };

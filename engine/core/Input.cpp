@@ -15,10 +15,12 @@ void Input::pointerUp(int id) { queue_.push_back({Event::Up, {}, id, false}); }
 void Input::pointerCancel(int id) { queue_.push_back({Event::Cancel, {}, id, false}); }
 void Input::backKey() { queue_.push_back({Event::Back, {}, 0, false}); }
 void Input::setFocus(bool on) { queue_.push_back({Event::Focus, {}, 0, on}); }
+void Input::key(Key k, bool down) { queue_.push_back({Event::KeyEvent, {}, int(k), down}); }
 
 std::vector<bool> Input::beginFrame() {
     std::vector<bool> focusChanges;
     back_ = false;
+    std::copy(std::begin(keys_), std::end(keys_), std::begin(keysBefore_));
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& t : touches_) t.phase = TouchPhase::Stationary;
 
@@ -52,9 +54,15 @@ std::vector<bool> Input::beginFrame() {
             if (t) t->phase = e.kind == Event::Up ? TouchPhase::Ended : TouchPhase::Canceled;
         } else if (e.kind == Event::Back) {
             back_ = true;
+        } else if (e.kind == Event::KeyEvent) {
+            // A key pressed and let go between two frames is still seen down for one frame.
+            if (!e.on && keys_[size_t(e.id)] && !keysBefore_[size_t(e.id)]) break;
+            keys_[size_t(e.id)] = e.on;
         } else if (e.kind == Event::Focus) {
             if (e.on != focus_) {
                 focus_ = e.on;
+                // Keys held when the window went away never come up: let them go.
+                if (!focus_) std::fill(std::begin(keys_), std::end(keys_), false);
                 focusChanges.push_back(e.on);
             }
         }

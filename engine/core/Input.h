@@ -10,6 +10,9 @@ namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+// The keys the desktop uses in place of held buttons.
+enum class Key { Left, Right, Up, Down, Space, Count };
+
 struct Touch {
     int id = 0;
     TouchPhase phase = TouchPhase::Began;
@@ -28,6 +31,9 @@ public:
     Vec2 pointerPosition() const { return pointer_; }
     bool backPressed() const { return back_; }      // went down this frame
     bool hasFocus() const { return focus_; }
+    bool keyHeld(Key k) const { return keys_[size_t(k)]; }
+    bool keyPressed(Key k) const { return keys_[size_t(k)] && !keysBefore_[size_t(k)]; }    // this frame
+    bool keyReleased(Key k) const { return !keys_[size_t(k)] && keysBefore_[size_t(k)]; }   // this frame
 
     bool multiTouch() const { return multiTouch_; }
     void setMultiTouch(bool on) { multiTouch_ = on; }
@@ -39,16 +45,18 @@ public:
     void pointerCancel(int id = 0);
     void backKey();
     void setFocus(bool on);
+    void key(Key k, bool down);
 
     // engine side: applies the queued events; returns focus changes to deliver (true = gained)
     std::vector<bool> beginFrame();
 
 private:
-    struct Event { enum Kind { Down, Move, Up, Cancel, Back, Focus } kind; Vec2 pos; int id; bool on; };
+    struct Event { enum Kind { Down, Move, Up, Cancel, Back, Focus, KeyEvent } kind; Vec2 pos; int id; bool on; };
     std::deque<Event> queue_;
     std::vector<Touch> touches_;
     Vec2 pointer_;
     bool back_ = false, focus_ = true, multiTouch_ = true;
+    bool keys_[size_t(Key::Count)] = {}, keysBefore_[size_t(Key::Count)] = {};
 };
 
 Input& input();

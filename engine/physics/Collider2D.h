@@ -56,6 +56,7 @@ public:
         float builtXf[6] = {0, 0, 0, 0, 0, 0};
         bool builtTrigger = false;
         float builtFriction = 0, builtBounce = 0, builtDensity = 0;
+        int builtLayer = 0;
     };
     physics_detail::Fresh<Runtime> rt;
 };

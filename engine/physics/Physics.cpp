@@ -53,8 +53,19 @@ struct PhysicsSystem::Impl : b2ContactListener, b2DestructionListener {
     std::vector<Event> events;
     int mute = 0;              // tearing down: contacts that end now are not news to anyone
     Object* pressed = nullptr; // the object a finger went down on
+    uint16_t collidesWith[16];  // per layer: the layers its shapes collide with
+
+    static int layerIndex(int layer) { return layer >= 0 && layer < 16 ? layer : 0; }
+    b2Filter filterFor(int layer) const {
+        b2Filter f;
+        int i = layerIndex(layer);
+        f.categoryBits = uint16_t(1u << i);
+        f.maskBits = collidesWith[i];
+        return f;
+    }
 
     Impl() {
+        std::fill(std::begin(collidesWith), std::end(collidesWith), uint16_t(0xFFFF));
         world.SetContactListener(this);
         world.SetDestructionListener(this);
         b2BodyDef bd;
@@ -207,7 +218,8 @@ struct PhysicsSystem::Impl : b2ContactListener, b2DestructionListener {
         c.outline(scratch);
         float xf[6] = {rel.a, rel.b, rel.c, rel.d, rel.tx, rel.ty};
         bool same = !rt.fixtures.empty() && rt.body == body && rt.builtOutline == scratch && rt.builtTrigger == c.isTrigger &&
-                    rt.builtFriction == c.friction && rt.builtBounce == c.bounciness && rt.builtDensity == c.density;
+                    rt.builtFriction == c.friction && rt.builtBounce == c.bounciness && rt.builtDensity == c.density &&
+                    rt.builtLayer == o.layer;
         for (int i = 0; same && i < 6; ++i) same = std::fabs(xf[i] - rt.builtXf[i]) < 1e-4f;
         if (same) return;
 
@@ -217,6 +229,7 @@ struct PhysicsSystem::Impl : b2ContactListener, b2DestructionListener {
         fd.restitution = c.bounciness;
         fd.density = c.density;
         fd.isSensor = c.isTrigger;
+        fd.filter = filterFor(o.layer);
         fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
         shapes::build(scratch, rel, [&](const b2Shape& s) {
             fd.shape = &s;
@@ -229,6 +242,7 @@ struct PhysicsSystem::Impl : b2ContactListener, b2DestructionListener {
         rt.builtFriction = c.friction;
         rt.builtBounce = c.bounciness;
         rt.builtDensity = c.density;
+        rt.builtLayer = o.layer;
         if (rb) rb->rt->massDirty = true;
         // a body whose shape just appeared must notice what it now touches
         body->SetAwake(true);
@@ -325,6 +339,22 @@ Vec2 PhysicsSystem::gravity() const {
     return {g.x, g.y};
 }
 void PhysicsSystem::setGravity(Vec2 g) { d->world.SetGravity(b2Vec2(g.x, g.y)); }
+
+void PhysicsSystem::setLayersCollide(int a, int b, bool collide) {
+    int i = Impl::layerIndex(a), j = Impl::layerIndex(b);
+    auto set = [&](int from, int to) {
+        if (collide) d->collidesWith[from] |= uint16_t(1u << to);
+        else d->collidesWith[from] &= uint16_t(~(1u << to));
+    };
+    set(i, j);
+    set(j, i);
+    for (Collider2D* c : d->colliders)
+        for (b2Fixture* f : c->rt->fixtures) f->SetFilterData(d->filterFor(c->rt->builtLayer));
+}
+
+bool PhysicsSystem::layersCollide(int a, int b) const {
+    return (d->collidesWith[Impl::layerIndex(a)] & (1u << Impl::layerIndex(b))) != 0;
+}
 
 void PhysicsSystem::add(Rigidbody2D* rb) {
     if (rb->rt->registered) return;

@@ -40,6 +40,11 @@ public:
     Vec2 gravity() const;
     void setGravity(Vec2 g);
 
+    // Which object layers (0 to 15) collide with which; all do until told otherwise. Triggers
+    // follow the same rule. Changes reach the shapes already built.
+    void setLayersCollide(int layerA, int layerB, bool collide);
+    bool layersCollide(int layerA, int layerB) const;
+
     // The nearest (smallest depth) shape containing the point; layerMask selects object
     // layers by bit (1 << layer), -1 takes all.
     PointHit overlapPoint(Vec2 world, int layerMask = -1);

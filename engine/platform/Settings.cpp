@@ -1,4 +1,5 @@
 #include "engine/platform/Settings.h"
+#include "engine/platform/Asset.h"
 
 #include <charconv>
 #include <cmath>
@@ -100,7 +101,7 @@ void Settings::clear() { values_.clear(); }
 Settings& settings() {
     static Settings s = [] {
         Settings loaded;
-        if (assetExists("settings.ini")) loaded.loadFile(assetPath("settings.ini"));
+        if (auto text = asset::readAll("settings.ini")) loaded.loadText(*text);
         return loaded;
     }();
     return s;

@@ -110,6 +110,52 @@ static void buildStrip(const std::vector<Vec2>& p, size_t from, float w0, float 
     }
 }
 
+// Round joins: from point `from` on, the band from the point before and a disc at the point.
+// Earlier pieces stay as they are, so appending a point only adds its own two pieces.
+void LineRenderer::buildRound(const std::vector<Vec2>& p, size_t from, bool gradient) {
+    Shape s = shape();
+    size_t n = p.size();
+    std::vector<float> t(n, 0.f);
+    if (gradient || s.w0 != s.w1) {
+        float total = 0;
+        for (size_t i = 1; i < n; ++i) { total += (p[i] - p[i - 1]).length(); t[i] = total; }
+        if (total > 0) for (float& v : t) v /= total;
+    }
+    auto colourAt = [&](size_t i) {
+        Color k = gradient ? lerp(s.c0, s.c1, t[i]) : s.c0;
+        return Renderer::toSdl({k.r * s.tint.r, k.g * s.tint.g, k.b * s.tint.b, k.a * s.tint.a});
+    };
+    const int segs = std::max(2 * capVertices, 12);
+    const float pi = 3.14159265358979f;
+    for (size_t i = from; i < n; ++i) {
+        float hw = lerp(s.w0, s.w1, t[i]) * 0.5f;
+        SDL_Color c = colourAt(i);
+        if (i > 0) {
+            Vec2 d = normalized(p[i] - p[i - 1]);
+            if (d.x != 0 || d.y != 0) {
+                Vec2 nrm{-d.y, d.x};
+                float hwPrev = lerp(s.w0, s.w1, t[i - 1]) * 0.5f;
+                SDL_Color cp = colourAt(i - 1);
+                int a = int(verts_.size());
+                verts_.push_back(vert(p[i - 1] + nrm * hwPrev, cp));
+                verts_.push_back(vert(p[i - 1] - nrm * hwPrev, cp));
+                verts_.push_back(vert(p[i] + nrm * hw, c));
+                verts_.push_back(vert(p[i] - nrm * hw, c));
+                for (int k : {a, a + 1, a + 2, a + 1, a + 3, a + 2}) indices_.push_back(k);
+            }
+        }
+        int centre = int(verts_.size());
+        verts_.push_back(vert(p[i], c));
+        for (int k = 0; k < segs; ++k) {
+            float ang = 2 * pi * float(k) / float(segs);
+            verts_.push_back(vert(p[i] + Vec2{std::cos(ang), std::sin(ang)} * hw, c));
+            indices_.push_back(centre);
+            indices_.push_back(centre + 1 + k);
+            indices_.push_back(centre + 1 + (k + 1) % segs);
+        }
+    }
+}
+
 void LineRenderer::rebuild() {
     Shape s = shape();
     std::vector<Vec2> p;
@@ -118,6 +164,25 @@ void LineRenderer::rebuild() {
     if (s.loop && p.size() > 2) p.push_back(p.front());
 
     bool gradient = !(s.c0 == s.c1);
+    if (s.round) {
+        bool canExtend = appendOnly_ && builtShape_ == s && !gradient && s.w0 == s.w1 && !s.loop &&
+                         builtPoints_ >= 1 && p.size() > builtPoints_;
+        if (canExtend) {
+            buildRound(p, builtPoints_, false);
+            ++extends_;
+        } else {
+            verts_.clear();
+            indices_.clear();
+            buildRound(p, 0, gradient);
+            ++rebuilds_;
+        }
+        builtPoints_ = p.size();
+        builtShape_ = s;
+        dirty_ = false;
+        appendOnly_ = false;
+        ++builtVersion_;
+        return;
+    }
     Color k{s.c0.r * s.tint.r, s.c0.g * s.tint.g, s.c0.b * s.tint.b, s.c0.a * s.tint.a};
     SDL_Color flat = Renderer::toSdl(k);
     bool canExtend = appendOnly_ && builtShape_ == s && !gradient && s.w0 == s.w1 && !s.loop && builtPoints_ >= 2 &&

@@ -2,6 +2,11 @@
 // A line through two or more points, with a width and a colour that change along its length
 // and round caps. The triangles are kept and rebuilt only when the points, widths or colours
 // change; appending a point extends them.
+//
+// Joins are mitred by default. With `roundJoins` every segment is its own band and every point
+// gets a disc of the line's width (so the ends are round too, and a single point is a dot): a
+// hand-drawn stroke keeps its full width through sharp turns and shows no notch or spike. The
+// pieces overlap, so round joins are meant for opaque lines.
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +23,7 @@ public:
     int capVertices = 0;                        // 0 = flat ends; n = round caps of n segments
     bool useWorldSpace = true;                  // false: points are in the object's local space
     bool loop = false;                          // joins the last point back to the first
+    bool roundJoins = false;                    // see above
 
     void setPoints(std::vector<Vec3> pts);
     void setPoint(int i, Vec3 p);
@@ -44,13 +50,14 @@ public:
 
 private:
     struct Shape {
-        float w0, w1; Color c0, c1, tint; int caps; bool loop;
+        float w0, w1; Color c0, c1, tint; int caps; bool loop, round;
         bool operator==(const Shape&) const = default;
     };
-    Shape shape() const { return {widthStart, widthEnd, colorStart, colorEnd, color, capVertices, loop}; }
+    Shape shape() const { return {widthStart, widthEnd, colorStart, colorEnd, color, capVertices, loop, roundJoins}; }
     void rebuild();
     void extend();
     void addCap(Vec2 at, Vec2 dir, float halfWidth, SDL_Color c);
+    void buildRound(const std::vector<Vec2>& p, size_t from, bool gradient);
     void toScreen(Renderer& r);
 
     std::vector<Vec3> points_;

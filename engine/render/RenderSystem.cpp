@@ -41,9 +41,17 @@ void RenderSystem::init(const AppConfig& cfg) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             logLine(std::string("no video: ") + SDL_GetError());
         } else {
-            window_ = SDL_CreateWindow("Pofito Gezegenler", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+            Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
+            if (cfg.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+            window_ = SDL_CreateWindow("Pofito Gezegenler", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
             if (window_) {
+                // The game's icon on the window (the desktop entry has its own installed copy).
+                SDL_RWops* rw = SDL_RWFromFile(assetPath("icon/pofito-gezegenler.svg").c_str(), "rb");
+                if (SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, 128, 128) : nullptr) {
+                    SDL_SetWindowIcon(window_, icon);
+                    SDL_FreeSurface(icon);
+                }
+                if (rw) SDL_RWclose(rw);
                 r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
                 if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
             }
@@ -60,6 +68,13 @@ void RenderSystem::init(const AppConfig& cfg) {
     renderer_.width_ = w;
     renderer_.height_ = h;
     current = this;
+    resizeTargets();
+}
+
+void RenderSystem::graphicsLost() {
+    if (renderer_.impl_) renderer_.impl_->clear();
+    if (frameTarget_) SDL_DestroyTexture(frameTarget_);
+    frameTarget_ = nullptr;
     resizeTargets();
 }
 

@@ -21,6 +21,7 @@ public:
     void lateUpdate() override;
     void draw() override;
     void afterDraw() override;
+    void graphicsLost() override;   // rebuilds the frame target; pictures and texts load again
 
     Renderer& renderer() { return renderer_; }
     SDL_Window* window() const { return window_; }

@@ -18,8 +18,7 @@ UiSystem* UiSystem::get() { return instance; }
 
 void UiSystem::init(const AppConfig&) {
     instance = this;
-    pressed_ = nullptr;
-    touchDown_ = false;
+    fingers_.clear();
     // Touches on UI do not reach the physics shapes behind it.
     if (auto* p = PhysicsSystem::instance()) p->pointerOverUi = [](Vec2 s) { return pointerOverUi(s); };
 }
@@ -27,7 +26,7 @@ void UiSystem::init(const AppConfig&) {
 void UiSystem::shutdown() {
     if (auto* p = PhysicsSystem::instance()) p->pointerOverUi = nullptr;
     if (instance == this) instance = nullptr;
-    pressed_ = nullptr;
+    fingers_.clear();
 }
 
 UiGraphic* raycast(Vec2 screen) {
@@ -59,40 +58,51 @@ bool pointerOverUi(Vec2 screen) {
     return raycast(screen) != nullptr;
 }
 
+UiSystem::Finger& UiSystem::finger(int id) {
+    for (Finger& f : fingers_)
+        if (f.id == id) return f;
+    fingers_.push_back({id, nullptr, false});
+    return fingers_.back();
+}
+
 void UiSystem::handleTouch(int phase, Vec2 pos) {
+    handleFinger(fingers_.empty() ? finger(0) : fingers_.front(), phase, pos);
+}
+
+void UiSystem::handleFinger(Finger& f, int phase, Vec2 pos) {
     auto ph = TouchPhase(phase);
-    if (pressed_ && !pressed_->activeAndEnabled()) {
+    if (f.pressed && !f.pressed->activeAndEnabled()) {
         // The control went away under the finger: the press ends without a click.
-        Selectable* p = pressed_;
-        pressed_ = nullptr;
+        Selectable* p = f.pressed;
+        f.pressed = nullptr;
         p->pointerUp(pos, false);
     }
     switch (ph) {
         case TouchPhase::Began: {
-            touchDown_ = true;
-            if (pressed_) {   // a lost release: close the old press first
-                Selectable* p = pressed_;
-                pressed_ = nullptr;
+            f.down = true;
+            if (f.pressed) {   // a lost release: close the old press first
+                Selectable* p = f.pressed;
+                f.pressed = nullptr;
                 p->pointerUp(pos, false);
             }
             Selectable* s = controlAt(pos);
             // A control that is switched off still swallows the press (its picture is there).
             if (s && s->interactableInHierarchy()) {
-                pressed_ = s;
+                f.pressed = s;
                 s->pointerDown(pos);
             }
             break;
         }
         case TouchPhase::Moved:
         case TouchPhase::Stationary:
-            if (pressed_) pressed_->pointerDrag(pos, controlAt(pos) == pressed_);
+            if (f.pressed) f.pressed->pointerDrag(pos, controlAt(pos) == f.pressed);
             break;
         case TouchPhase::Ended:
         case TouchPhase::Canceled: {
-            touchDown_ = false;
-            if (!pressed_) break;
-            Selectable* p = pressed_;
-            pressed_ = nullptr;
+            f.down = false;
+            if (!f.pressed) break;
+            Selectable* p = f.pressed;
+            f.pressed = nullptr;
             p->pointerUp(pos, ph == TouchPhase::Ended && controlAt(pos) == p);
             break;
         }
@@ -102,11 +112,17 @@ void UiSystem::handleTouch(int phase, Vec2 pos) {
 void UiSystem::beginFrame() {
     layoutAll();
     Input& in = input();
-    if (in.touchCount() > 0) {
-        Touch t = in.touch(0);
-        handleTouch(int(t.phase), t.position);
-    } else if (touchDown_ || pressed_) {
-        handleTouch(int(TouchPhase::Canceled), in.pointerPosition());
+    // A finger that is no longer down (its release was lost) lets go of its control.
+    for (size_t i = 0; i < fingers_.size();) {
+        bool there = false;
+        for (int t = 0; t < in.touchCount() && !there; ++t) there = in.touch(t).id == fingers_[i].id;
+        if (there) { ++i; continue; }
+        if (fingers_[i].down || fingers_[i].pressed) handleFinger(fingers_[i], int(TouchPhase::Canceled), in.pointerPosition());
+        fingers_.erase(fingers_.begin() + long(i));
+    }
+    for (int t = 0; t < in.touchCount(); ++t) {
+        Touch touch = in.touch(t);
+        handleFinger(finger(touch.id), int(touch.phase), touch.position);
     }
 }
 
@@ -117,7 +133,8 @@ void UiSystem::lateUpdate() {
 }
 
 void UiSystem::objectRemoved(Object& o) {
-    if (pressed_ && &pressed_->object() == &o) pressed_ = nullptr;
+    for (Finger& f : fingers_)
+        if (f.pressed && &f.pressed->object() == &o) f.pressed = nullptr;
     forgetNode(o);
 }
 

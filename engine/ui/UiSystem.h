@@ -1,7 +1,10 @@
 #pragma once
-// The UI's part of the frame: lays every canvas out, sends the first touch to the control under
-// it (right after input, so handlers run before the frame's Update calls) and lays out again
-// before drawing so that what is drawn is where this frame's code and animations put it.
+// The UI's part of the frame: lays every canvas out, sends each touch to the control under it
+// (right after input, so handlers run before the frame's Update calls; with multi-touch two
+// fingers hold two buttons at once) and lays out again before drawing so that what is drawn is
+// where this frame's code and animations put it.
+#include <vector>
+
 #include "engine/core/App.h"
 #include "engine/core/Math.h"
 
@@ -19,16 +22,22 @@ public:
     void lateUpdate() override;
     void objectRemoved(Object& o) override;
 
-    // The control holding the current press (null when none).
-    Selectable* pressed() const { return pressed_; }
-    // Feeds one touch phase by hand (the frame does this from engine::input()).
+    // The control holding the first finger's press (null when none).
+    Selectable* pressed() const { return fingers_.empty() ? nullptr : fingers_.front().pressed; }
+    // Feeds one phase of the first finger by hand (the frame does this from engine::input()).
     void handleTouch(int phase, Vec2 screen);
 
     static UiSystem* get();
 
 private:
-    Selectable* pressed_ = nullptr;
-    bool touchDown_ = false;
+    struct Finger {
+        int id = 0;
+        Selectable* pressed = nullptr;
+        bool down = false;
+    };
+    std::vector<Finger> fingers_;   // in the order the fingers went down
+    Finger& finger(int id);
+    void handleFinger(Finger& f, int phase, Vec2 screen);
 };
 
 // The topmost raycast target under a screen point (null when none).

@@ -186,7 +186,8 @@ TEST(ResimKiti, EveryPlanetHasItsWholeSet) {
     }
 }
 
-// The pieces of a set cover the assembled picture exactly once: same total area, each inside it.
+// The cells of a set cover the assembled picture exactly once: same total area, each inside it;
+// each piece's picture holds its cell (and its tabs around it).
 TEST(ResimKiti, JigsawPiecesTileTheirPicture) {
     std::ifstream in(kArt / "jigsaw" / "parcalar.txt");
     ASSERT_TRUE(in) << "missing jigsaw/parcalar.txt";
@@ -196,16 +197,21 @@ TEST(ResimKiti, JigsawPiecesTileTheirPicture) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream ls(line);
         std::string file;
-        double cx, cy, w, h;
-        ASSERT_TRUE(ls >> file >> cx >> cy >> w >> h) << line;
+        double bx, by, bw, bh, cx, cy, w, h;
+        ASSERT_TRUE(ls >> file >> bx >> by >> bw >> bh >> cx >> cy >> w >> h) << line;
         std::string planet = file.substr(0, file.find('_'));
         std::string set = file.substr(0, file.rfind('_'));
-        auto [pw, ph] = ownSize(readFile(kArt / "planets" / (planet + ".svg")));
+        // The board is the assembled picture at the size it is drawn.
+        auto [pw, ph] = ownSize(readFile(kArt / "jigsaw" / (planet + "_cerceve.svg")));
         EXPECT_LE(std::abs(cx) + w / 2, pw / 2 + 0.02) << file;
         EXPECT_LE(std::abs(cy) + h / 2, ph / 2 + 0.02) << file;
         auto [fw, fh] = ownSize(readFile(kArt / "jigsaw" / file));
-        EXPECT_NEAR(fw, w, 0.02) << file;
-        EXPECT_NEAR(fh, h, 0.02) << file;
+        EXPECT_NEAR(fw, bw, 0.02) << file;
+        EXPECT_NEAR(fh, bh, 0.02) << file;
+        EXPECT_LE(bx - bw / 2, cx - w / 2 + 0.02) << file;
+        EXPECT_GE(bx + bw / 2, cx + w / 2 - 0.02) << file;
+        EXPECT_LE(by - bh / 2, cy - h / 2 + 0.02) << file;
+        EXPECT_GE(by + bh / 2, cy + h / 2 - 0.02) << file;
         sets[set].area += w * h;
         sets[set].count++;
         sets[set + "#picture"].area = pw * ph;
@@ -219,6 +225,57 @@ TEST(ResimKiti, JigsawPiecesTileTheirPicture) {
         ++checked;
     }
     EXPECT_EQ(checked, 24);
+}
+
+// The pieces' own outlines interlock: tabs fill blanks, so a set's outlines add up to the whole
+// picture, and no piece of a set is a plain rectangle.
+TEST(ResimKiti, JigsawOutlinesInterlock) {
+    std::map<std::string, std::pair<double, double>> boxes;   // file -> picture box centre
+    {
+        std::ifstream in(kArt / "jigsaw" / "parcalar.txt");
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream ls(line);
+            std::string file;
+            double bx, by;
+            ls >> file >> bx >> by;
+            boxes[file] = {bx, by};
+        }
+    }
+    std::ifstream in(kArt / "jigsaw" / "sekiller.txt");
+    ASSERT_TRUE(in) << "missing jigsaw/sekiller.txt";
+    std::map<std::string, double> area;
+    int pieces = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream ls(line);
+        std::string file;
+        int n = 0;
+        ASSERT_TRUE(ls >> file >> n) << line;
+        ASSERT_GE(n, 12) << file << ": too few corners for a jigsaw piece";
+        ASSERT_TRUE(boxes.count(file)) << file;
+        std::vector<std::pair<double, double>> p(static_cast<size_t>(n));
+        for (auto& q : p) ASSERT_TRUE(ls >> q.first >> q.second) << file;
+        double a = 0;
+        for (size_t i = 0; i < p.size(); ++i) {
+            auto [x1, y1] = p[(i + p.size() - 1) % p.size()];
+            auto [x2, y2] = p[i];
+            a += x1 * y2 - x2 * y1;
+        }
+        auto [fw, fh] = ownSize(readFile(kArt / "jigsaw" / file));
+        for (auto [x, y] : p) {
+            EXPECT_LE(std::abs(x), fw / 2 + 0.02) << file;
+            EXPECT_LE(std::abs(y), fh / 2 + 0.02) << file;
+        }
+        area[file.substr(0, file.rfind('_'))] += std::abs(a) / 2;
+        ++pieces;
+    }
+    EXPECT_EQ(pieces, 12 * 14);
+    for (const auto& [set, a] : area) {
+        auto [pw, ph] = ownSize(readFile(kArt / "jigsaw" / (set.substr(0, set.find('_')) + "_cerceve.svg")));
+        // The outline list leaves out corners that lie almost on a line: a sliver of area at most.
+        EXPECT_NEAR(a, pw * ph, pw * ph * 0.002) << set;
+    }
 }
 
 // The narrator's parts are laid one over another, so they must share one size.

@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "games/action/fire_dodge/Ates.h"
-#include "games/action/fire_dodge/UzayGemisi.h"
+#include "games/action/ortak/UzayGemisi.h"
 #include "frame/Daktilo.h"
 #include "frame/Paneller.h"
 #include "games/action/fire_dodge/AtestenKacmaOyunu.h"

@@ -109,6 +109,7 @@ TEST_F(SahneCakisma, ARequestBeforeTheLoadReplacesTheTargetOneAfterItWaitsItsTur
     ASSERT_TRUE(yukleyici->degisiyor());
     change("CakismaB");
     EXPECT_TRUE(yukleyici->degisiyor());
+    EXPECT_EQ(yukleyici->hedefSahne(), "CakismaA") << "the arrived change fades out first";
     ASSERT_OK(waitUntil([&] { return yukleyici->degisiyor() && yukleyici->hedefSahne() == "CakismaB"; }, 10,
                         "the waiting change to start"));
     ASSERT_OK(bitsin());

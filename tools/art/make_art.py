@@ -13,6 +13,10 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from svgkit import *  # noqa: E402,F401,F403
 import svgkit  # noqa: E402
+import art_dots  # noqa: E402
+import art_dress_up  # noqa: E402
+import art_jigsaw  # noqa: E402
+from art_rover import make_rover  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ART = os.path.join(ROOT, "content", "art")
@@ -1131,23 +1135,12 @@ def silhouette(text):
 
 
 def make_jigsaw():
-    NOTES["jigsaw"] = ("For every planet: <planet>_cerceve (the dark outline where the picture is assembled) and the "
-                       "pieces <planet>_5_<i> (5-piece set: two on top, three below) and <planet>_9_<i> (3x3). "
-                       "parcalar.txt gives each piece's centre relative to the picture's centre, in pixels, y down.")
-    rows = ["# file  centre-x centre-y  width height  (pixels; relative to the assembled picture's centre, y down)"]
-    for key, (name, fn) in PLANETS.items():
-        pic = fn()
-        w, h = size_of(pic)
-        add(f"jigsaw/{name}_cerceve.svg", silhouette(pic), f"assembly outline of {key}")
-        cuts = {5: [(0, 0, w / 2, h * 0.45), (w / 2, 0, w / 2, h * 0.45)] +
-                   [(i * w / 3, h * 0.45, w / 3, h * 0.55) for i in range(3)],
-                9: [(c * w / 3, r * h / 3, w / 3, h / 3) for r in range(3) for c in range(3)]}
-        for n, rects in cuts.items():
-            for i, (x, y, pw, ph) in enumerate(rects):
-                rel = f"jigsaw/{name}_{n}_{i}.svg"
-                add(rel, svg(pw, ph, [body_of(pic)], vw=pw, vh=ph, ox=x, oy=y), f"{key}, {n}-piece set, piece {i}")
-                rows.append(f"{rel[7:]}  {f(x + pw / 2 - w / 2)} {f(y + ph / 2 - h / 2)}  {f(pw)} {f(ph)}")
-    return "\n".join(rows) + "\n"
+    NOTES["jigsaw"] = ("Every planet printed on a starry card and cut into real jigsaw pieces (round tabs and blanks "
+                       "that interlock, each piece outlined): <planet>_5_<i> (5-piece set: two on top, three below) "
+                       "and <planet>_9_<i> (3x3). <planet>_cerceve is the board the picture is assembled on, "
+                       "<planet>_<n>_cizgi the set's cut lines. parcalar.txt gives each piece's picture box and its "
+                       "cell relative to the picture's centre (pixels, y down); sekiller.txt each piece's outline.")
+    return art_jigsaw.make(add, PLANETS)
 
 
 # ============================================================ effects and game icons
@@ -1225,10 +1218,11 @@ def write_catalogue():
             lines.append("| picture | size | shows |")
             lines.append("|---|---|---|")
             for rel in rows:
-                if rel.endswith("_cerceve.svg"):
-                    w, h = size_of(KIT[rel][0])
+                if rel.endswith(("_cerceve.svg", "_cizgi.svg")):
+                    w = float(KIT[rel][0].split('width="')[1].split('"')[0])
+                    h = float(KIT[rel][0].split('height="')[1].split('"')[0])
                     lines.append(f"| art/{rel} | {f(w)}x{f(h)} | {KIT[rel][1]} |")
-            lines += ["", f"Pieces: {sum(1 for r in rows if not r.endswith('_cerceve.svg'))} files, "
+            lines += ["", f"Pieces: {sum(1 for r in rows if not r.endswith(('_cerceve.svg', '_cizgi.svg')))} files, "
                       "art/jigsaw/<planet>_5_0..4.svg and art/jigsaw/<planet>_9_0..8.svg; see parcalar.txt.", ""]
             continue
         lines.append("| picture | size | shows |")
@@ -1251,13 +1245,18 @@ def main():
     make_ui()
     make_backgrounds()
     make_action()
+    make_rover(add)
     make_creative()
-    pieces = make_jigsaw()
+    pieces, shapes = make_jigsaw()
     make_effects()
     make_icons()
+    art_dots.make_dots(add, NOTES, ART)
+    art_dress_up.make_dress_up_child(add, NOTES)
     write_all()
     with open(os.path.join(ART, "jigsaw", "parcalar.txt"), "w", encoding="utf-8") as fh:
         fh.write(pieces)
+    with open(os.path.join(ART, "jigsaw", "sekiller.txt"), "w", encoding="utf-8") as fh:
+        fh.write(shapes)
     write_catalogue()
     print(f"{len(KIT)} pictures written to {ART}")
 

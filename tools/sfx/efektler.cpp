@@ -366,6 +366,14 @@ Tampon kartCevir() {
     return t;
 }
 
+// The next presses of a try: the same flick a little higher each time, so turns sound in turn.
+Tampon kartCevirAdim(double kat) {
+    Tampon t = gurultuPatlat(0.04, 3200 * kat, 1.3, 0.006, 1611);
+    ekle(t, gurultuPatlat(0.05, 2400 * kat, 1.3, 0.008, 1613), 0.045);
+    ekle(t, kayanTon(0.1, 700 * kat, 900 * kat, Dalga::Sinus, 0.002, 0.03), 0.02, 0.25f);
+    return t;
+}
+
 Tampon eslesme() {
     Tampon t = zil(notaFrekansi(88), 1.0, 0.5);        // E6
     ekle(t, zil(notaFrekansi(95), 1.0, 0.5), 0.09);   // B6
@@ -455,6 +463,8 @@ std::vector<Efekt> efektler() {
         {"ates_1", ates1, false},         {"ates_2", ates2, false},        {"motor", motor, true},
         {"patlama", patlama, false},      {"giris", giris, false},         {"acilir", acilir, false},
         {"kapanir", kapanir, false},      {"kart_cevir", kartCevir, false}, {"eslesme", eslesme, false},
+        {"kart_cevir_2", [] { return kartCevirAdim(1.12); }, false},
+        {"kart_cevir_3", [] { return kartCevirAdim(1.26); }, false},
         {"nokta_1", [] { return nokta(0); }, false}, {"nokta_2", [] { return nokta(1); }, false},
         {"nokta_3", [] { return nokta(2); }, false}, {"nokta_4", [] { return nokta(3); }, false},
         {"parca_yerlesti", parcaYerlesti, false},    {"dagit", dagit, false},

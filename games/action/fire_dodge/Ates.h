@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "games/action/ortak/Patlama.h"
 
 namespace engine {
 class Animator;
@@ -36,14 +37,4 @@ public:
     std::vector<engine::Object*> parcalar;
     void Started() override;
     void remap(const engine::ObjectMap& m) override;
-};
-
-// The burst left where something hit the ship: grows, turns and fades, then goes.
-class Patlama : public engine::Comp<Patlama> {
-public:
-    float sure = 0.45f;
-    void Started() override;
-
-private:
-    engine::Sequence Oynat();
 };

@@ -8,9 +8,11 @@
 #include "engine/platform/Prefs.h"
 #include "engine/render/Trail.h"
 #include "engine/ui/Button.h"
+#include "frame/SesSecimi.h"
 #include "games/action/fire_dodge/Ates.h"
-#include "games/action/fire_dodge/SonsuzArkaplan.h"
-#include "games/action/fire_dodge/UzayGemisi.h"
+#include "games/action/ortak/DogurmaAraligi.h"
+#include "games/action/ortak/SonsuzArkaplan.h"
+#include "games/action/ortak/UzayGemisi.h"
 #include "shell/Sabitler.h"
 #include "shell/SesYonetimi.h"
 
@@ -32,11 +34,7 @@ void AtestenKacmaOyunu::SifirlamaIslemleri() {
     if (slider) slider->setValue(0);
     // The last sound played stays the one to avoid, also across a reset; only a first run
     // draws one at random.
-    int n = int(carpmaSesleri.size());
-    int kayitli = engine::prefs().getInt(tercih::SesNo, -1);
-    if (engine::prefs().has(tercih::SesNo) && kayitli >= 0 && kayitli < n) patlamasesno = kayitli;
-    else patlamasesno = engine::random().range(0, std::max(n, 1));
-    engine::prefs().setInt(tercih::SesNo, patlamasesno);
+    patlamasesno = KayitliSesNo(int(carpmaSesleri.size()));
     for (Ates* a : World::findComponents<Ates>(true)) a->object().remove();
     if (uzayGemisi) uzayGemisi->Sifirla();
 }
@@ -57,16 +55,10 @@ void AtestenKacmaOyunu::OyunaOzelIlerleme() {
 }
 
 void AtestenKacmaOyunu::Gerile() {
-    int a = engine::prefs().getInt(tercih::SesNo, -1);
     int n = int(carpmaSesleri.size());
-    int b = 0;
-    if (n >= 2) {
-        do b = engine::random().range(0, n);
-        while (b == a);
-    }
+    int b = SonSestenFarkliSesNo(n);
     patlamasesno = b;
     if (n > 0 && sesYonetim) sesYonetim->EfektSesCal(carpmaSesleri[b], carpmaSesSeviye);
-    engine::prefs().setInt(tercih::SesNo, b);
     dist = std::max(0.f, dist - mesafe / 20.f);
 }
 
@@ -78,11 +70,7 @@ void AtestenKacmaOyunu::YonTusuSesBitsin() {
     if (sesYonetim && yonSesKaynak) start(sesYonetim->SesKaynakAzalt(yonSesKaynak, 0.2f));
 }
 
-float AtestenKacmaOyunu::SonrakiBekleme() const {
-    if (dist > mesafe / 2) return 0.5f;
-    if (dist > mesafe / 3) return 1.f;
-    return 2.f;
-}
+float AtestenKacmaOyunu::SonrakiBekleme() const { return DogurmaAraligi(dist, mesafe); }
 
 Sequence AtestenKacmaOyunu::AtesDogur(float sure) {
     if (anlatiyor) co_return;

@@ -6,6 +6,7 @@
 
 #include "engine/audio/SoundSource.h"
 #include "frame/MiniOyun.h"
+#include "games/action/ortak/GokTasiOyunu.h"
 
 namespace engine {
 class Animator;
@@ -16,7 +17,7 @@ class Slider;
 class SonsuzArkaplan;
 class UzayGemisi;
 
-class AtestenKacmaOyunu : public engine::Comp<AtestenKacmaOyunu, MiniOyun> {
+class AtestenKacmaOyunu : public engine::Comp<AtestenKacmaOyunu, MiniOyun>, public GokTasiOyunu {
 public:
     std::vector<SonsuzArkaplan*> kayanArkaplanlar;
     UzayGemisi* uzayGemisi = nullptr;
@@ -35,7 +36,8 @@ public:
 
     AtestenKacmaOyunu();
 
-    void Gerile();
+    void Gerile() override;
+    engine::ui::Slider* Cubuk() const override { return slider; }
     void YonTusuSesBaslasin();
     void YonTusuSesBitsin();
     engine::Sequence AtesDogur(float sure);

@@ -13,39 +13,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "frame/TusDugmesi.h"
 #include "frame/MiniOyunTanimi.h"
 #include "frame/SahneKiti.h"
 #include "frame/UiKit.h"
 #include "games/action/fire_dodge/AtestenKacmaOyunu.h"
 #include "games/action/fire_dodge/Ates.h"
-#include "games/action/fire_dodge/SonsuzArkaplan.h"
-#include "games/action/fire_dodge/UzayGemisi.h"
+#include "games/action/ortak/SonsuzArkaplan.h"
+#include "games/action/ortak/UcusParcalari.h"
+#include "games/action/ortak/UzayGemisi.h"
 #include "shell/Sabitler.h"
 
 using namespace engine;
 
 namespace {
-
-SonsuzArkaplan* arkaplan(const std::string& ad, const std::string& resim, float xHiz, int sira) {
-    Object* o = World::create(ad);
-    o->localPosition = {0, 0, 10.f - float(sira)};
-    auto& r = o->add<SpriteRenderer>(Sprite{resim});
-    r.size = {25.6f, 14.4f};   // wider than any phone's view at this camera
-    r.drawLayer = "Arkaplan";
-    r.orderInLayer = sira;
-    auto& a = o->add<SonsuzArkaplan>();
-    a.xHiz = xHiz;
-    return &a;
-}
-
-Object* patlamaSablonu() {
-    Object* p = World::createTemplate("patlama");
-    auto& r = p->add<SpriteRenderer>(Sprite{"art/effects/patlama.svg"});
-    r.size = {1.8f, 1.8f};
-    r.orderInLayer = 80;
-    p->add<Patlama>();
-    return p;
-}
 
 // The fireball and the storm fly in from the right; `ad` names the copies in the scene.
 Object* atesSablonu(const std::string& ad, Object* patlama, float boyut) {
@@ -122,40 +103,16 @@ void buildAtestenKacmaOyunu(Scene&) {
     m.mesafe = 24.f;
     m.hiz = 1.f / 128.f;
 
-    m.kayanArkaplanlar = {arkaplan("uzay", "art/backgrounds/uzay.svg", 0.01f, 0),
-                          arkaplan("yildizlarUzak", "art/backgrounds/yildiz_katmani_2.svg", 0.04f, 1),
-                          arkaplan("yildizlarYakin", "art/backgrounds/yildiz_katmani_1.svg", 0.09f, 2)};
+    m.kayanArkaplanlar = {SonsuzArkaplanKur("uzay", "art/backgrounds/uzay.svg", {0.01f, 0}, 0),
+                          SonsuzArkaplanKur("yildizlarUzak", "art/backgrounds/yildiz_katmani_2.svg", {0.04f, 0}, 1),
+                          SonsuzArkaplanKur("yildizlarYakin", "art/backgrounds/yildiz_katmani_1.svg", {0.09f, 0}, 2)};
 
     // The ship, with Pofito in its cockpit and a flame behind.
-    Object* gemi = World::create("uzayGemisi");
-    gemi->tag = "Player";
-    gemi->localPosition = {-5.5f, 0, 0};
-    Object* pilot = World::create("pilot", gemi);
-    pilot->localPosition = {0.15f, 0.55f, 0.05f};
-    auto& pr = pilot->add<SpriteRenderer>(Sprite{"art/pofito/pofito.svg"});
-    pr.size = {0.8f, 0.93f};
-    pr.orderInLayer = 29;
-    auto& gr = gemi->add<SpriteRenderer>(Sprite{"art/action/uzay_gemisi.svg"});
-    gr.size = {2.4f, 1.4f};
-    gr.orderInLayer = 30;
-    Object* alev = World::create("alev", gemi);
-    alev->localPosition = {-1.45f, -0.1f, 0.05f};
-    auto& ar = alev->add<SpriteRenderer>(Sprite{"art/action/uzay_gemisi_alev.svg"});
-    ar.size = {1.0f, 0.66f};
-    ar.orderInLayer = 28;
-    alev->add<Animator>("firtina_parca");
-    auto& grb = gemi->add<Rigidbody2D>();
-    grb.setGravityScale(0);
-    grb.setFixedRotation(true);
-    grb.setLinearDamping(1.5f);   // lets go of a button and the ship glides to a stop
-    auto& gc = gemi->add<BoxCollider2D>();
-    gc.size = {2.0f, 0.9f};
-    auto& ship = gemi->add<UzayGemisi>();
-    ship.MainCamera = &cam;
+    auto& ship = UzayGemisiKur(cam, {-5.5f, 0, 0}, 0.f, {0.15f, 0.55f});
     ship.oyunyonetim = &m;
     m.uzayGemisi = &ship;
 
-    Object* patlama = patlamaSablonu();
+    Object* patlama = PatlamaSablonu();
     m.atesSablonlari = {atesSablonu("Ates", patlama, 1.f), firtinaSablonu(patlama),
                         atesSablonu("BuyukAtes", patlama, 1.4f)};   // the last template is not spawned
 
@@ -163,16 +120,7 @@ void buildAtestenKacmaOyunu(Scene&) {
     Object* ui = kiti.ui;
     auto cubuk = kit::IlerlemeCubugu(ui, "slider", ui::UiRect().anchor({0.5f, 1}).at({0, -70}).sized({800, 70}));
     m.slider = cubuk.slider;
-    Object* kontrol = kit::Dugme(ui, "KontrolDegistir", "art/ui/kontrol_dugme.svg",
-                                 ui::UiRect().anchor({1, 1}).at({-210, -30}).sized({150, 150}));
-    {
-        // The switch shows how the ship is steered now: buttons, or a hand on the screen.
-        auto& sw = kontrol->add<ui::SwitchButton>();
-        kontrol->get<ui::Button>()->setEnabled(false);
-        sw.onSprite = Sprite{"art/ui/kontrol_dugme.svg"};
-        sw.offSprite = Sprite{"art/ui/kontrol_dokunma.svg"};
-        sw.onValueChanged.push_back([&ship](bool) { ship.KontrolDegistir(); });
-    }
+    KontrolDugmesiKur(ui, ship);
     auto yonDugmesi = [&](const std::string& ad, float y, float donus, bool yukari) {
         ui::UiRect yer;
         yer.anchorMin = yer.anchorMax = {0, 0};   // centred pivot: the down button turns in place
@@ -191,6 +139,7 @@ void buildAtestenKacmaOyunu(Scene&) {
             m.YonTusuSesBitsin();
         });
         ship.dugmeler.push_back(d);
+        TusBagla(d, yukari ? Key::Up : Key::Down);   // the arrow keys on the desktop
     };
     yonDugmesi("YukariDugmesineBasildi", 290, 0, true);
     yonDugmesi("AsagiDugmesineBasildi", 60, 180, false);

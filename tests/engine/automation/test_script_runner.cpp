@@ -119,6 +119,19 @@ TEST_F(Binary, CommandLineValuesOutOfRangeAreRefused) {
     }
 }
 
+TEST_F(Binary, WithoutADisplayTheGameSaysSoAndExits) {
+    // Not headless, and no display to open a window on: a clear line and a failure status,
+    // not an invisible window that keeps running.
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(POFITO_BINARY) +
+                      " --data-dir " + (dir / "veri").string() + " 2>" + (dir / "err.txt").string() + " >/dev/null";
+    int st = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 1);
+    std::ifstream e(dir / "err.txt");
+    std::string err((std::istreambuf_iterator<char>(e)), {});
+    EXPECT_NE(err.find("no display"), std::string::npos) << err;
+}
+
 TEST_F(Binary, MissingDataDirIsCreatedAndValuesSurviveARestart) {
     fs::path deep = dir / "a" / "b" / "c";
     std::string args = "--headless --data-dir " + deep.string();

@@ -421,3 +421,34 @@ TEST_F(Physics2D, ConcavePolygonAndEdgeChainHoldShapes) {
 }
 
 }  // namespace
+
+// A vehicle drives through what lies on the ground while its cargo floor still catches it:
+// layers that are told not to collide pass through each other, every other pair collides,
+// triggers included, and a change reaches shapes already built.
+TEST_F(Physics2D, LayersToldNotToCollidePassThroughEachOther) {
+    box("zemin", {0, -1, 0}, {20, 1}, false);
+    Object* govde = box("govde", {0, 0.5f, 0}, {3, 0.4f}, false);
+    govde->layer = 8;
+    Object* tas = ball("tas", {0, 3, 0});
+    tas->layer = 9;
+    Object* sensor = box("sensor", {0, 0.5f, 0}, {3, 0.4f}, false);
+    sensor->layer = 8;
+    sensor->get<BoxCollider2D>()->isTrigger = true;
+    auto& duyan = sensor->add<Listener>();
+
+    EXPECT_TRUE(physics().layersCollide(8, 9));
+    physics().setLayersCollide(8, 9, false);
+    EXPECT_FALSE(physics().layersCollide(9, 8));   // both ways
+    EXPECT_TRUE(physics().layersCollide(9, 0));
+    frames(120);
+    // Through the body (and unheard by the trigger of its layer) down onto the ground.
+    EXPECT_NEAR(tas->position().y, -0.25f, 0.05f);
+    EXPECT_EQ(duyan.count(true, "tas"), 0);
+
+    // Colliding again: a ball dropped now lands on the body, and the trigger hears it.
+    physics().setLayersCollide(8, 9, true);
+    tas->setPosition({0, 3, 0});
+    frames(120);
+    EXPECT_NEAR(tas->position().y, 0.95f, 0.05f);
+    EXPECT_GE(duyan.count(true, "tas"), 1);
+}

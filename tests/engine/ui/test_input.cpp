@@ -221,3 +221,48 @@ TEST_F(UiTest, SliderTakesItsValueFromTheFingerClampedAndRounded) {
     press(at(0.1f));
     EXPECT_EQ(s.value(), 1.f);
 }
+
+// Two hands on two buttons: each finger holds its own control and lets go of only that one,
+// whichever lifts first; with multi-touch off the second finger is not heard.
+TEST_F(UiTest, WithMultiTouchTwoFingersHoldTwoButtonsAtOnce) {
+    Counts sol, kol;
+    Object* a = &image("Sol", nullptr, {-500, 0}, {200, 200}).object();
+    Object* b = &image("Kol", nullptr, {500, 0}, {200, 200}).object();
+    counted(a, sol);
+    counted(b, kol);
+    frame();
+    input().setMultiTouch(true);
+    input().pointerDown(center(*a), 0);
+    frame();
+    input().pointerDown(center(*b), 1);
+    frame();
+    EXPECT_EQ(sol.down, 1);
+    EXPECT_EQ(kol.down, 1);
+    EXPECT_TRUE(a->get<Button>()->pressed());
+    EXPECT_TRUE(b->get<Button>()->pressed());
+
+    input().pointerUp(0);   // the first finger lifts; the second still holds its button
+    frame();
+    frame();
+    EXPECT_EQ(sol.up, 1);
+    EXPECT_EQ(sol.click, 1);
+    EXPECT_EQ(kol.up, 0);
+    EXPECT_TRUE(b->get<Button>()->pressed());
+    input().pointerUp(1);
+    frame();
+    EXPECT_EQ(kol.up, 1);
+    EXPECT_EQ(kol.click, 1);
+
+    input().setMultiTouch(false);
+    input().pointerDown(center(*a), 0);
+    frame();
+    input().pointerDown(center(*b), 1);
+    frame();
+    EXPECT_EQ(sol.down, 2);
+    EXPECT_EQ(kol.down, 1);
+    input().pointerUp(0);
+    frame();
+    frame();
+    EXPECT_EQ(sol.up, 2);
+    input().setMultiTouch(true);
+}

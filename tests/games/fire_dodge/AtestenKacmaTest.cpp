@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "games/action/fire_dodge/AtestenKacmaOyunu.h"
 #include "games/action/fire_dodge/Ates.h"
-#include "games/action/fire_dodge/UzayGemisi.h"
+#include "games/action/ortak/UzayGemisi.h"
 #include "shell/Sabitler.h"
 #include "support/GameTest.h"
 

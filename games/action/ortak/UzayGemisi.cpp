@@ -1,4 +1,4 @@
-#include "games/action/fire_dodge/UzayGemisi.h"
+#include "games/action/ortak/UzayGemisi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "games/action/fire_dodge/AtestenKacmaOyunu.h"
+#include "frame/MiniOyun.h"
+#include "games/action/ortak/YonetimBul.h"
 
 using namespace engine;
 
@@ -27,10 +28,8 @@ void UzayGemisi::Created() {
 }
 
 void UzayGemisi::Started() {
-    if (!oyunyonetim) oyunyonetim = World::findComponentNear<AtestenKacmaOyunu>(object());
-    if (!oyunyonetim && !oyunyonetim1)
-        for (MiniOyun* m : World::findComponents<MiniOyun>())
-            if (m->kind() == "GokTaslarindanKacmaOyunu") oyunyonetim1 = m;
+    if (!oyunyonetim && !oyunyonetim1) oyunyonetim = YonetimBul(object(), "AtestenKacmaOyunu");
+    if (!oyunyonetim && !oyunyonetim1) oyunyonetim1 = YonetimBul(object(), "GokTaslarindanKacmaOyunu");
     if (!MainCamera) MainCamera = Camera::main();
     if (MainCamera) screenBounds = MainCamera->screenCornerWorld(Corner::TopRight);
     kurulu_ = true;

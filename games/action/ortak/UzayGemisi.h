@@ -1,7 +1,7 @@
 #pragma once
-// The player's spaceship, shared with meteor-dodge: up/down in this game (vertical mode),
-// left/right where a meteor-dodge manager stands in the scene (horizontal mode). Steered by
-// held buttons or by touching a half of the screen.
+// The player's spaceship of fire-dodge and meteor-dodge: up/down where the fire-dodge manager
+// stands in the scene (vertical mode), left/right where the meteor-dodge manager does
+// (horizontal mode). Steered by held buttons or by touching a half of the screen.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -11,7 +11,6 @@ namespace engine {
 class Camera;
 class Rigidbody2D;
 }  // namespace engine
-class AtestenKacmaOyunu;
 class MiniOyun;
 
 class UzayGemisi : public engine::Comp<UzayGemisi> {
@@ -26,7 +25,7 @@ public:
     engine::Vec2 screenBounds;
     float orjinalDonus = 0.f;
     engine::Vec3 orjinalKonum;
-    AtestenKacmaOyunu* oyunyonetim = nullptr;
+    MiniOyun* oyunyonetim = nullptr;    // the fire-dodge manager, where it exists
     MiniOyun* oyunyonetim1 = nullptr;   // the meteor-dodge manager, where it exists
     engine::Vec3 farepoz;
     std::vector<engine::Object*> dugmeler;

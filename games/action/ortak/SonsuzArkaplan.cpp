@@ -1,4 +1,4 @@
-#include "games/action/fire_dodge/SonsuzArkaplan.h"
+#include "games/action/ortak/SonsuzArkaplan.h"
 
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,0 +1,33 @@
+#pragma once
+// Scene parts that the flight games build alike: the scrolling space layers, the ship with
+// Pofito aboard, and the burst left where something hits.
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Camera;
+class Object;
+}  // namespace engine
+class SonsuzArkaplan;
+class UzayGemisi;
+
+// A full-screen layer of `resim` behind everything (`sira` 0 furthest), scrolling by `hiz`
+// picture sizes a second once it is set moving.
+SonsuzArkaplan* SonsuzArkaplanKur(const std::string& ad, const std::string& resim, engine::Vec2 hiz, int sira);
+
+// The ship "uzayGemisi" (tagged "Player") at `yer`, its nose `burunAcisi` degrees from the
+// right (90: up), Pofito peeking out of it at `pilotYeri`. Only the ship's picture turns: the
+// ship itself stands unturned, as its steering and its reset expect.
+UzayGemisi& UzayGemisiKur(engine::Camera& kamera, engine::Vec3 yer, float burunAcisi, engine::Vec2 pilotYeri);
+
+// The steering switch "KontrolDegistir" on the control canvas `ui`, top right beside the
+// pause: it shows how the ship is steered now (buttons, or a hand on the screen) and flips it.
+engine::Object* KontrolDugmesiKur(engine::Object* ui, UzayGemisi& gemi);
+
+// A meteor's template "ad" (tagged "Tas"): picture `resim` 1.4 units across times `boyut`,
+// its streaks turned to trail straight up; it leaves `patlama` where it hits.
+engine::Object* GokTasiSablonu(const std::string& ad, const std::string& resim, engine::Object* patlama, float boyut);
+
+// The burst's template.
+engine::Object* PatlamaSablonu();

@@ -1,0 +1,66 @@
+#include "games/action/rover/ToplanacakTas.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "games/action/rover/TasFabrikasi.h"
+#include "games/action/rover/TasToplamaOyunuKontrol.h"
+
+using namespace engine;
+
+Rigidbody2D* ToplanacakTas::rb() const { return object().get<Rigidbody2D>(); }
+Collider2D* ToplanacakTas::sekil() const { return object().get<Collider2D>(); }
+bool ToplanacakTas::bitti() const { return oyunyonetim && oyunyonetim->bitti; }
+
+void ToplanacakTas::Started() {
+    if (auto* r = rb()) agirlik = r->mass();
+    oyunyonetim = World::findComponentNear<TasToplamaOyunuKontrol>(object());
+}
+
+void ToplanacakTas::Update() {
+    if (!tutuldu || !tutan) return;
+    Vec3 p = tutan->position();
+    object().setPosition({p.x, p.y, p.z + 0.5f});
+}
+
+void ToplanacakTas::Tutuldu(Object* t) {
+    tutuldu = true;
+    tutan = t;
+    if (auto* r = rb()) r->setSimulated(false);
+    if (auto* c = sekil()) c->setEnabled(false);
+}
+
+void ToplanacakTas::Birakildi() {
+    tutuldu = false;
+    tutan = nullptr;
+    if (auto* r = rb()) r->setSimulated(true);
+    if (auto* c = sekil()) c->setEnabled(true);
+}
+
+void ToplanacakTas::Bagajda() {
+    if (bitti()) return;
+    bagajda = true;
+    if (oyunyonetim && oyunyonetim->bagajAlani) object().setParent(oyunyonetim->bagajAlani, true);
+    if (auto* r = rb()) r->setMass(bagajAgirligi);
+    if (oyunyonetim) oyunyonetim->TasEkleCikar(renkId, true);
+}
+
+void ToplanacakTas::Disarda() {
+    if (bitti()) return;
+    bagajda = false;
+    sescaldi = false;
+    if (oyunyonetim && oyunyonetim->tasFabrikasi) object().setParent(&oyunyonetim->tasFabrikasi->object(), true);
+    if (auto* r = rb()) r->setMass(agirlik);
+    if (oyunyonetim) oyunyonetim->TasEkleCikar(renkId, false);
+}
+
+void ToplanacakTas::ContactBegin(const Contact& c) {
+    if (!c.other || (c.other->tag != "Hedef" && c.other->tag != "Tas")) return;
+    if (!bagajda || sescaldi) return;
+    sescaldi = true;
+    if (oyunyonetim) oyunyonetim->TasSes();
+}
+
+void ToplanacakTas::remap(const ObjectMap& m) {
+    tutan = m(tutan);
+}
