@@ -124,11 +124,11 @@ TEST_F(GokTaslarindanKacmaTest, AMeteorHittingTheShipKnocksTheBarBack) {
     GokTasi* t = nullptr;
     ASSERT_OK(waitUntil([&] { return !taslar().empty(); }, 3, "a meteor"));
     t = taslar().front();
-    Object* tas = &t->object();
+    Weak<Object> tas = &t->object();   // destroyed at the end of the frame it is hit in
     Vec3 g = m->uzayGemisi->object().position();
     tas->setPosition({g.x, g.y + 2.5f, -1});
     float d0 = m->dist;
-    ASSERT_OK(waitUntil([&] { return tas->removed() || !World::find("GokTasi") || m->dist < d0 - 1; }, 3, "the hit"));
+    ASSERT_OK(waitUntil([&] { return !tas || tas->removed() || !World::find("GokTasi") || m->dist < d0 - 1; }, 3, "the hit"));
     frames(1);
     EXPECT_NEAR(m->dist, d0 - m->mesafe / 20, 0.2f);
     EXPECT_NE(World::find("patlama"), nullptr);
