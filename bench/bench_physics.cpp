@@ -1,5 +1,7 @@
-// The cost of one physics step (sync with the objects, the Box2D step, writing back and
-// delivering contacts): 100 boxes falling and piling up, and the rock game's rover.
+// The wall time of one physics step of 0.02 s (syncing the bodies with their objects, the Box2D
+// step, writing the positions back and delivering the contacts): 100 boxes and balls falling
+// onto the ground and piling up, the same pile at rest, and the rock game's rover. Building the
+// scenes and restarting the app are not timed.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/App.h"
@@ -51,15 +53,18 @@ void startApp() {
 void BM_PhysicsStepFallingPile(benchmark::State& state) {
     startApp();
     buildPile(int(state.range(0)));
-    PhysicsSystem& p = physics();
+    // The app's physics system: a restart below destroys it and makes a new one, so it is
+    // looked up again after each restart, never kept across one.
+    PhysicsSystem* p = &physics();
     int steps = 0;
     for (auto _ : state) {
-        p.physicsStep(Time::kFixedStep);
+        p->physicsStep(Time::kFixedStep);
         if (++steps == 150) {   // keep measuring motion, not a pile at rest
             state.PauseTiming();
             App::get().shutdown();
             startApp();
             buildPile(int(state.range(0)));
+            p = &physics();
             steps = 0;
             state.ResumeTiming();
         }

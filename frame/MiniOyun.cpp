@@ -22,10 +22,9 @@ void tetikle(Object* o, const char* tetik) {
 }
 }  // namespace
 
-std::string MiniOyun::IlerlemeAnahtari() const {
-    std::string gezegen = yonetim ? yonetim->girilengezegenadi : std::string();
-    return gezegen + kategori;
-}
+std::string MiniOyun::GirilenGezegen() const { return yonetim ? yonetim->girilengezegenadi : std::string(); }
+
+std::string MiniOyun::IlerlemeAnahtari() const { return GirilenGezegen() + kategori; }
 
 void MiniOyun::Started() {
     input().setMultiTouch(multiTouch);
@@ -62,6 +61,7 @@ Sequence MiniOyun::Anlat(bool sonraBasla) {
     if (anlaticiPanel) anlaticiPanel->hide();
     if (anlatimYazi) anlatimYazi->text.clear();
     engine::prefs().setString(AnlatimAnahtari(), tercih::Anlatildi);
+    if (anlatimSonuBekleme > 0) co_await wait(anlatimSonuBekleme);
     anlatiyor = false;
     if (sonraBasla) Basla();
 }
@@ -132,6 +132,7 @@ void MiniOyun::PauseDugmesineBasildi() {
     if (sesYonetim && sesYonetim->oyunMuzikSesKaynak) sesYonetim->oyunMuzikSesKaynak->pause();
     kit::Ac(pausePaneli, pauseMenusu);
     ekran::Yaz(ekran::OyunPauseEkran);
+    OyunaOzelDonmaOncesi();
     bekleyenDonma_.stop();
     bekleyenDonma_ = start(Pause());
 }
@@ -141,7 +142,8 @@ Sequence MiniOyun::Pause() {
     // A change of scene that began meanwhile must never be held up by a frozen clock.
     if (ekran::Oku() == ekran::SahneYuklemeAni || (sahneYukleme && sahneYukleme->degisiyor())) co_return;
     isPaused = true;
-    engine::time().setScale(0);
+    if (zamaniDondur) engine::time().setScale(0);
+    OyunaOzelDonma();
 }
 
 void MiniOyun::PauseKapatDugmesineBasildi() {
@@ -169,7 +171,10 @@ void MiniOyun::GeriDugmesineBasildi() {
     kit::Ac(cikisPaneli, cikisMenusu);
     ekran::Yaz(ekran::OyunCikisEkran);
     bekleyenDonma_.stop();
-    if (cikistaDondur) bekleyenDonma_ = start(Pause());
+    if (cikistaDondur) {
+        OyunaOzelDonmaOncesi();
+        bekleyenDonma_ = start(Pause());
+    }
     CikisSoruldu();
 }
 
@@ -178,7 +183,9 @@ void MiniOyun::Hayir() {
     engine::time().setScale(1);
     isPaused = false;
     kit::Kapat(cikisPaneli, cikisMenusu);
-    ekran::Yaz(ekran::Oyun);
+    // Asked from the lose panel: back to it.
+    bool kaybetti = yenidenPaneli && yenidenPaneli->activeSelf();
+    ekran::Yaz(kaybetti ? ekran::KaybettinEkran : ekran::Oyun);
     CikisReddedildi();
 }
 
@@ -195,6 +202,28 @@ void MiniOyun::OyunKapat() {
     ekran::Yaz(ekran::SahneYuklemeAni);
     if (sahneYukleme && yonetim) sahneYukleme->OncekiSahneyiKaldirYeniSahneYukle(yonetim->gezegenIciSahneAdi);
 }
+
+// --- losing ---
+
+void MiniOyun::KaybettinPaneliniAc() {
+    // Lost in the moment between a pause or exit press and its freeze: only the lose panel
+    // stays, and no freeze comes after it.
+    if (bekleyenDonma_.running()) {
+        bekleyenDonma_.stop();
+        std::string durum = ekran::Oku();
+        // The frame's own closing: a game's version may wait for the next touch to go on.
+        if (durum == ekran::OyunPauseEkran) MiniOyun::PauseKapatDugmesineBasildi();
+        else if (durum == ekran::OyunCikisEkran) MiniOyun::Hayir();
+    }
+    if (sesYonetim) {
+        start(sesYonetim->OyunMuzigiKis(0.1f));
+        sesYonetim->BasariBasarisizSesCal(basarisizSes, basarisizSesSeviye);
+    }
+    kit::Ac(yenidenPaneli, yenidenMenusu);
+    ekran::Yaz(ekran::KaybettinEkran);
+}
+
+void MiniOyun::KaybettinPaneliniKapat() { kit::Kapat(yenidenPaneli, yenidenMenusu); }
 
 // --- each frame ---
 
@@ -215,7 +244,7 @@ void MiniOyun::Focus(bool hasFocus) {
     if (yonetim && yonetim->test) return;
     std::string durum = ekran::Oku();
     if (durum == ekran::OyunPauseEkran || durum == ekran::GeciciAn || durum == ekran::BitisEkrani ||
-        durum == ekran::PofitoAnlatiyor || durum == ekran::SahneYuklemeAni)
+        durum == ekran::PofitoAnlatiyor || durum == ekran::SahneYuklemeAni || durum == ekran::KaybettinEkran)
         return;
     if (durum == ekran::OyunCikisEkran) Hayir();
     PauseDugmesineBasildi();

@@ -33,9 +33,11 @@ public:
     bool pauseVar = false;                 // has the pause panel and the focus-loss handling
     float gorunBekleme = 0.5f;             // panel -> figure appears
     float anlatBekleme = 0.5f;             // figure appears -> it starts talking
+    float anlatimSonuBekleme = 0.f;        // narration over -> play starts
     float bitisBekleme = 2.f;              // goal -> finish panel
     float donmaBekleme = 0.3f;             // panel opens -> time stops
     bool cikistaDondur = true;             // the exit confirmation freezes the game (0.3 s later)
+    bool zamaniDondur = true;              // the freeze stops the clock (false: the game stills its own world)
 
     // --- narration ---
     std::string fullText;
@@ -63,6 +65,8 @@ public:
     engine::Object* kazanilmisYildiz = nullptr; // on the finish panel: the star was won before
     engine::Object* yenidenPaneli = nullptr;   // the lose panel of games that can be lost
     engine::Object* yenidenMenusu = nullptr;
+    Clip basarisizSes;                         // the sound of losing
+    float basarisizSesSeviye = 1.f;
     engine::Object* yildizAnimasyon = nullptr;
     engine::ParticleSystem* yagmur = nullptr;
 
@@ -92,14 +96,18 @@ public:
     virtual void AnlatDugme();   // the colouring game keeps its drawing
     void Basla();
     void PauseDugmesineBasildi();
-    void PauseKapatDugmesineBasildi();
+    virtual void PauseKapatDugmesineBasildi();
     void YenidenOynaDugmesineBasildi();
     void GeriDugmesineBasildi();
     void Evet();
-    void Hayir();
+    virtual void Hayir();
     void OyunKapat();
     // The lose panel's try-again (games that can be lost override it).
     virtual void TekararDeneDugmesineBasildi() {}
+    // The lose panel of games that can be lost: music down, the losing sound, the panel up,
+    // "KaybettinEkran"; and closed again before a new try.
+    void KaybettinPaneliniAc();
+    void KaybettinPaneliniKapat();
 
     // --- internal steps ---
     // The narration; `sonraBasla` false leaves out the final Basla (a replay that goes on with
@@ -117,6 +125,9 @@ public:
     virtual std::string AnlatimAnahtari() const { return anlatimprefs; }
     // The progress key of this planet and category.
     std::string IlerlemeAnahtari() const;
+    // The planet the child came from ("MARS"), empty when the game was opened on its own:
+    // the prefix of every per-planet key.
+    std::string GirilenGezegen() const;
 
     void Started() override;
     void Update() override;
@@ -129,6 +140,8 @@ protected:
     virtual void OyunaOzelBasla() {}        // after the frame's steps of Basla
     virtual void OyunaOzelBitir() {}        // before the frame's steps of OyunBitti
     virtual void OyunaOzelIlerleme() {}     // each frame while playing and not frozen
+    virtual void OyunaOzelDonmaOncesi() {}  // the pause opens or the exit is asked, before the freeze
+    virtual void OyunaOzelDonma() {}        // the freeze has come (isPaused is set)
     // The exit question opened (the game's star not yet won) and refused: games that keep
     // working behind it (drags read the finger themselves) stop and go on here.
     virtual void CikisSoruldu() {}

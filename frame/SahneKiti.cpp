@@ -3,8 +3,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawLayers.h"
 #include "engine/render/Particles.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "frame/AnlaticiFigur.h"
@@ -74,6 +76,21 @@ void paneller(MiniOyun& m, SahneKiti& k, const SahneKitiAyarlari& a) {
     koruma->add<ui::Image>(Sprite{"art/ui/perde.svg"}, Color{1, 1, 1, 0});
     m.korumaPaneli = koruma;
 
+    // The lose panel first: leaving from it asks with the exit question drawn above it.
+    if (a.kaybettinPaneli) {
+        k.yeniden = kit::OverlayPanel(k.paneller, "yenidenPaneli", "yenidenMenusu", a.kaybettinBasligi);
+        auto& yp = k.yeniden.panel->add<YenidenOynaPaneli>();
+        yp.yonetim = yonetimNesnesi;
+        kit::Dugme(k.yeniden.kutu, "TekararDeneDugmesineBasildi", "art/ui/tekrar.svg",
+                   ui::UiRect({110, -140}, {190, 190}), [&yp] { yp.YenidenOyna(); });
+        // The dimmer covers the game's back button, so the panel brings its own.
+        kit::Dugme(k.yeniden.kutu, "GeriDugmesineBasildi:yeniden", "art/ui/geri.svg",
+                   ui::UiRect({-190, -140}, {150, 150}), [&m] { m.GeriDugmesineBasildi(); });
+        m.yenidenPaneli = k.yeniden.panel;
+        m.yenidenMenusu = k.yeniden.kutu;
+        m.basarisizSes = AudioClip::load("sfx/basarisiz.wav");
+    }
+
     CikisOnayi cikis = CikisOnayiKur(k.paneller, "cikisPaneli", "cikisMenusu", yonetimNesnesi);
     m.cikisPaneli = cikis.panel;
     m.cikisMenusu = cikis.kutu;
@@ -106,15 +123,6 @@ void paneller(MiniOyun& m, SahneKiti& k, const SahneKitiAyarlari& a) {
     m.bittiPaneli = k.bitti.panel;
     m.bittiMenusu = k.bitti.kutu;
 
-    if (a.kaybettinPaneli) {
-        k.yeniden = kit::OverlayPanel(k.paneller, "yenidenPaneli", "yenidenMenusu", a.kaybettinBasligi);
-        auto& yp = k.yeniden.panel->add<YenidenOynaPaneli>();
-        yp.yonetim = yonetimNesnesi;
-        kit::Dugme(k.yeniden.kutu, "TekararDeneDugmesineBasildi", "art/ui/tekrar.svg",
-                   ui::UiRect({0, -140}, {190, 190}), [&yp] { yp.YenidenOyna(); });
-        m.yenidenPaneli = k.yeniden.panel;
-        m.yenidenMenusu = k.yeniden.kutu;
-    }
 }
 
 // Confetti over the finish panel: six emitters, one per confetti shape, played together.
@@ -197,4 +205,18 @@ SahneKiti SahneKitiKur(MiniOyun& m, const SahneKitiAyarlari& ayar) {
     yildiz->object().add<Animator>("yildiz");
     m.yildizAnimasyon = &yildiz->object();
     return k;
+}
+
+Camera& TahtaKamerasiKur() {
+    Object* kamera = World::create("MainCamera");
+    auto& cam = kamera->add<Camera>();
+    cam.halfHeight = 5.4f;
+    cam.minHalfWidth = cam.halfHeight * 16.f / 9.f;
+    cam.background = Color::rgb(0x0B0A2A);
+    Object* arka = World::create("uzay");
+    arka->localPosition = {0, 0, 10};
+    auto& ar = arka->add<SpriteRenderer>(Sprite{"art/backgrounds/uzay.svg"});
+    ar.size = {25.6f, 14.4f};   // covers a 20:9 phone's width and a 4:3 tablet's height
+    ar.drawLayer = katman::Arkaplan;
+    return cam;
 }

@@ -16,6 +16,9 @@
 #include "engine/ui/Canvas.h"
 #include "frame/UiKit.h"
 
+namespace engine {
+class Camera;
+}
 class MiniOyun;
 
 // Draw layers, back to front: the game's world uses "Arkaplan" and the default layer; the
@@ -60,3 +63,8 @@ SahneKiti SahneKitiKur(MiniOyun& m, const SahneKitiAyarlari& ayar = {});
 
 // A canvas drawn in the world's draw order on `drawLayer` (not on top of everything).
 engine::Object* KatmanTuvali(const std::string& ad, const std::string& drawLayer);
+
+// The camera "MainCamera" of the games played on a board: 5.4 units above and below the
+// centre, never less across than a 16:9 screen (a 4:3 tablet sees more above and below), over
+// the still deep-space picture "uzay" behind everything.
+engine::Camera& TahtaKamerasiKur();

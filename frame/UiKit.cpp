@@ -121,4 +121,14 @@ ui::Image* Resim(Object* parent, const std::string& name, const std::string& spr
     return &img;
 }
 
+Object* SetDugmesi(Object* parent, const std::string& name, const std::string& resim, ui::UiRect rect,
+                   float halkaBoyu, int adet, float yaziBoyu, Color yaziRengi, std::function<void()> onClick) {
+    Object* d = Dugme(parent, name, resim, rect, std::move(onClick));
+    Object* halka = World::create("secili", d);
+    halka->add<ui::UiRect>(ui::UiRect({0, 0}, {halkaBoyu, halkaBoyu}));
+    halka->add<ui::Image>(Sprite{"art/ui/secili_halka.svg"}).raycastTarget = false;
+    Yazi(d, "sayi", std::to_string(adet), ui::UiRect().fill(), yaziBoyu, yaziRengi)->raycastTarget = false;
+    return d;
+}
+
 }  // namespace kit

@@ -65,4 +65,11 @@ Cubuk IlerlemeCubugu(engine::Object* parent, const std::string& name, engine::ui
 engine::ui::Image* Resim(engine::Object* parent, const std::string& name, const std::string& sprite,
                          engine::ui::UiRect rect, bool touchable = false);
 
+// A button that picks one of a game's sets (a board, a puzzle): the picture `resim` with the
+// set's number `adet` on it (`yaziBoyu`, `yaziRengi`), and under it the ring "secili",
+// `halkaBoyu` pixels square, that the game shows on the set in play.
+engine::Object* SetDugmesi(engine::Object* parent, const std::string& name, const std::string& resim,
+                           engine::ui::UiRect rect, float halkaBoyu, int adet, float yaziBoyu,
+                           engine::Color yaziRengi, std::function<void()> onClick);
+
 }  // namespace kit

@@ -134,10 +134,16 @@ void GezegenIciYonetim::OyunDugmeleriniDiz(Object* grup) {
         d->setActive(var);
         if (var) gorunen.push_back(d);
     }
-    const float aralik = 250.f;
+    // Up to five sit 250 apart; more share the panel's width, each a little smaller (a seven-game
+    // planet's buttons are still 180 reference pixels, well above a finger's size).
+    const float genislik = 1240.f;
+    const float aralik = gorunen.empty() ? 250.f : std::min(250.f, genislik / float(gorunen.size()));
+    const float olcek = std::min(1.f, aralik / 250.f);
     const float bas = -aralik * float(gorunen.size() - 1) * 0.5f;
-    for (size_t i = 0; i < gorunen.size(); ++i)
+    for (size_t i = 0; i < gorunen.size(); ++i) {
         if (auto* r = gorunen[i]->get<ui::UiRect>()) r->anchoredPosition.x = bas + aralik * float(i);
+        gorunen[i]->localScale = {olcek, olcek, 1};
+    }
 }
 
 void GezegenIciYonetim::Update() {

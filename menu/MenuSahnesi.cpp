@@ -22,6 +22,7 @@
 #include "frame/UiKit.h"
 #include "frame/hareket/ArkaplanDerinlik.h"
 #include "frame/hareket/HedefiTakipEt.h"
+#include "games/creative/photo_booth/FotoCekmeSahne.h"
 #include "hub/Madalyon.h"
 #include "hub/Pofito.h"
 #include "menu/El.h"
@@ -229,6 +230,10 @@ void ustDugmelerKur(Object* anaPanel, MenuYonetimi* m) {
     Object* muzik = dugme(anaPanel, "GezegenlerSarkisiMenusunuAcKapat", "art/ui/muzik.svg", solUst(200),
                           [m] { m->GezegenlerSarkisiMenusunuAcKapat(); }, true);
     muzik->add<Animator>("buton_nabiz");
+    // The photo booth: opens it, and closes it while the camera runs.
+    dugme(anaPanel, "KameraAcKapat", "art/ui/kamera.svg", solUst(370), [m] {
+        if (m->KameraAcKapat) m->KameraAcKapat();
+    });
     dugme(anaPanel, "EmailUs", "art/ui/posta.svg", sagUst(-30), [m] { m->EmailUs(); });
     dugme(anaPanel, "GizlilikPlitikasi", "art/ui/gizlilik.svg", sagUst(-200), [m] { m->GizlilikPlitikasi(); });
     dugme(anaPanel, "OyVer", "art/ui/paylas.svg", sagUst(-370), [m] { m->OyVer(); });
@@ -421,8 +426,7 @@ void buildMenu(Scene&) {
     internetKur(ui, m);
     cikisKur(ui, m);
     videoKur(ui, m);
-    m->kameraPanel = World::create("kameraPanel", ui);
-    m->kameraPanel->hide();
+    FotoKabiniKur(ui, m);
     if (settings().getBool("gelistiriciMenusu", false)) gelistiriciSeridiKur(ui);
 }
 }  // namespace

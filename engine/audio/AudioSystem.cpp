@@ -218,6 +218,24 @@ std::vector<float> AudioSystem::levels(const SoundSource& s) {
     return out;
 }
 
+std::vector<std::string> AudioSystem::clipsOf(const SoundSource& s) {
+    std::vector<std::string> out;
+    Record* r = find(s);
+    if (!r) return out;
+    prune(*r);
+    for (const Voice& v : r->voices) out.push_back(v.clip ? v.clip->name : std::string());
+    return out;
+}
+
+int AudioSystem::soundCount() {
+    int n = 0;
+    for (auto& [id, r] : records_) {
+        prune(r);
+        n += int(r.voices.size());
+    }
+    return n;
+}
+
 void AudioSystem::applyVolume(SoundSource& s) {
     Record* r = find(s);
     if (!r) return;

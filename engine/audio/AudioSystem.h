@@ -53,6 +53,10 @@ public:
     int soundsOf(const SoundSource& s);
     // The levels (0..1) its sounds play at now: the source's volume times each sound's own scale.
     std::vector<float> levels(const SoundSource& s);   // sounds it has started that are still going (paused included)
+    // The clips of its sounds that are still going (paused included), oldest first.
+    std::vector<std::string> clipsOf(const SoundSource& s);
+    // Sounds still going, of every source (paused included).
+    int soundCount();
     bool loadChunk(ClipData& c);          // mixer: decodes the clip once
 
     static AudioSystem* instance();

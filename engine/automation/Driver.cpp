@@ -3,6 +3,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -343,9 +344,17 @@ Result Driver::permission(const std::string& name, const std::string& answer) {
     return {};
 }
 
-Result Driver::camera(const std::string& name, const std::string& facing) {
+Result Driver::camera(const std::string& name, const std::string& facing, bool broken) {
     if (facing != "front" && facing != "rear") return Result::error("camera facing must be front or rear");
-    simulated().cameras.push_back({name, facing == "front"});
+    simulated().cameras.push_back({name, facing == "front", broken});
+    return {};
+}
+
+Result Driver::removeCamera(const std::string& name) {
+    auto& list = simulated().cameras;
+    auto it = std::find_if(list.begin(), list.end(), [&](const SimulatedCamera& c) { return c.name == name; });
+    if (it == list.end()) return Result::error("no camera " + name + " to remove");
+    list.erase(it);
     return {};
 }
 

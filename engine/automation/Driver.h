@@ -70,7 +70,9 @@ public:
     Result setPlanet(const std::string& name);
     Result loadScene(const std::string& name);
     Result permission(const std::string& name, const std::string& answer);
-    Result camera(const std::string& name, const std::string& facing);
+    // A simulated camera; `broken` ones are listed but cannot be opened.
+    Result camera(const std::string& name, const std::string& facing, bool broken = false);
+    Result removeCamera(const std::string& name);   // unplugged: gone from the list, and a live view of it ends
     Result network(const std::string& onOff);
 
     // Output

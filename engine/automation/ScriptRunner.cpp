@@ -125,7 +125,10 @@ Result ScriptRunner::check(const std::vector<std::string>& w) {
     if (cmd == "set-planet") return n == 1 ? Result{} : usage("set-planet NAME");
     if (cmd == "load-scene") return n == 1 ? Result{} : usage("load-scene NAME");
     if (cmd == "permission") return n == 2 ? Result{} : usage("permission NAME granted|denied|ask-again");
-    if (cmd == "camera") return n == 3 && w[1] == "add" ? Result{} : usage("camera add NAME front|rear");
+    if (cmd == "camera")
+        return (n == 2 && w[1] == "remove") || (n == 3 && w[1] == "add") || (n == 4 && w[1] == "add" && w[4] == "broken")
+                   ? Result{}
+                   : usage("camera add NAME front|rear [broken] | camera remove NAME");
     if (cmd == "network") return n == 1 ? Result{} : usage("network on|off");
     if (cmd == "screenshot") return n == 1 ? Result{} : usage("screenshot FILE.png");
     if (cmd == "dump-scene") return n == 1 ? Result{} : usage("dump-scene FILE.json");
@@ -218,7 +221,10 @@ Result ScriptRunner::runCommand(const std::vector<std::string>& w, bool& quit) {
     if (cmd == "set-planet") return d.setPlanet(w[1]);
     if (cmd == "load-scene") return d.loadScene(w[1]);
     if (cmd == "permission") return d.permission(w[1], w[2]);
-    if (cmd == "camera") return d.camera(w[2], w[3]);
+    if (cmd == "camera") {
+        if (w[1] == "remove") return d.removeCamera(w[2]);
+        return d.camera(w[2], w[3], n == 4);
+    }
     if (cmd == "network") return d.network(w[1]);
     if (cmd == "screenshot") return d.screenshot(w[1]);
     if (cmd == "dump-scene") return d.dumpScene(w[1]);

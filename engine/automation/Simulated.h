@@ -10,6 +10,7 @@ namespace engine::automation {
 struct SimulatedCamera {
     std::string name;
     bool front = false;
+    bool broken = false;   // listed, but opening it fails (a device another program holds)
 };
 
 struct SimulatedServices {

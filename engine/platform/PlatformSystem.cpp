@@ -1,7 +1,9 @@
 // The platform layer's place in the frame: it opens the preference store in the data folder,
-// tells the device services whether they are simulated, and drives the video players.
+// tells the device services whether they are simulated, and drives the video players and the
+// live cameras.
 #include "engine/core/App.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/DeviceCamera.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/VideoPlayer.h"
 
@@ -22,10 +24,17 @@ public:
         }
     }
 
-    void beginFrame() override { updateVideoPlayers(); }
+    void beginFrame() override {
+        updateVideoPlayers();
+        updateLiveCameras();
+    }
 
-    // Scenes (and their players) are gone by now; their mpv cores finish closing here.
-    void shutdown() override { finishVideoShutdowns(); }
+    // Scenes (and their players and cameras) are gone by now; their mpv cores and capture
+    // threads finish closing here.
+    void shutdown() override {
+        finishVideoShutdowns();
+        finishCameraShutdowns();
+    }
 
 private:
     std::string openedDir_;

@@ -278,10 +278,10 @@ void Renderer::drawSprite(const Sprite& s, const Vec2 c[4], Color tint, Vec2 uvM
     static std::vector<Run> ru, rv;
     splitRuns(uvMin.x, uvMax.x, ru);
     splitRuns(uvMin.y, uvMax.y, rv);
-    // Only a turned quad goes through the software renderer's triangle filler (an upright one is
-    // copied as a rectangle); pieces there would only add seams.
+    // Only a turned or mirrored quad goes through the software renderer's triangle filler (an
+    // upright one is copied as a rectangle); pieces there would only add seams.
     constexpr float kParca = 256.f;
-    const bool dondurulmus = std::fabs(ex.y) > 0.5f || std::fabs(ey.x) > 0.5f;
+    const bool dondurulmus = std::fabs(ex.y) > 0.5f || std::fabs(ey.x) > 0.5f || ex.x < 0 || ey.y < 0;
     if (dondurulmus && ex.length() > kParca) splitLong(ru, ex.length(), kParca);
     if (dondurulmus && ey.length() > kParca) splitLong(rv, ey.length(), kParca);
     SDL_Color col = toSdl(tint);

@@ -16,6 +16,8 @@
 #include "frame/Daktilo.h"
 #include "frame/Paneller.h"
 #include "games/action/fire_dodge/AtestenKacmaOyunu.h"
+#include "games/creative/dots/NoktaBirlestirmeOyunu.h"
+#include "shell/SahneYuklemeYonetimi.h"
 #include "shell/OyunYonetimi.h"
 #include "shell/Sabitler.h"
 #include "support/GameTest.h"
@@ -23,6 +25,16 @@
 using namespace engine;
 
 namespace {
+// Characters of a UTF-8 text, counted here on their own: every byte that does not continue a
+// multi-byte character starts one.
+size_t harfSayisi(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+// A text cut off cleanly: never inside a character.
+bool tamHarfte(const std::string& s) { return s.empty() || (static_cast<unsigned char>(s.back()) & 0xC0) != 0xC0; }
+
 class CerceveTest : public GameTest {
 protected:
     AtestenKacmaOyunu* m = nullptr;
@@ -61,20 +73,29 @@ TEST_F(CerceveTest, FirstVisitNarrationTiming) {
     EXPECT_NEAR(engine::time().now() - t0, 1.0, 0.05);
     double t1 = engine::time().now();
     wait(0.6);
-    size_t n = KarakterSayisi(m->anlatimYazi->text);
-    double beklenen = (engine::time().now() - t1) / 0.06;
-    EXPECT_NEAR(double(n), beklenen, 1.5);
-    EXPECT_EQ(m->anlatimYazi->text, IlkKarakterler(m->fullText, n));
+    // 0.6 s at one character each 0.06 s: ten characters, the start of the text.
+    const std::string yazi = m->anlatimYazi->text;
+    EXPECT_NEAR(double(harfSayisi(yazi)), 10.0, 1.5);
+    EXPECT_TRUE(m->fullText.starts_with(yazi)) << yazi;
+    EXPECT_TRUE(tamHarfte(yazi)) << yazi;
+    EXPECT_TRUE(m->harfSesKaynak->isPlaying()) << "the letter sound plays while letters come";
     // No fireball during the narration.
     EXPECT_TRUE(World::findComponents<Ates>().empty());
     // Back key silent while narrating.
     back();
     EXPECT_OK(expectState(ekran::PofitoAnlatiyor));
     EXPECT_FALSE(m->cikisPaneli->activeInHierarchy());
+    // The whole text stands in time, and the letter sound stops with the last letter.
+    const double tam = double(harfSayisi(m->fullText)) * 0.06;
+    ASSERT_OK(waitUntil([&] { return m->anlatimYazi->text == m->fullText; }, tam + 0.5, "the whole text"));
+    EXPECT_NEAR(engine::time().now() - t1, tam, 0.1);
+    EXPECT_OK(waitUntil([&] { return !m->harfSesKaynak->isPlaying(); }, 0.2, "the letter sound to stop"));
     ASSERT_OK(waitUntil([] { return ekran::Oku() == ekran::Oyun; }, 60, "play after the narration"));
     EXPECT_OK(expectPref(tercih::AtestenKacmaOyunuAnlatim, tercih::Anlatildi));
     EXPECT_FALSE(m->anlaticiPanel->activeInHierarchy());
     EXPECT_EQ(m->anlatimYazi->text, "");
+    wait(1);
+    EXPECT_FALSE(m->harfSesKaynak->isPlaying()) << "no letter sound during play";
 }
 
 TEST_F(CerceveTest, LaterVisitStartsAtOnce) {
@@ -219,6 +240,84 @@ TEST_F(CerceveTest, StarOnlyOnTheFirstFinish) {
     }
 }
 
+// A game opened with no planet entered (straight from the developers' strip): its finish gives
+// no star and writes no progress, and the finish panel shows neither star.
+TEST_F(CerceveTest, NoStarWhenNoPlanetWasEntered) {
+    start("");
+    prefs().setString(tercih::AtestenKacmaOyunuAnlatim, tercih::Anlatildi);
+    ASSERT_OK(loadScene("AtestenKacmaOyunu"));
+    ASSERT_OK(waitUntil([] { return ekran::Oku() == ekran::Oyun; }, 5, "play"));
+    m = World::findComponent<AtestenKacmaOyunu>();
+    ASSERT_NE(m, nullptr);
+    OyunYonetimi* oyun = OyunYonetimi::Bul();
+    ASSERT_NE(oyun, nullptr);
+    ASSERT_EQ(oyun->girilengezegenadi, "");
+    auto* yildiz = m->yildizAnimasyon->get<Animator>();
+    m->dist = m->mesafe - m->hiz;
+    frames(2);
+    ASSERT_TRUE(m->oyunbitti);
+    EXPECT_FALSE(oyun->yildizaldi);
+    EXPECT_FALSE(prefs().has("Oyunlar"));
+    EXPECT_FALSE(prefs().has(""));
+    EXPECT_TRUE(yildiz->triggersSet().empty() || yildiz->triggersSet().back() != "yildizver");
+    wait(2.1);
+    EXPECT_OK(expectState(ekran::BitisEkrani));
+    EXPECT_TRUE(m->bittiPaneli->activeInHierarchy());
+    EXPECT_FALSE(m->yeniYildiz->activeInHierarchy());
+    EXPECT_FALSE(m->kazanilmisYildiz->activeInHierarchy());
+}
+
+// The back key for every value of the screen-state key during play: play asks to leave, the
+// exit question is refused, the pause closes (only in a game that has one); every other value
+// (another screen's, a scene change, one nobody knows) does nothing.
+TEST_F(CerceveTest, TheBackKeyInEveryScreenState) {
+    oyunuAc(true);
+    const char* sessiz[] = {ekran::AnaEkran, ekran::CikisEkran, ekran::AyarlarEkran, ekran::InternetPanel,
+                            ekran::GezegenlerSarkisi, ekran::KameraEkran, ekran::IzinEkran, ekran::GezegenEkran,
+                            ekran::OyunlarEkran, ekran::PofitoAnlatiyor, ekran::GeciciAn, ekran::BitisEkrani,
+                            ekran::KaybettinEkran, ekran::SahneYuklemeAni, "BilinmeyenEkran", ""};
+    for (const char* durum : sessiz) {
+        SCOPED_TRACE(std::string("key: ") + durum);
+        ekran::Yaz(durum);
+        back();
+        wait(0.4);   // a freeze would have come by now
+        EXPECT_OK(expectState(durum));
+        EXPECT_FALSE(m->cikisPaneli->activeInHierarchy());
+        EXPECT_FALSE(m->pausePaneli->activeInHierarchy());
+        EXPECT_EQ(engine::time().scale(), 1.f);
+        EXPECT_FALSE(SahneYuklemeYonetimi::ornek->degisiyor());
+        EXPECT_OK(expectScene("AtestenKacmaOyunu"));
+    }
+    // Leaving through the exit question: while the scene changes, the back key leaves it be.
+    ekran::Yaz(ekran::Oyun);
+    back();
+    EXPECT_OK(expectState(ekran::OyunCikisEkran));
+    wait(0.4);
+    ASSERT_OK(tap("CikisTiklandi"));
+    ASSERT_OK(expectState(ekran::SahneYuklemeAni));
+    back();
+    frames(1);
+    EXPECT_OK(expectState(ekran::SahneYuklemeAni));
+    EXPECT_EQ(engine::time().scale(), 1.f);
+}
+
+// A game without a pause panel: the pause's value of the key means nothing to it.
+TEST_F(CerceveTest, TheBackKeyLeavesThePauseStateAloneInAGameWithoutPause) {
+    start("");
+    prefs().setString(tercih::NoktaBirlestirmeOyunuAnlatim, tercih::Anlatildi);
+    ASSERT_OK(loadScene("NoktaBirlestirmeOyunu"));
+    ASSERT_OK(waitUntil([] { return ekran::Oku() == ekran::Oyun; }, 5, "play"));
+    auto* oyun = World::findComponent<NoktaBirlestirmeOyunu>();
+    ASSERT_NE(oyun, nullptr);
+    ASSERT_FALSE(oyun->pauseVar);
+    ekran::Yaz(ekran::OyunPauseEkran);
+    back();
+    wait(0.4);
+    EXPECT_OK(expectState(ekran::OyunPauseEkran));
+    EXPECT_FALSE(oyun->cikisPaneli && oyun->cikisPaneli->activeInHierarchy());
+    EXPECT_EQ(engine::time().scale(), 1.f);
+}
+
 TEST_F(CerceveTest, NarratorButtonResetsEverything) {
     oyunuAc(true);
     m->dist = m->mesafe * 0.6f;
@@ -327,7 +426,8 @@ protected:
 // The letter sound plays until the end.
 TEST_F(DaktiloZamani, TheWholeTextStandsAfterLengthTimesDelayAtAnyFrameRate) {
     const std::string metin = "Merhaba! Ben Pofito. Ateşlerden kaçmaya hazır mısın?";
-    const size_t uzunluk = KarakterSayisi(metin);
+    const size_t uzunluk = harfSayisi(metin);
+    ASSERT_EQ(uzunluk, 52u);
     struct Durum { double dt; float delay; } durumlar[] = {
         {1.0 / 60, 0.06f}, {1.0 / 30, 0.06f}, {1.0 / 120, 0.06f}, {1.0 / 60, 0.01f},
     };
@@ -351,13 +451,13 @@ TEST_F(DaktiloZamani, TheWholeTextStandsAfterLengthTimesDelayAtAnyFrameRate) {
         for (int i = 0; i < int((tam + 1.0) / d.dt); ++i) {
             frames(1);
             const double t = engine::time().now() - t0;
-            const size_t n = KarakterSayisi(yazi.text);
+            const size_t n = harfSayisi(yazi.text);
             // characters due by now, and due already a frame ago
             const double vakti = std::min(double(uzunluk), std::floor(t / d.delay + 1e-4));
             const double birKareOnce = std::min(double(uzunluk), std::floor((t - d.dt) / d.delay + 1e-4));
             enOnde = std::max(enOnde, double(n) - vakti);
             enGeride = std::max(enGeride, birKareOnce - double(n));
-            yaziBozuk |= yazi.text != IlkKarakterler(metin, n);
+            yaziBozuk |= !metin.starts_with(yazi.text) || !tamHarfte(yazi.text);
             if (n == uzunluk && gorunduAn < 0) gorunduAn = t;
             if (n < uzunluk) sesErkenSustu |= !kaynak.isPlaying();
         }

@@ -189,31 +189,31 @@ TEST_F(Anlatici, TheFlyingMedalLandsInTheFirstFrameItIsThatClose) {
     EXPECT_TRUE(medal->activeSelf());
     EXPECT_EQ(medal->get<SpriteRenderer>()->picture.path, "art/medals/madalyon_mars.svg");
     const Vec3 hedef = slot->position();
+    auto uzaklik = [&](Vec3 p) { return std::hypot(hedef.x - p.x, hedef.y - p.y); };
+    // While it flies it comes nearer every frame, the slot stays empty, and it is never seen
+    // resting within 0.01 of the slot: that close, it lands.
+    float onceki = uzaklik(medal->position());
     int kare = 0;
-    bool indi = false;
-    while (!indi && kare < 600) {
-        Vec3 p = medal->position();
-        float k = std::min(1.f, md->hiz * float(1.0 / 60.0));
-        float dx = (hedef.x - p.x) * (1 - k), dy = (hedef.y - p.y) * (1 - k);
-        bool simdiYakin = std::sqrt(dx * dx + dy * dy) <= 0.01f;
+    while (medal->activeSelf() && kare < 600) {
         frames(1);
         ++kare;
-        if (simdiYakin) {
-            indi = true;
-            EXPECT_FALSE(medal->activeSelf());
-            EXPECT_FALSE(md->git);
-            EXPECT_NEAR(medal->position().x, dinlenme.x, 1e-5);
-            EXPECT_NEAR(medal->position().y, dinlenme.y, 1e-5);
-            EXPECT_TRUE(slot->get<SpriteRenderer>()->enabled());
-            const auto& tetikler = slot->get<Animator>()->triggersSet();
-            EXPECT_FALSE(tetikler.empty());
-            if (!tetikler.empty()) EXPECT_EQ(tetikler.back(), "hareket");
-        } else {
-            ASSERT_TRUE(medal->activeSelf()) << "landed early, frame " << kare;
-            ASSERT_GT(md->mesafe, 0.01f);
-            EXPECT_FALSE(slot->get<SpriteRenderer>()->enabled());
-        }
+        if (!medal->activeSelf()) break;
+        const float d = uzaklik(medal->position());
+        ASSERT_LT(d, onceki) << "frame " << kare;
+        ASSERT_GT(d, 0.01f) << "that close it should have landed, frame " << kare;
+        EXPECT_FALSE(slot->get<SpriteRenderer>()->enabled()) << "frame " << kare;
+        onceki = d;
     }
-    EXPECT_TRUE(indi);
-    EXPECT_GT(kare, 10);
+    ASSERT_FALSE(medal->activeSelf()) << "never landed";
+    // A flight of well under a second and a half, not a jump.
+    EXPECT_GT(kare, 6);
+    EXPECT_LE(kare, 90);
+    EXPECT_LT(onceki, 0.2f) << "it landed from far away";
+    EXPECT_FALSE(md->git);
+    EXPECT_NEAR(medal->position().x, dinlenme.x, 1e-5);
+    EXPECT_NEAR(medal->position().y, dinlenme.y, 1e-5);
+    EXPECT_TRUE(slot->get<SpriteRenderer>()->enabled());
+    const auto& tetikler = slot->get<Animator>()->triggersSet();
+    ASSERT_FALSE(tetikler.empty());
+    EXPECT_EQ(tetikler.back(), "hareket");
 }

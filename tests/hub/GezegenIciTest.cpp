@@ -9,6 +9,7 @@
 #include "engine/render/Particles.h"
 #include "engine/ui/Image.h"
 #include "hub/GezegenIciYonetim.h"
+#include "frame/MiniOyunTanimi.h"
 #include "hub/GezegenOyunlari.h"
 #include "hub/GezegenPaneliYildiz.h"
 #include "hub/PofitoTik.h"
@@ -75,13 +76,20 @@ TEST_F(Hub, FirstVisitEverNarratesOnceAndLaterVisitsLetTheButtonReplayAtOnce) {
     EXPECT_OK(expectActive("sabitanlaticiPanel"));
     EXPECT_FALSE(hub->anlaticiPofitoDugme->tiklanabilir);
     EXPECT_FALSE(anlatildi());
-    // The typewriter shows part of the text, then all of it.
+    // The typewriter shows part of the text, then all of it, and its letter sound stops then.
     wait(1.0);
     std::string yazi = hub->sabitAnlatimYazi->text;
     EXPECT_FALSE(yazi.empty());
     EXPECT_LT(yazi.size(), hub->gezegenIciFullText.size());
+    EXPECT_TRUE(hub->gezegenIciFullText.starts_with(yazi));
+    EXPECT_TRUE(hub->harfSesKaynak->isPlaying());
+    ASSERT_OK(waitUntil([&] { return hub->sabitAnlatimYazi->text == hub->gezegenIciFullText; }, 30, "the whole text"));
+    ASSERT_TRUE(hub->Anlatiyor()) << "the voice outlasts the typing";
+    EXPECT_OK(waitUntil([&] { return !hub->harfSesKaynak->isPlaying(); }, 0.2, "the letter sound to stop"));
+    EXPECT_EQ(hub->sabitAnlatimYazi->text, hub->gezegenIciFullText);
 
     ASSERT_OK(anlatimBitsin());
+    EXPECT_FALSE(hub->harfSesKaynak->isPlaying());
     EXPECT_OK(expectPref(tercih::GezegenIciAnlatim, tercih::Anlatildi));
     EXPECT_OK(expectState(ekran::GezegenEkran));
     EXPECT_OK(expectInactive("sabitanlaticiPanel"));
@@ -202,7 +210,6 @@ TEST_F(Hub, GamesPanelAndTheBackKey) {
 }
 
 TEST_F(Hub, AGameButtonOpensItsSceneWithThePlanetStillEntered) {
-    if (!SceneManager::exists("AtestenKacmaOyunu")) GTEST_SKIP() << "fire-dodge is not in the game";
     anlatimiAtla();
     gir("MARS");
     degisimBitsin();
@@ -212,6 +219,43 @@ TEST_F(Hub, AGameButtonOpensItsSceneWithThePlanetStillEntered) {
     EXPECT_OK(expectState(ekran::SahneYuklemeAni));
     ASSERT_OK(waitScene("AtestenKacmaOyunu", 10));
     EXPECT_EQ(oyun->girilengezegenadi, "MARS");
+}
+
+// Every game the planets offer is in the game, and every planet offers at least five star
+// categories, so every medal can be won.
+TEST(GezegenOyunTablosu, EveryOfferedGameIsBuiltAndEveryMedalCanBeWon) {
+    for (int i = 0; i < 12; ++i) {
+        auto g = gezegenisimleri(i);
+        EXPECT_GE(KazanilabilirYildiz(g), 5) << GezegenAdi(g);
+        for (const auto& oyun : GezegenOyunlari(g)) {
+            EXPECT_NE(MiniOyunlar::Bul(oyun), nullptr) << oyun;
+            EXPECT_TRUE(SceneManager::exists(oyun)) << oyun;
+        }
+    }
+    EXPECT_EQ(MiniOyunlar::Hepsi().size(), 12u);
+}
+
+// A planet with seven games still shows every button inside the games panel, none smaller than
+// a finger needs.
+TEST_F(Hub, SevenGamesFitInsideTheGamesPanel) {
+    anlatimiAtla();
+    gir("DÜNYA");
+    degisimBitsin();
+    ASSERT_OK(click("OyunlarPaneliniAc"));
+    wait(0.6);
+    Object* grup = World::find("oyunlar_DÜNYA");
+    ASSERT_NE(grup, nullptr);
+    int gorunen = 0;
+    for (Object* d : grup->children()) {
+        if (!d->activeSelf()) continue;
+        ++gorunen;
+        auto* r = d->get<ui::UiRect>();
+        float yarim = r->size.x * 0.5f * d->localScale.x;
+        EXPECT_GE(r->anchoredPosition.x - yarim, -700.f) << d->name;   // the panel is 1400 wide
+        EXPECT_LE(r->anchoredPosition.x + yarim, 700.f) << d->name;
+        EXPECT_GE(2 * yarim, 120.f) << d->name;
+    }
+    EXPECT_EQ(gorunen, int(GezegenOyunlari(gezegenisimleri::DUNYA).size()));
 }
 
 // The hub's row has a slot for every star a planet can earn, and at least the medal's five.
@@ -287,7 +331,9 @@ TEST_F(Hub, TheFifthStarWithoutAMedalAwardsItPlaysTheFilmAndReturnsToTheMenu) {
     EXPECT_OK(expectState(ekran::GezegenEkran));
     ASSERT_OK(waitScene("Menu", 15));
     EXPECT_EQ(oyun->girilengezegenadi, "");
-    EXPECT_TRUE(oyun->madalyaaldi || prefs().has("MARSMadalyon"));
+    // The medal stays stored in its slot on the way back, for the menu's board.
+    EXPECT_OK(expectPref("MARSMadalyon", "2"));
+    EXPECT_OK(expectPref(tercih::GezegenSiraNo, "3"));
 }
 
 TEST_F(Hub, AMissingFilmDoesNotKeepTheChildBehindTheProtection) {
@@ -407,4 +453,49 @@ TEST_F(Hub, ABackKeyDuringTheOverlayFadeOutIsNotLost) {
         EXPECT_FALSE(oyun->yildizaldi);
         EXPECT_EQ(prefs().getInt("MARS", 0), yeniYildiz ? 2 : 0);
     }
+}
+
+// The back key for every value of the screen-state key: on the main view it leaves, over the
+// games panel it closes the panel; while the narrator talks, while a scene changes and for
+// every value that belongs to another screen it does nothing.
+TEST_F(Hub, TheBackKeyDoesNothingButInTheMainViewAndOverTheGamesPanel) {
+    gir("MARS");
+    degisimBitsin();
+    // While the hub's narration runs, as a child first sees it.
+    ASSERT_TRUE(hub->Anlatiyor());
+    ASSERT_OK(expectState(ekran::PofitoAnlatiyor));
+    back();
+    frames(2);
+    EXPECT_OK(expectScene("GezegenIci"));
+    EXPECT_OK(expectState(ekran::PofitoAnlatiyor));
+    EXPECT_FALSE(SahneYuklemeYonetimi::ornek->degisiyor());
+    EXPECT_EQ(oyun->girilengezegenadi, "MARS");
+    ASSERT_OK(anlatimBitsin());
+
+    const char* sessiz[] = {ekran::AnaEkran, ekran::CikisEkran, ekran::AyarlarEkran, ekran::InternetPanel,
+                            ekran::GezegenlerSarkisi, ekran::KameraEkran, ekran::IzinEkran, ekran::SahneYuklemeAni,
+                            ekran::PofitoAnlatiyor, ekran::Oyun, ekran::OyunCikisEkran, ekran::OyunPauseEkran,
+                            ekran::GeciciAn, ekran::BitisEkrani, ekran::KaybettinEkran, "BilinmeyenEkran", ""};
+    for (const char* durum : sessiz) {
+        SCOPED_TRACE(std::string("key: ") + durum);
+        ekran::Yaz(durum);
+        back();
+        frames(2);
+        EXPECT_OK(expectState(durum));
+        EXPECT_OK(expectScene("GezegenIci"));
+        EXPECT_FALSE(SahneYuklemeYonetimi::ornek->degisiyor());
+        EXPECT_EQ(oyun->girilengezegenadi, "MARS");
+        EXPECT_OK(expectInactive("oyunlarPaneli"));
+    }
+
+    // A game button pressed: the change to the game is under way and the back key leaves it be.
+    ekran::Yaz(ekran::GezegenEkran);
+    ASSERT_OK(click("OyunlarPaneliniAc"));
+    wait(0.5);
+    ASSERT_OK(click("OyunuAc:AtestenKacmaOyunu"));
+    back();
+    frames(1);
+    EXPECT_OK(expectState(ekran::SahneYuklemeAni));
+    ASSERT_OK(waitScene("AtestenKacmaOyunu", 10));
+    EXPECT_EQ(oyun->girilengezegenadi, "MARS");
 }

@@ -1,5 +1,7 @@
 // The planet row and the drag of the narrator figure, through the real menu scene.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -158,6 +160,37 @@ TEST_F(MenuTest, DropOnEmptySpaceSendsTheFigureHomeAndWritesNothing) {
     EXPECT_EQ(OyunYonetimi::Bul()->girilengezegenadi, "");
 }
 
+// Over a planet, then away from it into open sky: the planet is no longer the drop target, so
+// letting go there sends the figure home and opens nothing; also after passing two planets.
+TEST_F(MenuTest, APlanetLeftBehindIsNoLongerTheDropTarget) {
+    const std::vector<std::vector<std::string>> yollar = {{"MARS"}, {"JÜPİTER", "DÜNYA"}};
+    start();
+    frames(2);
+    const Vec3 ev = nesne("Pofito")->position();
+    for (const auto& yol : yollar) {
+        SCOPED_TRACE(yol.front());
+        pofitoyuTut();
+        for (const std::string& g : yol) {
+            gezegenUstuneGetir(g);
+            frames(2);
+            ASSERT_TRUE(gezegen(g)->eslesti);
+        }
+        ASSERT_OK(touchMove(bosluk(2.f)));
+        frames(2);
+        ASSERT_OK(touchUp());
+        EXPECT_OK(expectState(ekran::AnaEkran));
+        EXPECT_EQ(OyunYonetimi::Bul()->girilengezegenadi, "");
+        EXPECT_FALSE(nesne("Pofito")->get<Pofito>()->nesnegezegenegidiyor);
+        EXPECT_FALSE(takip()->nesneTutuldu);
+        wait(1.5);
+        const Vec3 p = nesne("Pofito")->position();
+        EXPECT_NEAR(p.x, ev.x, 1e-4f);
+        EXPECT_NEAR(p.y, ev.y, 1e-4f);
+        EXPECT_OK(expectPref(tercih::GirisElYardim, "absent"));
+        for (const std::string& g : yol) EXPECT_FALSE(gezegen(g)->eslesti) << g;
+    }
+}
+
 TEST_F(MenuTest, DropOnAPlanetOpensItsHub) {
     start();
     frames(2);
@@ -174,7 +207,7 @@ TEST_F(MenuTest, DropOnAPlanetOpensItsHub) {
     EXPECT_TRUE(takip()->nesneTutuldu);   // stays held: no glide home while the hub loads
     back();
     EXPECT_OK(expectState(ekran::SahneYuklemeAni));   // the back key does nothing now
-    if (SceneManager::exists("GezegenIci")) EXPECT_OK(waitScene("GezegenIci", 5.0));
+    EXPECT_OK(waitScene("GezegenIci", 5.0));
 }
 
 TEST_F(MenuTest, AnOpenOverlayFreezesTheRowAndTheFigure) {

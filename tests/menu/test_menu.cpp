@@ -119,14 +119,46 @@ TEST_F(MenuTest, BackKeyFollowsTheScreenState) {
     EXPECT_OK(expectState(ekran::AnaEkran));
     EXPECT_FALSE(nesne("cikisPanel")->activeInHierarchy());
 
-    // A scene change under way, or a value the menu does not know: nothing.
-    for (const char* durum : {ekran::SahneYuklemeAni, "BilinmeyenEkran", ekran::GezegenEkran}) {
+    // A scene change under way, a value of another screen, one the menu does not know, and
+    // the photo booth's two screens while no booth answers them: nothing.
+    // (The photo booth answers these two once it has started; taken off here, put back below.)
+    auto kabinKamera = menu()->KameraAcKapat;
+    auto kabinIzin = menu()->IzinIptalTiklandi;
+    menu()->KameraAcKapat = nullptr;
+    menu()->IzinIptalTiklandi = nullptr;
+    for (const char* durum : {ekran::SahneYuklemeAni, ekran::KameraEkran, ekran::IzinEkran, ekran::GezegenEkran,
+                              ekran::OyunlarEkran, ekran::PofitoAnlatiyor, ekran::Oyun, ekran::OyunCikisEkran,
+                              ekran::OyunPauseEkran, ekran::GeciciAn, ekran::BitisEkrani, ekran::KaybettinEkran,
+                              "BilinmeyenEkran", ""}) {
+        SCOPED_TRACE(std::string("key: ") + durum);
         ASSERT_OK(setPref(ekran::Anahtar, "string", durum));
         back();
+        frames(1);
         EXPECT_OK(expectState(durum));
-        EXPECT_FALSE(nesne("cikisPanel")->activeInHierarchy()) << durum;
-        EXPECT_FALSE(menu()->pause) << durum;
+        for (const char* panel : {"cikisPanel", "ayarlarPaneli", "internetPanel", "videoPanel"})
+            EXPECT_FALSE(nesne(panel)->activeInHierarchy()) << panel;
+        EXPECT_FALSE(menu()->pause);
+        EXPECT_TRUE(App::get().running());
+        EXPECT_OK(expectScene("Menu"));
     }
+
+    // The booth's screens: the back key goes to the booth's own answer, once, and nowhere else.
+    int kamera = 0, izin = 0;
+    menu()->KameraAcKapat = [&] { ++kamera; };
+    menu()->IzinIptalTiklandi = [&] { ++izin; };
+    struct Durum { const char* durum; int kamera, izin; } kabin[] = {
+        {ekran::KameraEkran, 1, 0}, {ekran::IzinEkran, 1, 1}, {ekran::SahneYuklemeAni, 1, 1}};
+    for (const Durum& d : kabin) {
+        SCOPED_TRACE(std::string("key: ") + d.durum);
+        ASSERT_OK(setPref(ekran::Anahtar, "string", d.durum));
+        back();
+        frames(1);
+        EXPECT_EQ(kamera, d.kamera);
+        EXPECT_EQ(izin, d.izin);
+        EXPECT_FALSE(nesne("cikisPanel")->activeInHierarchy());
+    }
+    menu()->KameraAcKapat = kabinKamera;
+    menu()->IzinIptalTiklandi = kabinIzin;
 }
 
 TEST_F(MenuTest, ExitPanelYesQuitsTheApp) {

@@ -15,6 +15,7 @@ from svgkit import *  # noqa: E402,F401,F403
 import svgkit  # noqa: E402
 import art_dots  # noqa: E402
 import art_dress_up  # noqa: E402
+import art_flight  # noqa: E402
 import art_jigsaw  # noqa: E402
 from art_rover import make_rover  # noqa: E402
 
@@ -1246,6 +1247,7 @@ def main():
     make_backgrounds()
     make_action()
     make_rover(add)
+    art_flight.make(add)
     make_creative()
     pieces, shapes = make_jigsaw()
     make_effects()

@@ -10,10 +10,8 @@
 #include "engine/render/Particles.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Trail.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "frame/TusDugmesi.h"
 #include "frame/MiniOyunTanimi.h"
 #include "frame/SahneKiti.h"
 #include "frame/UiKit.h"
@@ -121,28 +119,11 @@ void buildAtestenKacmaOyunu(Scene&) {
     auto cubuk = kit::IlerlemeCubugu(ui, "slider", ui::UiRect().anchor({0.5f, 1}).at({0, -70}).sized({800, 70}));
     m.slider = cubuk.slider;
     KontrolDugmesiKur(ui, ship);
-    auto yonDugmesi = [&](const std::string& ad, float y, float donus, bool yukari) {
-        ui::UiRect yer;
-        yer.anchorMin = yer.anchorMax = {0, 0};   // centred pivot: the down button turns in place
-        yer.at({160, y + 95}).sized({190, 190});
-        Object* d = kit::Dugme(ui, ad, "art/ui/yukari.svg", yer);
-        d->localRotation = donus;
-        auto* b = d->get<ui::Button>();
-        b->onDown.push_back([&ship, &m, yukari] {
-            if (yukari) ship.YukariDugmesineBasildi();
-            else ship.AsagiDugmesineBasildi();
-            m.YonTusuSesBaslasin();
-        });
-        b->onUp.push_back([&ship, &m, yukari] {
-            if (yukari) ship.YukariDugmesiBirakildi();
-            else ship.AsagiDugmesiBirakildi();
-            m.YonTusuSesBitsin();
-        });
-        ship.dugmeler.push_back(d);
-        TusBagla(d, yukari ? Key::Up : Key::Down);   // the arrow keys on the desktop
-    };
-    yonDugmesi("YukariDugmesineBasildi", 290, 0, true);
-    yonDugmesi("AsagiDugmesineBasildi", 60, 180, false);
+    // The two arrows one above the other at the bottom left, for the left thumb.
+    YonDugmesiKur(ui, "YukariDugmesineBasildi", {0, 0}, {160, 385}, 190, 0, m, ship,
+                  &UzayGemisi::YukariDugmesineBasildi, &UzayGemisi::YukariDugmesiBirakildi, Key::Up);
+    YonDugmesiKur(ui, "AsagiDugmesineBasildi", {0, 0}, {160, 155}, 190, 180, m, ship,
+                  &UzayGemisi::AsagiDugmesineBasildi, &UzayGemisi::AsagiDugmesiBirakildi, Key::Down);
 
     // --- sounds of the scene ---
     m.yonSesKaynak = &World::create("yonSesKaynak", yonetimNesnesi)->add<SoundSource>();

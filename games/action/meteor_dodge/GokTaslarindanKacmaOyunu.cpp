@@ -1,23 +1,12 @@
 #include "games/action/meteor_dodge/GokTaslarindanKacmaOyunu.h"
 
-#include <algorithm>
-
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Button.h"
-#include "frame/SesSecimi.h"
-#include "games/action/ortak/DogurmaAraligi.h"
 #include "games/action/ortak/GokTasi.h"
-#include "games/action/ortak/SonsuzArkaplan.h"
-#include "games/action/ortak/UzayGemisi.h"
-#include "shell/SesYonetimi.h"
 
 using namespace engine;
-
-GokTaslarindanKacmaOyunu::GokTaslarindanKacmaOyunu() { multiTouch = true; }
 
 void GokTaslarindanKacmaOyunu::Started() {
     // The frame finds the services and starts the narration or play; the spawner needs the
@@ -28,57 +17,25 @@ void GokTaslarindanKacmaOyunu::Started() {
 }
 
 void GokTaslarindanKacmaOyunu::OyunaOzelBasla() {
-    for (auto* a : kayanArkaplanlar)
-        if (a) a->aktif = true;
+    ArkaplanlariKaydir(true);
     tasdoguranimasyon = start(TasDogur(2.f));
 }
 
 void GokTaslarindanKacmaOyunu::SifirlamaIslemleri() {
     tasdoguranimasyon.stop();
-    for (auto* a : kayanArkaplanlar)
-        if (a) a->aktif = false;
-    dist = 0;
-    if (slider) slider->setValue(0);
-    // The sound heard last stays the one to avoid, also across a reset and from another game.
-    patlamasesno = KayitliSesNo(int(carpmaSesleri.size()));
     for (GokTasi* t : World::findComponents<GokTasi>(true))
         if (t->object().scene() == object().scene()) t->object().remove();
-    if (uzayGemisi) uzayGemisi->Sifirla();
+    KacmaOyunu::SifirlamaIslemleri();
 }
 
 void GokTaslarindanKacmaOyunu::OyunaOzelBitir() {
     bitti = true;
-    if (yonSesKaynak) yonSesKaynak->stop();
-}
-
-// `hiz` is the distance of one 1/60 s of game time, so a round lasts as long at any frame rate.
-void GokTaslarindanKacmaOyunu::OyunaOzelIlerleme() {
-    dist += hiz * engine::time().delta() * 60.f;
-    if (!slider) return;
-    slider->setValue(dist / mesafe);
-    if (slider->value() >= slider->maxValue) {
-        oyunbitti = true;
-        OyunBitti();
-    }
+    KacmaOyunu::OyunaOzelBitir();
 }
 
 void GokTaslarindanKacmaOyunu::Gerile() {
-    if (bitti) return;
-    int n = int(carpmaSesleri.size());
-    patlamasesno = SonSestenFarkliSesNo(n);
-    if (n > 0 && sesYonetim) sesYonetim->EfektSesCal(carpmaSesleri[size_t(patlamasesno)], carpmaSesSeviye);
-    dist = std::max(0.f, dist - mesafe / 20.f);
+    if (!bitti) KacmaOyunu::Gerile();
 }
-
-void GokTaslarindanKacmaOyunu::YonTusuSesBaslasin() {
-    if (sesYonetim) sesYonetim->OzelKaynaktaSesCal(yonSesKaynak, yonSes, yonSesSeviye, true);
-}
-
-void GokTaslarindanKacmaOyunu::YonTusuSesBitsin() {
-    if (sesYonetim && yonSesKaynak) start(sesYonetim->SesKaynakAzalt(yonSesKaynak, 0.2f));
-}
-
-float GokTaslarindanKacmaOyunu::SonrakiBekleme() const { return DogurmaAraligi(dist, mesafe); }
 
 Sequence GokTaslarindanKacmaOyunu::TasDogur(float sure) {
     if (anlatiyor) co_return;
@@ -111,10 +68,6 @@ Sequence GokTaslarindanKacmaOyunu::TasDogur(float sure) {
 }
 
 void GokTaslarindanKacmaOyunu::remap(const ObjectMap& m) {
-    MiniOyun::remap(m);
-    for (auto*& a : kayanArkaplanlar) a = m(a);
-    uzayGemisi = m(uzayGemisi);
-    slider = m(slider);
-    yonSesKaynak = m(yonSesKaynak);
+    KacmaOyunu::remap(m);
     kamera = m(kamera);
 }

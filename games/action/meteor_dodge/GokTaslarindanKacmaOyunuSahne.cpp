@@ -5,9 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "frame/TusDugmesi.h"
 #include "frame/MiniOyunTanimi.h"
 #include "frame/SahneKiti.h"
 #include "frame/UiKit.h"
@@ -79,28 +77,10 @@ void buildGokTaslarindanKacmaOyunu(Scene&) {
     m.slider = cubuk.slider;
     KontrolDugmesiKur(ui, ship);
     // One arrow in each bottom corner, for the thumb of that side.
-    auto yonDugmesi = [&](const std::string& ad, bool sag) {
-        ui::UiRect yer;
-        yer.anchorMin = yer.anchorMax = {sag ? 1.f : 0.f, 0};   // centred pivot: the arrow turns in place
-        yer.at({sag ? -130.f : 130.f, 130}).sized({180, 180});
-        Object* d = kit::Dugme(ui, ad, "art/ui/yukari.svg", yer);
-        d->localRotation = sag ? -90.f : 90.f;
-        auto* b = d->get<ui::Button>();
-        b->onDown.push_back([&ship, &m, sag] {
-            if (sag) ship.SagDugmesineBasildi();
-            else ship.SolDugmesineBasildi();
-            m.YonTusuSesBaslasin();
-        });
-        b->onUp.push_back([&ship, &m, sag] {
-            if (sag) ship.SagDugmesiBirakildi();
-            else ship.SolDugmesiBirakildi();
-            m.YonTusuSesBitsin();
-        });
-        ship.dugmeler.push_back(d);
-        TusBagla(d, sag ? Key::Right : Key::Left);   // the arrow keys on the desktop
-    };
-    yonDugmesi("SolDugmesineBasildi", false);
-    yonDugmesi("SagDugmesineBasildi", true);
+    YonDugmesiKur(ui, "SolDugmesineBasildi", {0, 0}, {130, 130}, 180, 90, m, ship,
+                  &UzayGemisi::SolDugmesineBasildi, &UzayGemisi::SolDugmesiBirakildi, Key::Left);
+    YonDugmesiKur(ui, "SagDugmesineBasildi", {1, 0}, {-130, 130}, 180, -90, m, ship,
+                  &UzayGemisi::SagDugmesineBasildi, &UzayGemisi::SagDugmesiBirakildi, Key::Right);
 
     // --- sounds of the scene ---
     m.yonSesKaynak = &World::create("yonSesKaynak", yonetimNesnesi)->add<SoundSource>();

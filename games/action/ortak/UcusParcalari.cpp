@@ -11,7 +11,9 @@
 #include "engine/ui/Button.h"
 #include "frame/UiKit.h"
 #include "frame/SahneKiti.h"
+#include "frame/TusDugmesi.h"
 #include "games/action/ortak/GokTasi.h"
+#include "games/action/ortak/KacmaOyunu.h"
 #include "games/action/ortak/Patlama.h"
 #include "games/action/ortak/SonsuzArkaplan.h"
 #include "games/action/ortak/UzayGemisi.h"
@@ -73,6 +75,28 @@ Object* KontrolDugmesiKur(Object* ui, UzayGemisi& gemi) {
     sw.offSprite = Sprite{"art/ui/kontrol_dokunma.svg"};
     sw.onValueChanged.push_back([&gemi](bool) { gemi.KontrolDegistir(); });
     return kontrol;
+}
+
+Object* YonDugmesiKur(Object* ui, const std::string& ad, Vec2 anker, Vec2 yer, float boy, float donus,
+                      KacmaOyunu& oyun, UzayGemisi& gemi, void (UzayGemisi::*basildi)(),
+                      void (UzayGemisi::*birakildi)(), Key tus) {
+    ui::UiRect rect;
+    rect.anchorMin = rect.anchorMax = anker;   // the pivot stays centred: the arrow turns in place
+    rect.at(yer).sized({boy, boy});
+    Object* d = kit::Dugme(ui, ad, "art/ui/yukari.svg", rect);
+    d->localRotation = donus;
+    auto* b = d->get<ui::Button>();
+    b->onDown.push_back([&gemi, &oyun, basildi] {
+        (gemi.*basildi)();
+        oyun.YonTusuSesBaslasin();
+    });
+    b->onUp.push_back([&gemi, &oyun, birakildi] {
+        (gemi.*birakildi)();
+        oyun.YonTusuSesBitsin();
+    });
+    gemi.dugmeler.push_back(d);
+    TusBagla(d, tus);
+    return d;
 }
 
 Object* PatlamaSablonu() {

@@ -3,12 +3,14 @@
 // Pofito aboard, and the burst left where something hits.
 #include <string>
 
+#include "engine/core/Input.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 class Camera;
 class Object;
 }  // namespace engine
+class KacmaOyunu;
 class SonsuzArkaplan;
 class UzayGemisi;
 
@@ -24,6 +26,15 @@ UzayGemisi& UzayGemisiKur(engine::Camera& kamera, engine::Vec3 yer, float burunA
 // The steering switch "KontrolDegistir" on the control canvas `ui`, top right beside the
 // pause: it shows how the ship is steered now (buttons, or a hand on the screen) and flips it.
 engine::Object* KontrolDugmesiKur(engine::Object* ui, UzayGemisi& gemi);
+
+// A held arrow button "ad" on the control canvas `ui`: the up arrow's picture turned by `donus`
+// degrees, `boy` pixels square, its centre at `yer` from the screen point `anker` (its pivot
+// stays centred, so a turned arrow stays in place). While held it steers `gemi` (`basildi`,
+// then `birakildi` when let go) and hums the game's steering sound; the desktop's arrow key
+// `tus` holds it too, and the steering switch hides it with the ship's other buttons.
+engine::Object* YonDugmesiKur(engine::Object* ui, const std::string& ad, engine::Vec2 anker, engine::Vec2 yer,
+                              float boy, float donus, KacmaOyunu& oyun, UzayGemisi& gemi,
+                              void (UzayGemisi::*basildi)(), void (UzayGemisi::*birakildi)(), engine::Key tus);
 
 // A meteor's template "ad" (tagged "Tas"): picture `resim` 1.4 units across times `boyut`,
 // its streaks turned to trail straight up; it leaves `patlama` where it hits.

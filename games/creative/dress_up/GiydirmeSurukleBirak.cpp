@@ -1,10 +1,8 @@
 #include "games/creative/dress_up/GiydirmeSurukleBirak.h"
 
-#include "engine/core/Input.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "frame/Eslestir.h"
 #include "games/creative/dress_up/GiydirmeOyunYonetimi.h"
 #include "games/creative/dress_up/GiydirmeParca.h"
@@ -16,36 +14,12 @@ void GiydirmeSurukleBirak::Started() {
 }
 
 void GiydirmeSurukleBirak::remap(const engine::ObjectMap& m) {
-    tutulanNesne = m(tutulanNesne);
-    eslesenNesne = m(eslesenNesne);
+    SurukleCekirdegi::remap(m);
     yonetim = m(yonetim);
 }
 
-Vec3 GiydirmeSurukleBirak::DunyaNoktasi(engine::Vec2 ekran) const {
-    auto* cam = engine::Camera::main();
-    if (!cam) return tiklamaNoktasi;
-    engine::Vec2 w = cam->screenToWorld(ekran);
-    return {w.x, w.y, 0};
-}
-
-void GiydirmeSurukleBirak::Update() {
-    if (!aktif) return;
-    const auto& in = engine::input();
-    if (!in.touching()) return;
-    const engine::Vec2 pos = in.touch(0).position;
-    if (in.touchBegan()) EkranaDokunuldu(pos);
-    if (in.touchEnded()) ParmakCekildi();
-    if (!suruklemeBasladi || !tutulanNesne) return;
-
-    tiklamaNoktasi = DunyaNoktasi(pos);
-    Vec3 hedef = tiklamaNoktasi;
-    if (!merkezdenSuruklensin) {
-        hedef.x -= offset.x;
-        hedef.y -= offset.y;
-    }
-    const float ustZ = tutulanNesne->parent() ? tutulanNesne->parent()->position().z : 0.f;
-    tutulanNesne->setPosition({hedef.x, hedef.y, ustZ + float(suruklenirkenZpoz)});
-    EkranaDokunuldu(pos);
+void GiydirmeSurukleBirak::ParcaTutuldu(engine::Object& parca) {
+    if (auto* p = parca.get<GiydirmeParca>()) p->Tutuldu();
 }
 
 void GiydirmeSurukleBirak::EkranaDokunuldu(engine::Vec2 pos) {
@@ -61,14 +35,7 @@ void GiydirmeSurukleBirak::EkranaDokunuldu(engine::Vec2 pos) {
     }
     auto* isaret = hit.object ? hit.object->get<Eslestir>() : nullptr;
     if (!isaret) return;   // a shape that takes no part in the drag changes nothing
-
-    if (!suruklemeBasladi && isaret->nesneTuru == NesneTip::KAYNAK) {
-        tutulanNesne = hit.object;
-        suruklemeBasladi = true;
-        if (!merkezdenSuruklensin) offset = tiklamaNoktasi - tutulanNesne->position();
-        if (auto* p = tutulanNesne->get<GiydirmeParca>()) p->Tutuldu();
-    }
-    if (!suruklemeBasladi) return;
+    if (!KaynagiTut(hit.object, *isaret)) return;
 
     if (isaret->nesneTuru == NesneTip::HEDEF) {
         auto* parca = tutulanNesne->get<GiydirmeParca>();
@@ -85,14 +52,6 @@ void GiydirmeSurukleBirak::EkranaDokunuldu(engine::Vec2 pos) {
     }
 }
 
-void GiydirmeSurukleBirak::ParmakCekildi() {
-    if (!tutulanNesne) return;
-    if (eslesme)
-        EslesmeVar();
-    else
-        EslesmeYok();
-}
-
 void GiydirmeSurukleBirak::EslesmeVar() {
     engine::Object* nesne = tutulanNesne;
     auto* parca = nesne->get<GiydirmeParca>();
@@ -106,19 +65,12 @@ void GiydirmeSurukleBirak::EslesmeVar() {
         if (auto* e = parca->yapismaalani->get<Eslestir>()) e->dolu = true;
     if (auto* c = nesne->get<engine::Collider2D>()) c->setEnabled(true);
     const Vec3 poz = tiklamaNoktasi;
-    birak();
+    Birak();
     // The piece stays held by its follow-home motion, so it stays on the figure.
     if (yonetim) yonetim->ParcaYerlesti(poz);
 }
 
 void GiydirmeSurukleBirak::EslesmeYok() {
     if (auto* p = tutulanNesne->get<GiydirmeParca>()) p->Birakildi();
-    birak();
-}
-
-void GiydirmeSurukleBirak::birak() {
-    eslesme = false;
-    suruklemeBasladi = false;
-    tutulanNesne = nullptr;
-    eslesenNesne = nullptr;
+    Birak();
 }

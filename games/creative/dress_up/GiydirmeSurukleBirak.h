@@ -8,37 +8,26 @@
 // pieces, a held piece only for areas. A placed piece therefore never hides an area beneath
 // it (a glove over the sleeve of a placed suit), and an area never hides the placed piece on
 // top of it from the finger that wants to take it off again.
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "frame/SurukleCekirdegi.h"
 
 class GiydirmeOyunYonetimi;
 
-class GiydirmeSurukleBirak : public engine::Comp<GiydirmeSurukleBirak> {
+class GiydirmeSurukleBirak : public engine::Comp<GiydirmeSurukleBirak, SurukleCekirdegi> {
 public:
     static constexpr int kParcaKatmani = 8;   // physics layers
     static constexpr int kAlanKatmani = 9;
 
-    bool aktif = false;
-    bool merkezdenSuruklensin = true;
-    int suruklenirkenZpoz = -1;
-    engine::Object* tutulanNesne = nullptr;
-    engine::Object* eslesenNesne = nullptr;
-    bool eslesme = false;
-    bool suruklemeBasladi = false;
-    engine::Vec3 tiklamaNoktasi;
-    engine::Vec3 offset;
     GiydirmeOyunYonetimi* yonetim = nullptr;
 
     void Started() override;
-    void Update() override;
     void remap(const engine::ObjectMap& m) override;
 
-    void EkranaDokunuldu(engine::Vec2 pos);
-    void ParmakCekildi();
-    void EslesmeVar();
-    void EslesmeYok();
+    void EkranaDokunuldu(engine::Vec2 pos) override;
+    void EslesmeVar() override;
+    void EslesmeYok() override;
 
-private:
-    engine::Vec3 DunyaNoktasi(engine::Vec2 ekran) const;
-    void birak();
+protected:
+    // A piece follows the finger in the world, whatever it hangs under.
+    void Tasi(engine::Object& parca, engine::Vec3 yer) override { parca.setPosition(yer); }
+    void ParcaTutuldu(engine::Object& parca) override;
 };

@@ -1,54 +1,21 @@
 #include "games/creative/jigsaw/PuzzleSurukleBirak.h"
 
-#include "engine/core/Input.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "frame/Eslestir.h"
 #include "games/creative/jigsaw/Golge.h"
 #include "games/creative/jigsaw/PuzzleParca.h"
 #include "games/creative/jigsaw/YapBozOyunuYonetim.h"
 
-using engine::Vec3;
-
 void PuzzleSurukleBirak::Started() {
     if (!yonetim) yonetim = engine::World::findComponentNear<YapBozOyunuYonetim>(object(), true);
 }
 
-void PuzzleSurukleBirak::remap(const engine::ObjectMap& m) {
-    tutulanNesne = m(tutulanNesne);
-    eslesenNesne = m(eslesenNesne);
-}
+bool PuzzleSurukleBirak::DokunusAlinsin(engine::Vec2 pos) const { return !engine::ui::pointerOverUi(pos); }
 
-Vec3 PuzzleSurukleBirak::DunyaNoktasi(engine::Vec2 ekran) const {
-    auto* cam = engine::Camera::main();
-    if (!cam) return tiklamaNoktasi;
-    engine::Vec2 w = cam->screenToWorld(ekran);
-    return {w.x, w.y, 0};
-}
-
-void PuzzleSurukleBirak::Update() {
-    const auto& in = engine::input();
-    if (!aktif || !in.touching()) return;
-    const engine::Vec2 pos = in.touch(0).position;
-    if (in.touchBegan()) {
-        // A touch on a button or a panel is theirs: it never picks up a piece lying under it.
-        yeniDokunus_ = !engine::ui::pointerOverUi(pos);
-        if (yeniDokunus_) EkranaDokunuldu(pos);
-    }
-    if (in.touchEnded()) ParmakCekildi();
-    if (!suruklemeBasladi || !tutulanNesne) return;
-
-    tiklamaNoktasi = DunyaNoktasi(pos);
-    Vec3 hedef = tiklamaNoktasi;
-    if (!merkezdenSuruklensin) {
-        hedef.x -= offset.x;
-        hedef.y -= offset.y;
-    }
-    const float ustZ = tutulanNesne->parent() ? tutulanNesne->parent()->position().z : 0.f;
-    tutulanNesne->localPosition = {hedef.x, hedef.y, ustZ + float(suruklenirkenZpoz)};
-    EkranaDokunuldu(pos);
+void PuzzleSurukleBirak::ParcaTutuldu(engine::Object& parca) {
+    if (auto* p = parca.get<PuzzleParca>()) p->Tutuldu();
 }
 
 void PuzzleSurukleBirak::EkranaDokunuldu(engine::Vec2 pos) {
@@ -75,35 +42,18 @@ void PuzzleSurukleBirak::EkranaDokunuldu(engine::Vec2 pos) {
         return;
     }
     if (!isaret) return;   // a shape without a marker changes nothing
-
-    if (!suruklemeBasladi && isaret->nesneTuru == NesneTip::KAYNAK) {
-        tutulanNesne = nesne;
-        suruklemeBasladi = true;
-        if (!merkezdenSuruklensin) offset = tiklamaNoktasi - tutulanNesne->position();
-        if (auto* p = tutulanNesne->get<PuzzleParca>()) p->Tutuldu();
-    }
-    if (!suruklemeBasladi) return;
+    if (!KaynagiTut(nesne, *isaret)) return;
 
     // Only the piece's own slot under the finger makes a match; a resting piece or another
     // slot there does not, even if the finger crossed the right slot on its way.
-    {
-        auto* tutulan = tutulanNesne->get<Eslestir>();
-        if (tutulan && isaret->nesneTuru == NesneTip::HEDEF && isaret->id == tutulan->id) {
-            eslesenNesne = nesne;
-            eslesme = true;
-        } else {
-            eslesenNesne = nullptr;
-            eslesme = false;
-        }
+    auto* tutulan = tutulanNesne->get<Eslestir>();
+    if (tutulan && isaret->nesneTuru == NesneTip::HEDEF && isaret->id == tutulan->id) {
+        eslesenNesne = nesne;
+        eslesme = true;
+    } else {
+        eslesenNesne = nullptr;
+        eslesme = false;
     }
-}
-
-void PuzzleSurukleBirak::ParmakCekildi() {
-    if (!tutulanNesne) return;
-    if (eslesme)
-        EslesmeVar();
-    else
-        EslesmeYok();
 }
 
 void PuzzleSurukleBirak::EslesmeVar() {
@@ -113,16 +63,10 @@ void PuzzleSurukleBirak::EslesmeVar() {
     parca->localPosition = yuva->position();
     if (auto* g = parca->get<Golge>())
         if (g->golge) g->golge->hide();
-    eslesme = false;
-    suruklemeBasladi = false;
-    tutulanNesne = nullptr;
-    eslesenNesne = nullptr;
+    Birak();
 }
 
 void PuzzleSurukleBirak::EslesmeYok() {
     if (auto* p = tutulanNesne->get<PuzzleParca>()) p->nesneTutuldu = false;
-    eslesme = false;
-    suruklemeBasladi = false;
-    tutulanNesne = nullptr;
-    eslesenNesne = nullptr;
+    Birak();
 }

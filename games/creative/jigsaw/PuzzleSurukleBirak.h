@@ -3,34 +3,23 @@
 // resting piece (its `Eslestir` source) by the piece's own shape, the piece follows the finger,
 // and letting go with the finger over the piece's own slot places it; anywhere else the piece
 // flies back to where it rested.
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "frame/SurukleCekirdegi.h"
 
 class YapBozOyunuYonetim;
 
-class PuzzleSurukleBirak : public engine::Comp<PuzzleSurukleBirak> {
+class PuzzleSurukleBirak : public engine::Comp<PuzzleSurukleBirak, SurukleCekirdegi> {
 public:
-    bool merkezdenSuruklensin = true;
-    int suruklenirkenZpoz = -1;
-    engine::Object* tutulanNesne = nullptr;
-    engine::Object* eslesenNesne = nullptr;
-    bool eslesme = false;
-    bool suruklemeBasladi = false;
-    engine::Vec3 tiklamaNoktasi;
-    engine::Vec3 offset;
-    bool aktif = false;
     YapBozOyunuYonetim* yonetim = nullptr;
 
     void Started() override;
-    void Update() override;
-    void remap(const engine::ObjectMap& m) override;
 
-    void EkranaDokunuldu(engine::Vec2 pos);
-    void ParmakCekildi();
-    void EslesmeVar();
-    void EslesmeYok();
+    void EkranaDokunuldu(engine::Vec2 pos) override;
+    void EslesmeVar() override;
+    void EslesmeYok() override;
 
-private:
-    engine::Vec3 DunyaNoktasi(engine::Vec2 ekran) const;
-    bool yeniDokunus_ = false;
+protected:
+    // A touch on a button or a panel is theirs: it never picks up a piece lying under it.
+    bool DokunusAlinsin(engine::Vec2 pos) const override;
+    void Tasi(engine::Object& parca, engine::Vec3 yer) override { parca.localPosition = yer; }
+    void ParcaTutuldu(engine::Object& parca) override;
 };

@@ -164,27 +164,14 @@ Object* efektSablonu(const std::string& ad, int adet, float boy, float hiz, cons
     return t;
 }
 
+// A set button: a round button with the set's piece count on it.
 Object* setDugmesi(Object* ui, const std::string& ad, int adet, float x, std::function<void()> tik) {
-    Object* d = kit::Dugme(ui, ad, "art/ui/oyun_dugme.svg",
-                           ui::UiRect().anchor({0.5f, 1}).at({x, -24}).sized({160, 160}), std::move(tik));
-    Object* halka = World::create("secili", d);
-    halka->add<ui::UiRect>(ui::UiRect({0, 0}, {200, 200}));
-    halka->add<ui::Image>(Sprite{"art/ui/secili_halka.svg"}).raycastTarget = false;
-    kit::Yazi(d, "sayi", std::to_string(adet), ui::UiRect().fill(), 76, kit::krem)->raycastTarget = false;
-    return d;
+    return kit::SetDugmesi(ui, ad, "art/ui/oyun_dugme.svg", ui::UiRect().anchor({0.5f, 1}).at({x, -24}).sized({160, 160}),
+                           200, adet, 76, kit::krem, std::move(tik));
 }
 
 void buildYapBozOyunuYonetim(Scene&) {
-    Object* kamera = World::create("MainCamera");
-    auto& cam = kamera->add<Camera>();
-    cam.halfHeight = 5.4f;
-    cam.minHalfWidth = cam.halfHeight * 16.f / 9.f;
-    cam.background = Color::rgb(0x0B0A2A);
-    Object* arka = World::create("uzay");
-    arka->localPosition = {0, 0, 10};
-    auto& ar = arka->add<SpriteRenderer>(Sprite{"art/backgrounds/uzay.svg"});
-    ar.size = {25.6f, 14.4f};
-    ar.drawLayer = katman::Arkaplan;
+    TahtaKamerasiKur();
 
     Object* yonetimNesnesi = World::create("YapBozOyunuYonetim");
     auto& m = yonetimNesnesi->add<YapBozOyunuYonetim>();

@@ -15,16 +15,12 @@
 
 using namespace engine;
 
-YapBozOyunuYonetim::YapBozOyunuYonetim() {
-    delay = 0.06f;
-    multiTouch = false;
-    cikistaDondur = false;   // the exit question only stops the child's moves, nothing freezes
-}
+// The typewriter and the single touch are the frame's; the exit question only stops the
+// child's moves, nothing freezes.
+YapBozOyunuYonetim::YapBozOyunuYonetim() { cikistaDondur = false; }
 
-std::string YapBozOyunuYonetim::AnlatimAnahtari() const {
-    std::string gezegen = yonetim ? yonetim->girilengezegenadi : std::string();
-    return gezegen + tercih::DinleAnlatim;
-}
+// Told once per planet.
+std::string YapBozOyunuYonetim::AnlatimAnahtari() const { return GirilenGezegen() + tercih::DinleAnlatim; }
 
 std::vector<int32_t> YapBozOyunuYonetim::RastgeleBenzersizSayilar(int32_t adet1, int32_t adet2) {
     return ::RastgeleBenzersizSayilar(adet1, adet2);
@@ -34,7 +30,7 @@ void YapBozOyunuYonetim::Started() {
     if (!yonetim) yonetim = OyunYonetimi::Bul();
     if (!suruklebirak) suruklebirak = World::findComponentNear<PuzzleSurukleBirak>(object(), true);
     Golgeler.clear();
-    std::string gezegen = yonetim ? yonetim->girilengezegenadi : std::string();
+    std::string gezegen = GirilenGezegen();
     puzzlegezegen = nullptr;
     for (Object* o : puzzleGezegenler) {
         auto* pg = o ? o->get<PuzzleGezegen>() : nullptr;

@@ -68,14 +68,8 @@ Object* tahta(Object* ui, HafizaOyunuYonetim& m, const Duzen& d, std::vector<Obj
 
 // A board button: a little card with the board's number, and the ring around the one in play.
 Object* tahtaDugmesi(Object* ui, const std::string& ad, int adet, float x, std::function<void()> tik) {
-    Object* d = kit::Dugme(ui, ad, "art/memory/kart_on.svg",
-                           ui::UiRect().anchor({0.5f, 1}).at({x, -30}).sized({130, 169}), std::move(tik));
-    Object* halka = World::create("secili", d);
-    halka->add<ui::UiRect>(ui::UiRect({0, 0}, {210, 210}));
-    halka->add<ui::Image>(Sprite{"art/ui/secili_halka.svg"}).raycastTarget = false;
-    auto* yazi = kit::Yazi(d, "sayi", std::to_string(adet), ui::UiRect().fill(), 72, kit::cizgi);
-    yazi->raycastTarget = false;
-    return d;
+    return kit::SetDugmesi(ui, ad, "art/memory/kart_on.svg", ui::UiRect().anchor({0.5f, 1}).at({x, -30}).sized({130, 169}),
+                           210, adet, 72, kit::cizgi, std::move(tik));
 }
 
 Object* buyukEfektSablonu() {
@@ -104,16 +98,7 @@ Object* buyukEfektSablonu() {
 }
 
 void buildHafizaOyunuYonetim(Scene&) {
-    Object* kamera = World::create("MainCamera");
-    auto& cam = kamera->add<Camera>();
-    cam.halfHeight = 5.4f;
-    cam.minHalfWidth = cam.halfHeight * 16.f / 9.f;
-    cam.background = Color::rgb(0x0B0A2A);
-    Object* arka = World::create("uzay");
-    arka->localPosition = {0, 0, 10};
-    auto& ar = arka->add<SpriteRenderer>(Sprite{"art/backgrounds/uzay.svg"});
-    ar.size = {25.6f, 14.4f};   // covers a 20:9 phone's width and a 4:3 tablet's height
-    ar.drawLayer = katman::Arkaplan;
+    TahtaKamerasiKur();
 
     Object* yonetimNesnesi = World::create("HafizaOyunuYonetim");
     auto& m = yonetimNesnesi->add<HafizaOyunuYonetim>();

@@ -14,16 +14,12 @@ namespace {
 HafizaKarti* karti(Object* o) { return o ? o->get<HafizaKarti>() : nullptr; }
 }  // namespace
 
-HafizaOyunuYonetim::HafizaOyunuYonetim() {
-    delay = 0.06f;
-    multiTouch = false;
-    cikistaDondur = false;   // the exit question only stops the child's moves, nothing freezes
-}
+// The typewriter and the single touch are the frame's; the exit question only stops the
+// child's moves, nothing freezes.
+HafizaOyunuYonetim::HafizaOyunuYonetim() { cikistaDondur = false; }
 
-std::string HafizaOyunuYonetim::AnlatimAnahtari() const {
-    std::string gezegen = yonetim ? yonetim->girilengezegenadi : std::string();
-    return gezegen + tercih::SoyleAnlatim;
-}
+// Told once per planet.
+std::string HafizaOyunuYonetim::AnlatimAnahtari() const { return GirilenGezegen() + tercih::SoyleAnlatim; }
 
 std::vector<int32_t> HafizaOyunuYonetim::RastgeleBenzersizSayilar(int32_t adet1, int32_t adet2) {
     return ::RastgeleBenzersizSayilar(adet1, adet2);
@@ -81,7 +77,7 @@ void HafizaOyunuYonetim::OyunOlustur(int32_t adet) {
     j = 0;
     if (int32_t(kartlar.size()) < adet || int32_t(rastgeleGrafikListesi.size()) < adet / 2) return;
 
-    std::string gezegen = yonetim ? yonetim->girilengezegenadi : std::string();
+    std::string gezegen = GirilenGezegen();
     Sprite gezegenResmi;
     for (const auto& g : gezenParcalar)
         if (gezegen == GezegenAdi(g.gezegenAdi)) {

@@ -297,9 +297,11 @@ TEST_F(Sound, CopiesOfASourceAreSilentAndSeparate) {
     EXPECT_TRUE(b->get<SoundSource>()->isPlaying());
     a->get<SoundSource>()->stop();
     EXPECT_TRUE(b->get<SoundSource>()->isPlaying());
+    EXPECT_FALSE(t.isPlaying());   // the template itself never plays
+    EXPECT_EQ(audio().soundCount(), 1);
     b->remove();
     App::get().frame();
-    EXPECT_FALSE(t.isPlaying());
+    EXPECT_EQ(audio().soundCount(), 0) << "a removed copy's sound goes with it";
 }
 
 TEST_F(Sound, SameFileLoadsIntoOneClip) {

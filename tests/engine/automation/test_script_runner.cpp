@@ -140,20 +140,27 @@ TEST_F(Binary, MissingDataDirIsCreatedAndValuesSurviveARestart) {
     EXPECT_EQ(run(args, "expect-pref Kalıcı 7\n").code, 0);
 }
 
-TEST_F(Binary, SameSeedSameRun) {
-    // Two runs of the same scenario dump the same scene and preferences.
-    std::string script = "wait 1\ndump-scene " + (dir / "s1.json").string() + "\ndump-prefs " + (dir / "p1.json").string() + "\n";
-    ASSERT_EQ(run(headless() + " --seed 7", script).code, 0);
-    fs::remove_all(dir / "veri");
-    std::string script2 = "wait 1\ndump-scene " + (dir / "s2.json").string() + "\ndump-prefs " + (dir / "p2.json").string() + "\n";
-    ASSERT_EQ(run(headless() + " --seed 7", script2).code, 0);
-    auto slurp = [](const fs::path& p) {
-        std::ifstream f(p);
-        return std::string(std::istreambuf_iterator<char>(f), {});
+// Through fire-dodge, whose spawner draws where each fireball comes from and how fast: the same
+// seed plays the same run, another seed another one.
+TEST_F(Binary, SameSeedSameRunAnotherSeedAnotherRun) {
+    auto oyna = [&](int seed, const std::string& ad) {
+        fs::remove_all(dir / "veri");
+        const fs::path sahne = dir / (ad + "_sahne.json"), tercihler = dir / (ad + "_tercih.json");
+        const std::string script =
+            "set-pref AtestenKacmaOyunuAnlatım string Anlatıldı\n"
+            "load-scene AtestenKacmaOyunu\n"
+            "wait-scene AtestenKacmaOyunu 10\n"
+            "wait 6\n"
+            "dump-scene " + sahne.string() + "\n"
+            "dump-prefs " + tercihler.string() + "\n";
+        EXPECT_EQ(run(headless() + " --seed " + std::to_string(seed), script).code, 0) << "seed " << seed;
+        std::ifstream f(sahne), g(tercihler);
+        return std::string(std::istreambuf_iterator<char>(f), {}) + "\n" + std::string(std::istreambuf_iterator<char>(g), {});
     };
-    EXPECT_FALSE(slurp(dir / "s1.json").empty());
-    EXPECT_EQ(slurp(dir / "s1.json"), slurp(dir / "s2.json"));
-    EXPECT_EQ(slurp(dir / "p1.json"), slurp(dir / "p2.json"));
+    const std::string a = oyna(7, "a"), b = oyna(7, "b"), c = oyna(8, "c");
+    ASSERT_NE(a.find("\"Ates"), std::string::npos) << "no fireball in flight to compare";
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
 }
 
 TEST_F(Binary, ScreenshotIsWrittenAtTheAskedSize) {

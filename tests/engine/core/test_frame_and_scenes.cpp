@@ -215,6 +215,28 @@ TEST_F(Core, TouchPhases) {
     EXPECT_EQ(input().touchCount(), 1);
 }
 
+TEST_F(Core, KeysAreHeldUntilTheyGoUpOrTheFocusIsLost) {
+    start("");
+    input().key(Key::Up, true);
+    EXPECT_FALSE(input().keyHeld(Key::Up));   // seen from the next frame on
+    frames(1);
+    EXPECT_TRUE(input().keyHeld(Key::Up));
+    EXPECT_FALSE(input().keyHeld(Key::Left));
+    frames(3);
+    EXPECT_TRUE(input().keyHeld(Key::Up));
+    input().key(Key::Up, false);
+    frames(1);
+    EXPECT_FALSE(input().keyHeld(Key::Up));
+    // Let go while the app is away: never seen going up, so away means up.
+    input().key(Key::Left, true);
+    frames(1);
+    input().setFocus(false);
+    frames(1);
+    EXPECT_FALSE(input().keyHeld(Key::Left));
+    input().setFocus(true);
+    frames(1);
+}
+
 TEST_F(Core, BackKeyIsSeenForOneFrame) {
     start("");
     input().backKey();

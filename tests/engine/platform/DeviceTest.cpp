@@ -1,7 +1,10 @@
 #include "engine/platform/Device.h"
 
 #include <gtest/gtest.h>
+#include <SDL.h>
 #include <sys/utsname.h>
+
+#include <cstdlib>
 
 #include "PlatformTestUtil.h"
 #include "engine/core/App.h"
@@ -37,20 +40,29 @@ TEST_F(SimulatedDevice, EmptyAddressesAndControlCharactersOpenNothing) {
     EXPECT_TRUE(device().openedUrls().empty());
 }
 
-TEST_F(SimulatedDevice, NetworkFollowsTheSwitch) {
-    EXPECT_TRUE(device().networkReachable());   // on unless a test turns it off
+// A test that turned the network off leaves it on for the next one.
+TEST_F(SimulatedDevice, ANewSimulationHasTheNetworkOn) {
     device().setSimulatedNetwork(false);
-    EXPECT_FALSE(device().networkReachable());
-    device().setSimulatedNetwork(true);
+    ASSERT_FALSE(device().networkReachable());
+    device().resetSimulation();
     EXPECT_TRUE(device().networkReachable());
 }
 
-TEST_F(SimulatedDevice, ScreenAwakeAndQuit) {
+// On a real device the screen saver itself is switched: SDL's own state says so.
+TEST(Device, KeepingTheScreenAwakeSwitchesTheScreenSaverOff) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    device().setSimulated(false);
     device().keepScreenAwake(true);
-    EXPECT_TRUE(device().screenKeptAwake());
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
     device().keepScreenAwake(false);
-    EXPECT_FALSE(device().screenKeptAwake());
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    device().setSimulated(true);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    unsetenv("SDL_VIDEODRIVER");
+}
 
+TEST_F(SimulatedDevice, QuitEndsTheApp) {
     engine::AppConfig cfg;
     cfg.headless = true;
     cfg.entryScene = "pofito-platform-no-such-scene";

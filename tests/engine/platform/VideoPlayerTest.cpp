@@ -127,15 +127,17 @@ TEST_F(HeadlessVideo, StreamingRecordsAddressAndPlayStop) {
     EXPECT_EQ(s.playCount(), 0);
 
     s.setAddress("https://www.youtube.com/watch?v=gezegenler");
-    EXPECT_EQ(s.address(), "https://www.youtube.com/watch?v=gezegenler");
     s.play();
     for (int i = 0; i < 120; ++i) frame();
     EXPECT_TRUE(s.isPlaying());
     EXPECT_EQ(s.playCount(), 1);
     s.stop();
     EXPECT_FALSE(s.isPlaying());
+    // Once the address is taken away, play starts nothing again.
     s.setAddress("");
-    EXPECT_EQ(s.address(), "");
+    s.play();
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_EQ(s.playCount(), 1);
 }
 
 TEST_F(HeadlessVideo, ClearingThePictureBlanksItAndTellsTheDrawer) {

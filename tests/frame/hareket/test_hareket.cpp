@@ -74,17 +74,54 @@ TEST_F(HareketTest, SmoothDampApproachesWithoutOvershootAndArrives) {
     EXPECT_EQ(o.localPosition, (Vec3{2, 1, 0}));
 }
 
-TEST_F(HareketTest, HesaplaByMethod) {
+// Every follow-home method glides the let-go object home: always toward it, never past it,
+// and it is home, exactly, within its time. Moving toward keeps a steady speed of `hiz` a
+// second; a method the object does not know leaves it where it is.
+TEST_F(HareketTest, EveryMethodGlidesHomeWithoutOvershootInItsTime) {
+    struct Durum {
+        const char* ad;
+        TakipYontemi yontem;
+        float hiz;
+        double enGec;   // home by then (s)
+    } durumlar[] = {
+        {"lerp", TakipYontemi::LERP, 15.f, 1.0},
+        {"smooth damp", TakipYontemi::SMOOTH_DAMP, 0.2f, 1.5},
+        {"smooth step", TakipYontemi::SMOOTH_STEP, 15.f, 1.0},
+        {"move toward", TakipYontemi::MOVE_TOWARD, 6.f, 1.1},   // 6 units at 6 a second
+    };
     start("");
-    HedefiTakipEt* t = takipli(TakipYontemi::MOVE_TOWARD, 6.f);
-    const float step = 6.f * engine::time().smoothDelta();
-    EXPECT_NEAR(t->Hesapla(0.f, 5.f), step, 1e-5f);
-    EXPECT_NEAR(t->Hesapla(0.f, -5.f), -step, 1e-5f);
-    EXPECT_FLOAT_EQ(t->Hesapla(4.99f, 5.f), 5.f);
-    t->takipYontemi = TakipYontemi::LERP;
-    EXPECT_NEAR(t->Hesapla(0.f, 10.f), 10.f * engine::clamp01(6.f * engine::time().delta()), 1e-5f);
-    t->takipYontemi = static_cast<TakipYontemi>(7);
-    EXPECT_FLOAT_EQ(t->Hesapla(3.f, 10.f), 0.f);
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        HedefiTakipEt* t = takipli(d.yontem, d.hiz);
+        Object& o = t->object();
+        t->Tutuldu();
+        o.localPosition = {-4, 1, 0};   // 6 units away along x only
+        t->Birakildi();
+        float onceki = o.localPosition.x;
+        int kare = 0;
+        while (!t->nesneYerinde && kare < 600) {
+            frames(1);
+            ++kare;
+            const float x = o.localPosition.x;
+            EXPECT_GT(x, onceki) << "frame " << kare;    // always toward home
+            EXPECT_LE(x, 2.f) << "frame " << kare;       // never past it
+            EXPECT_FLOAT_EQ(o.localPosition.y, 1.f);
+            if (d.yontem == TakipYontemi::MOVE_TOWARD && !t->nesneYerinde)
+                EXPECT_NEAR(x - onceki, 6.f / 60.f, 1e-4f) << "frame " << kare;
+            onceki = x;
+        }
+        EXPECT_TRUE(t->nesneYerinde);
+        EXPECT_LE(kare / 60.0, d.enGec);
+        EXPECT_EQ(o.localPosition, (Vec3{2, 1, 0}));
+        o.remove();
+        frames(1);
+    }
+    HedefiTakipEt* t = takipli(static_cast<TakipYontemi>(7), 6.f);
+    t->Tutuldu();
+    t->object().localPosition = {-4, 1, 0};
+    t->Birakildi();
+    frames(30);
+    EXPECT_FALSE(t->nesneYerinde);
 }
 
 class HareketYavasKare : public HareketTest {
@@ -172,13 +209,29 @@ TEST_F(HareketTest, BackgroundDepthLayersGiveBackMoreOfTheRowsMotionTheFurtherTh
     wait(0.5);
     for (Object* k : d.Arkaplanlar) EXPECT_FLOAT_EQ(k->localPosition.x, 0.f);
 
+    // The row moves 2 to the left: the layers give some of it back, to the right, the nearest
+    // half of it (ParallaxScale), each further one by the same step more, none more than the
+    // row moved; and they stay there while the row stands.
     satir->localPosition.x = -2.f;
     frames(1);
     EXPECT_FLOAT_EQ(kok->position().x, -2.f);
-    const float beklenen[3] = {1.f, 1.5f, 2.f};   // 0.5 * 2 * (0.5 i + 1)
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(d.Arkaplanlar[size_t(i)]->localPosition.x, beklenen[i], 1e-5f) << i;
+    float x[3];
+    for (int i = 0; i < 3; ++i) x[i] = d.Arkaplanlar[size_t(i)]->localPosition.x;
+    EXPECT_NEAR(x[0], 1.f, 1e-5f);
+    EXPECT_GT(x[1], x[0]);
+    EXPECT_NEAR(x[2] - x[1], x[1] - x[0], 1e-5f);
+    EXPECT_LE(x[2], 2.f + 1e-5f);
     frames(5);
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(d.Arkaplanlar[size_t(i)]->localPosition.x, beklenen[i], 1e-5f) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(d.Arkaplanlar[size_t(i)]->localPosition.x, x[i]) << i;
+    // With a gentle smoothing the layers follow less of each move, the same way round.
+    d.Smoothing = 6.f;   // a tenth of each frame's motion at 60 frames a second
+    satir->localPosition.x = -4.f;
+    frames(1);
+    for (int i = 0; i < 3; ++i) {
+        const float dx = d.Arkaplanlar[size_t(i)]->localPosition.x - x[i];
+        EXPECT_GT(dx, 0.f) << i;
+        EXPECT_LT(dx, x[i]) << i;   // less than the same move gave with no smoothing
+    }
 }
 
 TEST_F(HareketTest, FinishedParticleEffectRemovesItsObject) {

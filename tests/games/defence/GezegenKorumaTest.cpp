@@ -6,6 +6,8 @@
 #include <set>
 
 #include "engine/core/Time.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Prefs.h"
@@ -160,8 +162,13 @@ TEST_F(GezegenKorumaTest, AShotDownMeteorAddsFiveALandedOneTakesThreeNeverBelowZ
         Object* d = World::copy(*sablon, yer, 0.f);
         d->get<GokTasi>()->Ayarla(-400, -400, 0);
         float d0 = m->dist;
+        auto* cubuk = m->slider->object().get<Animator>();
+        ASSERT_NE(cubuk, nullptr);
+        const size_t sallanma = cubuk->triggersSet().size();
         ASSERT_OK(waitUntil([&] { return m->dist != d0; }, 3, "a landing"));
         EXPECT_FLOAT_EQ(m->dist, std::max(0.f, d0 - 3));
+        ASSERT_GT(cubuk->triggersSet().size(), sallanma) << "the bar did not shake";
+        EXPECT_EQ(cubuk->triggersSet().back(), "sallan");
     }
     EXPECT_FLOAT_EQ(m->dist, 0.f);   // 5 - 3 - 3 stops at 0
     frames(1);
@@ -179,7 +186,13 @@ TEST_F(GezegenKorumaTest, TwoExplosionsOrTwoShotsInARowNeverSoundTheSame) {
         if (i % 3) m->Ilerle();
         else m->Gerile();
         EXPECT_NE(m->patlamasesno, son) << i;
-        EXPECT_EQ(prefs().getInt(tercih::SesNo), m->patlamasesno);
+        EXPECT_EQ(prefs().getInt(tercih::SesNo), m->patlamasesno);   // the next game avoids it
+        ASSERT_LT(size_t(m->patlamasesno), m->carpmaSesleri.size());
+        {
+            const auto calan = audio().clipsOf(*SesYonetimi::Bul()->efektlerSesKaynak);
+            ASSERT_FALSE(calan.empty()) << "nothing heard";
+            EXPECT_EQ(calan.back(), m->carpmaSesleri[size_t(m->patlamasesno)].name()) << "heard another sound";
+        }
         duyulan.insert(m->patlamasesno);
         son = m->patlamasesno;
     }

@@ -1,7 +1,11 @@
 // Fire-dodge's own rules: progress per frame, knock-back, collision sounds, the spawner, the
 // ship's speed limit and screen edge.
+#include <cmath>
 #include <set>
+#include <string>
 
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/core/World.h"
@@ -12,6 +16,7 @@
 #include "games/action/fire_dodge/Ates.h"
 #include "games/action/ortak/UzayGemisi.h"
 #include "shell/Sabitler.h"
+#include "shell/SesYonetimi.h"
 #include "support/GameTest.h"
 
 using namespace engine;
@@ -73,18 +78,70 @@ TEST_F(AtestenKacmaTest, KnockBackStopsAtZero) {
 }
 
 TEST_F(AtestenKacmaTest, CollisionSoundNeverRepeatsAlsoAcrossAReset) {
+    SoundSource* efekt = SesYonetimi::Bul()->efektlerSesKaynak;
     int son = prefs().getInt(tercih::SesNo);
-    std::set<int> duyulan;
+    std::string sonDuyulan;
+    std::set<std::string> duyulan;
     for (int i = 0; i < 60; ++i) {
         if (i % 10 == 5) m->OyunuResetle();
+        efekt->stop();
         m->Gerile();
         int b = prefs().getInt(tercih::SesNo);
         EXPECT_NE(b, son) << "hit " << i;
-        EXPECT_EQ(b, m->patlamasesno);
-        duyulan.insert(b);
+        // What is heard is the stored sound, and never the one heard just before.
+        const auto calan = audio().clipsOf(*efekt);
+        ASSERT_EQ(calan.size(), 1u) << "hit " << i;
+        ASSERT_GE(b, 0);
+        ASSERT_LT(b, int(m->carpmaSesleri.size()));
+        EXPECT_EQ(calan.front(), m->carpmaSesleri[size_t(b)].name()) << "hit " << i;
+        EXPECT_NE(calan.front(), sonDuyulan) << "hit " << i;
+        duyulan.insert(calan.front());
+        sonDuyulan = calan.front();
         son = b;
     }
+    EXPECT_GE(m->carpmaSesleri.size(), 2u);
     EXPECT_EQ(duyulan.size(), m->carpmaSesleri.size());
+}
+
+// A fireball or a storm that really meets the ship, through the physics: the bar goes back by
+// a twentieth of the way, a collision sound is heard, a burst is left where it hit, the bar
+// shakes and what hit is gone.
+TEST_F(AtestenKacmaTest, WhatFliesIntoTheShipKnocksTheBarBackWithABurstASoundAndAShake) {
+    ASSERT_GE(m->atesSablonlari.size(), 2u);
+    SoundSource* efekt = SesYonetimi::Bul()->efektlerSesKaynak;
+    Animator* cubuk = m->slider->object().get<Animator>();
+    ASSERT_NE(cubuk, nullptr);
+    std::set<std::string> carpmaSesleri;
+    for (const AudioClip& c : m->carpmaSesleri) carpmaSesleri.insert(c.name());
+    for (size_t i : {size_t(0), size_t(1)}) {
+        Object* sablon = m->atesSablonlari[i];
+        SCOPED_TRACE(sablon->name);
+        m->OyunuResetle();   // nothing else in flight, the spawner stopped, the ship at home
+        frames(1);
+        m->hiz = 0;          // hold the bar still
+        m->dist = m->mesafe / 2;
+        efekt->stop();
+        const size_t sallanma = cubuk->triggersSet().size();
+        const Vec3 g = m->uzayGemisi->object().position();
+        // Straight in the ship's path, a little to the right, as the spawner sends them.
+        Object* ates = World::copy(*sablon, Vec3{g.x + 5.f, g.y, 0}, 0.f);
+        World::moveToScene(*ates, m->object().scene());
+        ASSERT_OK(waitUntil([] { return World::findComponents<Ates>().empty(); }, 3, "the hit"));
+        EXPECT_FLOAT_EQ(m->dist, m->mesafe * 0.45f);
+        EXPECT_FLOAT_EQ(m->slider->value(), 0.45f);
+        const auto calan = audio().clipsOf(*efekt);
+        ASSERT_FALSE(calan.empty()) << "no collision sound";
+        EXPECT_TRUE(carpmaSesleri.count(calan.back())) << calan.back();
+        Object* patlama = World::find("patlama");
+        ASSERT_NE(patlama, nullptr) << "no burst";
+        EXPECT_LT(std::fabs(patlama->position().x - g.x), 2.5f);
+        EXPECT_LT(std::fabs(patlama->position().y - g.y), 1.5f);
+        ASSERT_GT(cubuk->triggersSet().size(), sallanma) << "the bar did not shake";
+        EXPECT_EQ(cubuk->triggersSet().back(), "sallan");
+        // The burst plays out and goes.
+        wait(1.0);
+        EXPECT_EQ(World::find("patlama"), nullptr);
+    }
 }
 
 TEST_F(AtestenKacmaTest, SpawnIntervalStepsAtAThirdAndAHalf) {

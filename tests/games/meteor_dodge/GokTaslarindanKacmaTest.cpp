@@ -8,6 +8,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Prefs.h"
@@ -124,17 +125,24 @@ TEST_F(GokTaslarindanKacmaTest, AMeteorHittingTheShipKnocksTheBarBack) {
     GokTasi* t = nullptr;
     ASSERT_OK(waitUntil([&] { return !taslar().empty(); }, 3, "a meteor"));
     t = taslar().front();
-    Weak<Object> tas = &t->object();   // destroyed at the end of the frame it is hit in
+    Object* tas = &t->object();
     Vec3 g = m->uzayGemisi->object().position();
     tas->setPosition({g.x, g.y + 2.5f, -1});
     float d0 = m->dist;
-    ASSERT_OK(waitUntil([&] { return !tas || tas->removed() || !World::find("GokTasi") || m->dist < d0 - 1; }, 3, "the hit"));
+    // The meteor is freed once it hits, so it is looked for among the live ones, never touched.
+    auto canli = [&] {
+        for (GokTasi* x : taslar())
+            if (x == t) return true;
+        return false;
+    };
+    ASSERT_OK(waitUntil([&] { return !canli() || m->dist < d0 - 1; }, 3, "the hit"));
     frames(1);
+    EXPECT_FALSE(canli());
     EXPECT_NEAR(m->dist, d0 - m->mesafe / 20, 0.2f);
     EXPECT_NE(World::find("patlama"), nullptr);
     auto* cubuk = m->slider->object().get<Animator>();
     ASSERT_NE(cubuk, nullptr);
-    EXPECT_FALSE(cubuk->triggersSet().empty());
+    ASSERT_FALSE(cubuk->triggersSet().empty());
     EXPECT_EQ(cubuk->triggersSet().back(), "sallan");
 }
 
@@ -156,7 +164,13 @@ TEST_F(GokTaslarindanKacmaTest, TwoHitsInARowNeverSoundTheSameAlsoAfterAHitInAno
         ASSERT_NE(m, nullptr);
         m->Gerile();
         EXPECT_NE(m->patlamasesno, onceki) << "round " << tur;
-        EXPECT_EQ(prefs().getInt(tercih::SesNo), m->patlamasesno);
+        EXPECT_EQ(prefs().getInt(tercih::SesNo), m->patlamasesno);   // the next game avoids it
+        ASSERT_LT(size_t(m->patlamasesno), m->carpmaSesleri.size());
+        {
+            const auto calan = audio().clipsOf(*SesYonetimi::Bul()->efektlerSesKaynak);
+            ASSERT_FALSE(calan.empty()) << "nothing heard";
+            EXPECT_EQ(calan.back(), m->carpmaSesleri[size_t(m->patlamasesno)].name()) << "heard another sound";
+        }
     }
     // Within the game, and across a reset (play again from the pause panel, once the scene
     // change's overlay, which takes every touch, has gone).
