@@ -1,9 +1,13 @@
 #include "engine/automation/CommandLine.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "engine/automation/RandomInput.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/Session.h"
 #include "engine/core/App.h"
@@ -18,10 +22,12 @@ static void usage(FILE* to) {
                  "  --data-dir DIR      where preferences and saved files live (default: %s)\n"
                  "  --script FILE       run an automation script, then quit\n"
                  "  --seed N            seed of the random numbers (default 1)\n"
-                 "  --dt SECONDS        headless frame time (default 1/60)\n"
+                 "  --dt SECONDS        headless frame time, 0.001 to 1 (default 1/60)\n"
                  "  --scene NAME        start in that scene (after the entry scene's services exist)\n"
                  "  --size WxH          window or headless picture size (default 1280x720)\n"
                  "  --fullscreen        start full screen (F11 or Alt+Enter switch at any time)\n"
+                 "  --random FRAMES     play that many frames at random (from --seed), then quit\n"
+                 "  --random-log FILE   write the random play down as a script (replay: --script FILE --seed N)\n"
                  "  --help              this text\n",
                  automation::defaultDataDir().c_str());
 }
@@ -29,7 +35,9 @@ static void usage(FILE* to) {
 int runFromCommandLine(int argc, char** argv) {
     AppConfig cfg;
     cfg.dataDir = automation::defaultDataDir();
-    std::string script;
+    std::string script, randomLog;
+    uint64_t randomFrames = 0;
+    bool random = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](const char* opt) -> const char* {
@@ -57,15 +65,39 @@ int runFromCommandLine(int argc, char** argv) {
             cfg.width = w;
             cfg.height = h;
         }
-        else if (a == "--seed" || a == "--dt") {
-            std::string v = value(a.c_str());
-            char* end = nullptr;
-            if (a == "--seed") cfg.seed = std::strtoull(v.c_str(), &end, 10);
-            else cfg.dt = std::strtod(v.c_str(), &end);
-            if (!end || *end || (a == "--dt" && !(cfg.dt > 0 && cfg.dt <= 1))) {
-                std::fprintf(stderr, "pofito: bad value for %s: %s\n", a.c_str(), v.c_str());
+        else if (a == "--random-log") randomLog = value("--random-log");
+        else if (a == "--random") {
+            std::string v = value("--random");
+            auto r = std::from_chars(v.data(), v.data() + v.size(), randomFrames);
+            if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size() || randomFrames == 0) {
+                std::fprintf(stderr, "pofito: bad value for --random: %s (a number of frames)\n", v.c_str());
                 return 2;
             }
+            random = true;
+        }
+        else if (a == "--seed") {
+            // Digits only: strtoull would take "-1" for the largest seed and " 5" for 5.
+            std::string v = value("--seed");
+            uint64_t seed = 0;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size()) {
+                std::fprintf(stderr, "pofito: bad value for --seed: %s (a whole number, 0 to %llu)\n", v.c_str(),
+                             static_cast<unsigned long long>(UINT64_MAX));
+                return 2;
+            }
+            cfg.seed = seed;
+        }
+        else if (a == "--dt") {
+            // A frame of a millisecond to a second: smaller frames make every wait take
+            // millions of frames (or never end), larger ones step physics past everything.
+            std::string v = value("--dt");
+            char* end = nullptr;
+            double dt = std::strtod(v.c_str(), &end);
+            if (v.empty() || !end || *end || !std::isfinite(dt) || dt < 0.001 || dt > 1) {
+                std::fprintf(stderr, "pofito: bad value for --dt: %s (seconds a frame, 0.001 to 1)\n", v.c_str());
+                return 2;
+            }
+            cfg.dt = dt;
         } else {
             std::fprintf(stderr, "pofito: unknown option %s\n", a.c_str());
             usage(stderr);
@@ -80,7 +112,17 @@ int runFromCommandLine(int argc, char** argv) {
     }
     if (!automation::startSession(cfg)) return 1;
     int rc = 0;
-    if (!script.empty()) {
+    if (random && !script.empty()) {
+        std::fprintf(stderr, "pofito: --random and --script do not go together\n");
+        rc = 2;
+    } else if (random) {
+        auto rep = automation::runRandomInput(cfg, randomFrames, cfg.seed, randomLog);
+        std::fprintf(stderr, "random input, seed %llu: %llu frames, %llu actions, %llu scene loads, %llu restarts: %s\n",
+                     static_cast<unsigned long long>(cfg.seed), static_cast<unsigned long long>(rep.frames),
+                     static_cast<unsigned long long>(rep.actions), static_cast<unsigned long long>(rep.sceneLoads),
+                     static_cast<unsigned long long>(rep.restarts), rep.problem.empty() ? "clean" : rep.problem.c_str());
+        rc = rep.problem.empty() ? 0 : 1;
+    } else if (!script.empty()) {
         automation::ScriptRunner runner;
         rc = runner.runFile(script);
     } else if (cfg.headless) {
