@@ -28,7 +28,23 @@ static void usage(FILE* to) {
                  "  --fullscreen        start full screen (F11 or Alt+Enter switch at any time)\n"
                  "  --random FRAMES     play that many frames at random (from --seed), then quit\n"
                  "  --random-log FILE   write the random play down as a script (replay: --script FILE --seed N)\n"
-                 "  --help              this text\n",
+                 "  --version           the version\n"
+                 "  --help              this text\n"
+                 "\n"
+                 "Script commands (one a line, '#' comments; TARGET is an object name, screen:X,Y from 0 to 1,\n"
+                 "or world:X,Y):\n"
+                 "  wait SECONDS | frames N | wait-scene NAME TIMEOUT | wait-pref KEY VALUE TIMEOUT |\n"
+                 "  wait-active NAME TIMEOUT | tap TARGET | click NAME | touch-down TARGET | touch-move TARGET |\n"
+                 "  touch-up | drag FROM TO SECONDS | press NAME | release NAME | back | focus-lost |\n"
+                 "  focus-gained | set-pref KEY string|int|float VALUE | del-pref KEY | expect-pref KEY VALUE|absent |\n"
+                 "  expect-state VALUE | expect-scene NAME | expect-active NAME | expect-inactive NAME |\n"
+                 "  expect-text NAME TEXT | set-planet KEY | load-scene NAME |\n"
+                 "  permission NAME granted|denied|ask-again | camera add NAME front|rear [broken] |\n"
+                 "  camera remove NAME | network on|off|no-answer|video-missing | screenshot FILE.png |\n"
+                 "  dump-scene FILE.json | dump-prefs FILE.json | quit\n"
+                 "\n"
+                 "Exit status: 0 the game or the script ran to its end; 1 a script expectation failed or\n"
+                 "timed out, or there is no display to open a window on; 2 a bad option or script line.\n",
                  automation::defaultDataDir().c_str());
 }
 
@@ -49,6 +65,7 @@ int runFromCommandLine(int argc, char** argv) {
             return argv[++i];
         };
         if (a == "--help" || a == "-h") { usage(stdout); return 0; }
+        if (a == "--version") { std::printf("pofito (Pofito Gezegenler) %s\n", POFITO_VERSION); return 0; }
         else if (a == "--headless") cfg.headless = true;
         else if (a == "--fullscreen") cfg.fullscreen = true;
         else if (a == "--data-dir") cfg.dataDir = value("--data-dir");

@@ -119,6 +119,20 @@ TEST_F(Binary, CommandLineValuesOutOfRangeAreRefused) {
     }
 }
 
+TEST_F(Binary, VersionAndHelpTellWhatTheProgramIsAndTakes) {
+    std::string out = dir.string() + "/out.txt";
+    ASSERT_EQ(std::system((std::string(POFITO_BINARY) + " --version >" + out).c_str()), 0);
+    std::ifstream v(out);
+    std::string ver((std::istreambuf_iterator<char>(v)), {});
+    EXPECT_NE(ver.find(POFITO_VERSION), std::string::npos) << ver;
+    ASSERT_EQ(std::system((std::string(POFITO_BINARY) + " --help >" + out).c_str()), 0);
+    std::ifstream h(out);
+    std::string help((std::istreambuf_iterator<char>(h)), {});
+    for (const char* s : {"--headless", "--fullscreen", "--random", "wait-scene", "camera add", "dump-prefs",
+                          "Exit status"})
+        EXPECT_NE(help.find(s), std::string::npos) << s;
+}
+
 TEST_F(Binary, WithoutADisplayTheGameSaysSoAndExits) {
     // Not headless, and no display to open a window on: a clear line and a failure status,
     // not an invisible window that keeps running.
