@@ -102,9 +102,8 @@ void MiniOyun::OyunBitti() {
     bool gezegenVar = yonetim && !yonetim->girilengezegenadi.empty();
     bool yeni = gezegenVar && !engine::prefs().has(prefs);
     if (yeni) {
-        yonetim->YildizVer();
+        yonetim->YildizVer(prefs);   // the star and its key in one commit
         tetikle(yildizAnimasyon, "yildizver");
-        engine::prefs().setString(prefs, tercih::BirKereYildizVerildi);
     }
     if (yeniYildiz) yeniYildiz->setActive(yeni);
     if (kazanilmisYildiz) kazanilmisYildiz->setActive(gezegenVar && !yeni);

@@ -198,7 +198,15 @@ void buildGezegenIci(Scene&) {
     anlaticiDugme->get<ui::Button>()->onClick.push_back([&ad] { ad.Tiklandi(); });
     y.anlaticiPofitoDugme = &ad;
 
-    y.gezegenAdiYazi = kit::Yazi(ui, "gezegenAdiYazi", "", ui::UiRect({0, -80}, {1100, 140}), 92, kit::krem);
+    // The planet's name and the narration box stay with the world they belong to: on a taller
+    // screen (a 4:3 tablet) they keep to the middle 1080 rows, where the star row stands under
+    // the name and the box beside the narrator; only the buttons go to the screen's corners.
+    Object* bant = World::create("ortaBant", ui);
+    auto& bantRect = bant->add<ui::UiRect>(ui::UiRect({0, 0}, {0, 1080}));
+    bantRect.anchorMin = {0, 0.5f};
+    bantRect.anchorMax = {1, 0.5f};
+
+    y.gezegenAdiYazi = kit::Yazi(bant, "gezegenAdiYazi", "", ui::UiRect({0, -80}, {1100, 140}), 92, kit::krem);
     y.gezegenAdiYazi->object().get<ui::UiRect>()->anchor({0.5f, 1});
     y.gezegenAdiYazi->outlineWidth = 7;
     y.gezegenAdiYazi->outlineColor = kit::cizgi;
@@ -216,9 +224,10 @@ void buildGezegenIci(Scene&) {
     oyunlarDugme->get<ui::UiRect>()->anchor({1, 0});
     oyunlarDugme->add<Animator>("buton_nabiz");
 
-    // The narration box along the bottom, beside the narrator.
-    Object* anlatimPanel = World::create("sabitanlaticiPanel", ui);
-    anlatimPanel->add<ui::UiRect>(ui::UiRect({10, 40}, {1150, 250})).anchor({0.5f, 0});
+    // The narration box along the bottom, between the narrator and the games button (which
+    // stands at the corner, 440 from the right edge at its left).
+    Object* anlatimPanel = World::create("sabitanlaticiPanel", bant);
+    anlatimPanel->add<ui::UiRect>(ui::UiRect({-35, 40}, {1060, 250})).anchor({0.5f, 0});
     anlatimPanel->add<ui::Image>(Sprite{"art/ui/yazi_kutusu.svg"}).raycastTarget = false;
     y.sabitAnlatimYazi = kit::Yazi(anlatimPanel, "sabitAnlatimYazi", "", ui::UiRect({0, 0}, {1030, 200}), 42, kit::cizgi);
     y.sabitAnlatimYazi->object().get<ui::UiRect>()->fill(50);

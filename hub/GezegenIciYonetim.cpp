@@ -109,6 +109,9 @@ void GezegenIciYonetim::Started() {
     } else {
         if (korumaPanel) korumaPanel->hide();
         YildizlariDoldur(yildizsayisi);
+        // Five stars and no medal: the game stopped (killed, a flat battery) between the fifth
+        // star and its medal. It is given now, quietly, and flies in on the menu.
+        if (yildizsayisi == 5 && !prefs().has(girilen + tercih::Madalyon)) MadalyonuSessizceVer();
     }
 
     if (player && filmPanel)
@@ -209,8 +212,11 @@ Sequence GezegenIciYonetim::MadolyonAldi(std::string madalyonprefs, int gezegens
         yonetim->madalyaaldi = true;
         yonetim->alinanmadalyonprefs = madalyonprefs;
     }
-    prefs().setInt(madalyonprefs, gezegensirano);
-    prefs().setInt(tercih::GezegenSiraNo, gezegensirano + 1);
+    {
+        Prefs::Batch birlikte(prefs());   // the medal and the counter, both or neither
+        prefs().setInt(madalyonprefs, gezegensirano);
+        prefs().setInt(tercih::GezegenSiraNo, gezegensirano + 1);
+    }
     co_await wait(1.0);
 
     if (player) {
@@ -249,6 +255,7 @@ void GezegenIciYonetim::MadalyonuSessizceVer() {
         const int sira = prefs().getInt(tercih::GezegenSiraNo, 0);
         yonetim->madalyaaldi = true;
         yonetim->alinanmadalyonprefs = madalyonprefs;
+        Prefs::Batch birlikte(prefs());
         prefs().setInt(madalyonprefs, sira);
         prefs().setInt(tercih::GezegenSiraNo, sira + 1);
     }

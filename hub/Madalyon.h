@@ -24,7 +24,7 @@ public:
     float xpos = 0, ypos = 0, zpos = 0;
     float mesafe = 0;
     bool git = false;
-    engine::Object* mdlyn = nullptr;   // the target slot (an image with an animator)
+    engine::Weak<engine::Object> mdlyn;   // the target slot (an image with an animator), handed in
 
     void Started() override;
     void Update() override;

@@ -12,7 +12,12 @@ void Pofito::Started() {
     if (pofito) anim = pofito->get<engine::Animator>();
     orjinalBuyukluk = object().localScale;
     orjinalPozisyon = object().localPosition;
-    if (!aciklamaYazi) aciklamaYazi = engine::World::findIncludingInactive("aciklamaYazi");
+    if (!aciklamaYazi) {
+        // Another menu may still be loaded beside ours (a change from the menu to the menu):
+        // its label is not ours.
+        for (engine::Object* o : engine::World::findAll("aciklamaYazi", true))
+            if (o->scene() == object().scene() || !aciklamaYazi) aciklamaYazi = o;
+    }
 }
 
 void Pofito::remap(const engine::ObjectMap& m) {

@@ -22,7 +22,7 @@ public:
     engine::Vec3 orjinalPozisyon;
     bool nesnegezegenegidiyor = false;
     bool gezegende = false;
-    engine::Object* gezegen = nullptr;
+    engine::Weak<engine::Object> gezegen;       // the planet it was dropped on
     std::string gidilengezegen;
 
     // The menu's side, wired by the menu when it builds the figure: open the planet the figure
@@ -32,8 +32,9 @@ public:
     std::function<std::string(engine::Object* gezegen)> GezegenAdiBul;
     // Resets the figure's follow-home behaviour; set by whoever adds that behaviour.
     std::function<void()> TakipSifirla;
-    // The menu's explanation label (first run only); found by name when left empty.
-    engine::Object* aciklamaYazi = nullptr;
+    // The menu's explanation label (first run only); found by name in the figure's own scene
+    // when left empty.
+    engine::Weak<engine::Object> aciklamaYazi;
 
     void Started() override;
     void Update() override;

@@ -25,6 +25,7 @@
 #include "games/creative/photo_booth/FotoCekmeSahne.h"
 #include "hub/Madalyon.h"
 #include "hub/Pofito.h"
+#include "menu/EbeveynKapisi.h"
 #include "menu/El.h"
 #include "frame/Eslestir.h"
 #include "menu/GezegenIsimleri.h"
@@ -255,20 +256,30 @@ void ustDugmelerKur(Object* anaPanel, MenuYonetimi* m) {
 }
 
 void madalyaPanosuKur(Object* anaPanel, MenuYonetimi* m) {
-    // The board's picture has its twelve slot marks at x = 90 + 102 i, y = 146 (of 1300x300).
-    constexpr float olcek = 0.8f;
+    // The board's picture has its twelve slot marks at x = 90 + 102 i, y = 146 (of 1300x300),
+    // drawn at full size: a won medal is a hand wide, its planet plain to see.
+    constexpr float olcek = 1.f;
     Object* pano = World::create("madalyaPanosu", anaPanel);
     auto& r = pano->add<ui::UiRect>();
     r.anchorMin = r.anchorMax = {0.5f, 0.f};
     r.pivot = {0.5f, 0.f};
-    r.anchoredPosition = {190, 18};
+    r.anchoredPosition = {230, 14};
     r.size = {1300 * olcek, 300 * olcek};
     pano->add<ui::Image>(Sprite{"art/ui/madalya_panosu.svg"}).raycastTarget = false;
     for (int i = 0; i < 12; ++i) {
         const float x = (90.f + 102.f * float(i) - 650.f) * olcek;
         const float y = (150.f - 146.f) * olcek;
         Object* slot = World::create("madalyonlar:" + std::to_string(i), pano);
-        slot->add<ui::UiRect>(ui::UiRect({x, y}, {84, 84}));
+        slot->add<ui::UiRect>(ui::UiRect({x, y}, {100, 100}));
+        // Under the won medal's picture: a medal still to win, faded.
+        Object* soluk = World::create("solukMadalyon", slot);
+        soluk->add<ui::UiRect>().fill();
+        auto& simg = soluk->add<ui::Image>(Sprite{"art/medals/madalyon_bos.svg"});
+        simg.raycastTarget = false;
+        simg.preserveAspect = true;
+        simg.color = {0.85f, 0.85f, 1.f, 0.42f};
+        simg.setEnabled(false);
+        m->solukMadalyonlar.push_back(soluk);
         auto& img = slot->add<ui::Image>(Sprite{"art/medals/madalyon_bos.svg"});
         img.raycastTarget = false;
         img.preserveAspect = true;
@@ -286,30 +297,37 @@ void madalyaPanosuKur(Object* anaPanel, MenuYonetimi* m) {
     m->madalyon = md;
 }
 
+// Two rows, each an icon on the left and its control on the right (the music's loudness, the
+// effects on or off), and the ✓ under them, inside the box.
 void ayarlarKur(Object* ui, MenuYonetimi* m) {
-    kit::Overlay ov = kit::OverlayPanel(ui, "ayarlarPaneli", "ayarlarMenusu", "Ayarlar");
+    kit::Overlay ov = kit::OverlayPanel(ui, "ayarlarPaneli", "ayarlarMenusu", "Ayarlar", {960, 700});
+    ov.baslik->object().get<ui::UiRect>()->anchoredPosition = {0, 240};
     m->ayarlarPaneli = ov.panel;
     m->ayarlarMenusu = ov.kutu;
-    kit::Resim(ov.kutu, "muzikSimge", "art/ui/muzik.svg", ui::UiRect({-330, 0}, {120, 120}));
+    constexpr float muzikY = 95, efektY = -75, simgeX = -320;
+    kit::Resim(ov.kutu, "muzikSimge", "art/ui/muzik.svg", ui::UiRect({simgeX, muzikY}, {130, 130}));
     Object* s = World::create("slider", ov.kutu);
-    s->add<ui::UiRect>(ui::UiRect({80, 0}, {540, 60}));
+    s->add<ui::UiRect>(ui::UiRect({90, muzikY}, {520, 60}));
     s->add<ui::Image>(Sprite{"art/ui/kaydirici_ray.svg"});
     Object* alan = World::create("kaydirmaAlani", s);
     alan->add<ui::UiRect>().fill();
+    // The handle spans the track's height plus its own: 60 + 70 tall, 130 wide, a 130 circle
+    // that a small finger finds at once.
     Object* topuz = World::create("topuz", alan);
-    topuz->add<ui::UiRect>().sized({90, 90});
-    topuz->add<ui::Image>(Sprite{"art/ui/kaydirici_topuz.svg"});
+    topuz->add<ui::UiRect>().sized({130, 70});
+    topuz->add<ui::Image>(Sprite{"art/ui/kaydirici_topuz.svg"}).preserveAspect = true;
     auto& sl = s->add<ui::Slider>();
     sl.handleRect = topuz;
     s->add<SesDugme>();
 
-    kit::Yazi(ov.kutu, "efektYazi", "Ses efektleri", ui::UiRect({-130, -150}, {420, 70}), 48);
-    Object* sw = kit::Dugme(ov.kutu, "AcikKapaliDugme", "art/ui/ses_acik.svg", ui::UiRect({220, -150}, {130, 130}));
+    kit::Resim(ov.kutu, "efektSimge", "art/ui/ses_efektleri.svg", ui::UiRect({simgeX, efektY}, {130, 130}));
+    kit::Yazi(ov.kutu, "efektYazi", "Ses efektleri", ui::UiRect({-20, efektY}, {400, 70}), 48);
+    Object* sw = kit::Dugme(ov.kutu, "AcikKapaliDugme", "art/ui/ses_acik.svg", ui::UiRect({285, efektY}, {140, 140}));
     auto& ak = sw->add<AcikKapaliDugme>();
     ak.acik = Sprite{"art/ui/ses_acik.svg"};
     ak.kapali = Sprite{"art/ui/ses_kapali.svg"};
 
-    dugme(ov.kutu, "AyarlarPaneliniKapat", "art/ui/evet.svg", ui::UiRect({350, -215}, {130, 130}),
+    dugme(ov.kutu, "AyarlarPaneliniKapat", "art/ui/evet.svg", ui::UiRect({0, -235}, {130, 130}),
           [m] { m->AyarlarPaneliniKapat(); });
 }
 
@@ -325,10 +343,45 @@ void internetKur(Object* ui, MenuYonetimi* m) {
     m->internetMenusu = ov.kutu;
 }
 
+// The grown-ups' gate of the three links: a multiplication in words and ten number keys.
+void ebeveynKapisiKur(Object* ui, MenuYonetimi* m) {
+    kit::Overlay ov = kit::OverlayPanel(ui, "ebeveynKapisi", "ebeveynKapisiKutusu", "Büyükler için", {1150, 760});
+    ov.baslik->object().get<ui::UiRect>()->anchoredPosition = {0, 262};
+    auto& kapi = ov.panel->add<EbeveynKapisi>();
+    kapi.kutu = ov.kutu;
+    kit::Yazi(ov.kutu, "ebeveynAciklama", "Devam etmek için soruyu yanıtlayın:", ui::UiRect({0, 178}, {980, 60}), 38);
+    kapi.soruYazi = kit::Yazi(ov.kutu, "soruYazi", "", ui::UiRect({0, 100}, {1000, 80}), 58, Color::rgb(0xFFD23F));
+    kit::Resim(ov.kutu, "cevapKutusu", "art/ui/kutu_sayi.svg", ui::UiRect({0, -2}, {210, 120}));
+    kapi.cevapYazi = kit::Yazi(ov.kutu, "cevapYazi", "_ _", ui::UiRect({0, -2}, {200, 110}), 66);
+    for (int r = 0; r < 10; ++r) {
+        const int sira = r == 0 ? 9 : r - 1;   // 1 2 3 4 5 / 6 7 8 9 0
+        const float x = -360.f + 180.f * float(sira % 5), y = sira < 5 ? -140.f : -272.f;
+        EbeveynKapisi* k = &kapi;
+        Object* tus = kit::Dugme(ov.kutu, "RakamTiklandi:" + std::to_string(r), "art/ui/kutu_sayi.svg",
+                                 ui::UiRect({x, y}, {156, 108}), [k, r] { k->RakamTiklandi(r); });
+        tus->get<ui::Image>()->preserveAspect = false;
+        kit::Yazi(tus, "rakam", std::to_string(r), ui::UiRect().fill(), 60);
+    }
+    EbeveynKapisi* k = &kapi;
+    dugme(ov.kutu, "EbeveynKapisiniKapat", "art/ui/hayir.svg", ui::UiRect({500, 305}, {120, 120}), [k] { k->Kapat(); });
+    kapi.kapandi = [m] { m->EbeveynKapisiKapandi(); };
+    m->ebeveynKapisi = &kapi;
+}
+
 void cikisKur(Object* ui, MenuYonetimi* m) {
     CikisOnayi ov = CikisOnayiKur(ui, "cikisPanel", "cikisMenusu", &m->object(), true);
     m->cikisPanel = ov.panel;
     m->cikisMenusu = ov.kutu;
+}
+
+// Shown in the video panel when a song cannot be had; the panel then closes by itself.
+void sarkiHataMesajiKur(Object* panel, MenuYonetimi* m) {
+    Object* mesaj = World::create("videoHataMesaji", panel);
+    mesaj->add<ui::UiRect>(ui::UiRect({0, 0}, {900, 300}));
+    mesaj->add<ui::Image>(Sprite{"art/ui/panel_kucuk.svg"}).raycastTarget = false;
+    kit::Yazi(mesaj, "videoHataYazi", "Şarkı şimdi açılmadı. Sonra yine deneyelim!", ui::UiRect({0, 0}, {760, 200}), 48);
+    mesaj->hide();
+    m->videoHataMesaji = mesaj;
 }
 
 void videoKur(Object* ui, MenuYonetimi* m) {
@@ -339,17 +392,20 @@ void videoKur(Object* ui, MenuYonetimi* m) {
     Object* ekranPlakasi = World::create("videoEkrani", panel);
     ekranPlakasi->add<ui::UiRect>(ui::UiRect({0, -20}, {1620, 920}));
     ekranPlakasi->add<ui::Image>(Sprite{"art/ui/perde.svg"}).raycastTarget = false;
+    Object* video = World::create("video", panel);
+    video->add<ui::UiRect>(ui::UiRect({0, -20}, {1600, 900}));
+    auto& raw = video->add<ui::RawImage>();
+    raw.raycastTarget = false;
+    auto& player = video->add<StreamingVideoPlayer>();
+    // In front of the picture, which stays black until the song's first frame.
     Object* donen = World::create("yukleniyor", panel);
     donen->add<ui::UiRect>(ui::UiRect({0, 0}, {260, 260}));
     donen->add<ui::Image>(Sprite{"art/backgrounds/gecis_gezegen.svg"}).raycastTarget = false;
     auto& sp = panel->add<Spinner>();
     sp.Progress = donen;
     sp.RotationSpeed = -90.f;
-    Object* video = World::create("video", panel);
-    video->add<ui::UiRect>(ui::UiRect({0, -20}, {1600, 900}));
-    auto& raw = video->add<ui::RawImage>();
-    raw.raycastTarget = false;
-    auto& player = video->add<StreamingVideoPlayer>();
+    m->videoYukleniyor = donen;
+    sarkiHataMesajiKur(panel, m);
     dugme(panel, "VideoKapatTiklandi", "art/ui/hayir.svg", ui::UiRect().anchor({1, 1}).at({-30, -30}).sized({140, 140}),
           [m] { m->VideoKapatTiklandi(); });
     m->videoPanel = panel;
@@ -396,7 +452,7 @@ void buildMenu(Scene&) {
     m->zemin = dunyaResmi("zemin", nullptr, "art/backgrounds/zemin_ay.svg", {kEkranGenisligi * 1.3f, 2.8f},
                           {0, -5.f + 1.35f, 0}, -10);
     // More moon below it for the taller view of a 4:3 tablet (its top edge hides under the first).
-    dunyaResmi("zeminAlti", m->zemin, "art/backgrounds/zemin_ay.svg", {kEkranGenisligi * 1.3f, 2.8f}, {0.7f, -2.4f, 0},
+    dunyaResmi("zeminAlti", m->zemin, "art/backgrounds/zemin_ay.svg", {kEkranGenisligi * 1.3f, 2.8f}, {0.7f, -2.f, 0},
                -11);
 
     Object* pofito = pofitoKur(m);
@@ -413,17 +469,24 @@ void buildMenu(Scene&) {
     ana->add<ui::UiRect>().fill();
     m->anaPanel = ana;
 
-    ui::Text* baslik = etiket(ana, "baslik", "Pofito Gezegenler", ui::UiRect().anchor({0.5f, 1}).at({0, -40}).sized({1000, 110}), 84);
+    // The title, the explanation and the medals board keep their places beside the planets and
+    // the figure: on a taller screen (a 4:3 tablet) they stay in the middle 1080 rows with the
+    // world, and only the corner buttons go to the screen's edges.
+    Object* bant = World::create("ortaBant", ana);
+    bant->add<ui::UiRect>(ui::UiRect({0, 0}, {0, 1080})).anchorMin = {0, 0.5f};
+    bant->get<ui::UiRect>()->anchorMax = {1, 0.5f};
+    ui::Text* baslik = etiket(bant, "baslik", "Pofito Gezegenler", ui::UiRect().anchor({0.5f, 1}).at({0, -40}).sized({1000, 110}), 84);
     baslik->outlineWidth = 6;
-    ui::Text* aciklama = etiket(ana, "aciklamaYazi", "Pofito'yu bir gezegene sürükle!",
+    ui::Text* aciklama = etiket(bant, "aciklamaYazi", "Pofito'yu bir gezegene sürükle!",
                                 ui::UiRect().anchor({0.5f, 1}).at({0, -150}).sized({1100, 70}), 50);
     aciklama->color = Color::rgb(0xFFD23F);
     m->aciklamaYazi = &aciklama->object();
 
     ustDugmelerKur(ana, m);
-    madalyaPanosuKur(ana, m);
+    madalyaPanosuKur(bant, m);
     ayarlarKur(ui, m);
     internetKur(ui, m);
+    ebeveynKapisiKur(ui, m);
     cikisKur(ui, m);
     videoKur(ui, m);
     FotoKabiniKur(ui, m);

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "frame/UiKit.h"
 #include "hub/Madalyon.h"
+#include "menu/EbeveynKapisi.h"
 #include "menu/El.h"
 #include "menu/MenuGezegen.h"
 #include "shell/OyunYonetimi.h"
@@ -48,8 +49,12 @@ void MenuYonetimi::remap(const ObjectMap& m) {
                        &gezegenlerSarkisiAcilirMenu, &pofito, &el, &gunes, &aciklamaYazi, &madalyon})
         *o = m(*o);
     for (auto*& s : madalyonlar) s = m(s);
+    for (auto*& s : solukMadalyonlar) s = m(s);
     youtubePlayer = m(youtubePlayer);
+    ebeveynKapisi = m(ebeveynKapisi);
     videoResmi = m(videoResmi);
+    videoYukleniyor = m(videoYukleniyor);
+    videoHataMesaji = m(videoHataMesaji);
 }
 
 // The clean-start switch erases the store as a run starts, before the services are made: the
@@ -135,6 +140,7 @@ void MenuYonetimi::GeriTusu() {
     else if (durum == ekran::GezegenlerSarkisi) VideoKapatTiklandi();
     else if (durum == ekran::KameraEkran) { if (KameraAcKapat) KameraAcKapat(); }
     else if (durum == ekran::IzinEkran) { if (IzinIptalTiklandi) IzinIptalTiklandi(); }
+    else if (durum == ekran::EbeveynKapisi) { if (ebeveynKapisi) ebeveynKapisi->Kapat(); }
     // "SahneYuklemeAni" and anything else: nothing
 }
 
@@ -220,9 +226,34 @@ void MenuYonetimi::VideoAc(const std::string& adres) {
         youtubePlayer->play();
     }
     ekran::Yaz(ekran::GezegenlerSarkisi);
+    sarkiBekleme_.stop();
+    sarkiBekleme_ = start(SarkiyiBekle());
+}
+
+// The spinner turns while the song is on its way. A song that fails (a wrong address, a removed
+// video) or shows nothing within `sarkiBeklemeSuresi` (no answer) is given up: a short message,
+// then the panel closes by itself, so a child never sits before an endless spinner.
+Sequence MenuYonetimi::SarkiyiBekle() {
+    using Durum = StreamingVideoPlayer::State;
+    Goster(videoHataMesaji, false);
+    Goster(videoYukleniyor, true);
+    const double baslangic = time().now();
+    while (youtubePlayer && youtubePlayer->state() == Durum::Loading && time().now() - baslangic < sarkiBeklemeSuresi)
+        co_await nextFrame();
+    if (youtubePlayer && youtubePlayer->state() == Durum::Playing) {
+        Goster(videoYukleniyor, false);
+        co_return;
+    }
+    if (youtubePlayer) youtubePlayer->stop();
+    Goster(videoYukleniyor, false);
+    Goster(videoHataMesaji, true);
+    co_await wait(sarkiHataSuresi);
+    VideoKapatTiklandi();
 }
 
 void MenuYonetimi::VideoKapatTiklandi() {
+    sarkiBekleme_.stop();
+    Goster(videoHataMesaji, false);
     pause = false;
     if (sesYonetim) sesYonetim->start(sesYonetim->AnaMuzigiAc(0.1f));
     ekran::Yaz(ekran::AnaEkran);
@@ -246,12 +277,29 @@ void MenuYonetimi::GezegenAc(Object* gezegen) {
 }
 
 // --- links ---
+// A child should not land on a store page or in a mail program alone: each link asks a grown-up
+// first (EbeveynKapisi) and opens once the question is answered.
 
-void MenuYonetimi::OyVer() { device().openUrl("market://details?id=" + device().packageId()); }
+void MenuYonetimi::EbeveynKapisindanGec(std::function<void()> ac) {
+    if (!ebeveynKapisi) return;
+    pause = true;
+    ebeveynKapisi->Sor(std::move(ac));
+    ekran::Yaz(ekran::EbeveynKapisi);
+}
+
+void MenuYonetimi::EbeveynKapisiKapandi() {
+    pause = false;
+    ekran::Yaz(ekran::AnaEkran);
+}
+
+void MenuYonetimi::OyVer() {
+    EbeveynKapisindanGec([] { device().openUrl("market://details?id=" + device().packageId()); });
+}
 
 void MenuYonetimi::GizlilikPlitikasi() {
     const std::string adres = Kirp(gizlilikLink);
-    if (!adres.empty()) device().openUrl(adres);
+    if (adres.empty()) return;
+    EbeveynKapisindanGec([adres] { device().openUrl(adres); });
 }
 
 std::string MenuYonetimi::EpostaAdresi() const {
@@ -264,7 +312,7 @@ std::string MenuYonetimi::EpostaAdresi() const {
 
 void MenuYonetimi::EmailUs() {
     if (Kirp(email).empty()) return;
-    device().openUrl(EpostaAdresi());
+    EbeveynKapisindanGec([this] { device().openUrl(EpostaAdresi()); });
 }
 
 // Form encoding (letters, digits and "*-._" stay, a space becomes "+", every other byte of the
@@ -318,6 +366,35 @@ void MenuYonetimi::MadalyalariBosalt() {
     for (Object* s : madalyonlar)
         if (s)
             if (auto* g = s->get<Graphic>()) g->setEnabled(false);
+    for (Object* s : solukMadalyonlar)
+        if (s)
+            if (auto* g = s->get<Graphic>()) g->setEnabled(false);
+}
+
+// The medals not won yet, in the order of the medal list, fill the slots that no won medal
+// holds (a slot whose medal is still flying counts as held: it stays empty until it lands).
+void MenuYonetimi::SoluklariGoster() {
+    auto* m = madalyon ? madalyon->get<Madalyon>() : nullptr;
+    if (!m) return;
+    std::vector<bool> dolu(madalyonlar.size(), false);
+    std::vector<const MadalyonSinif*> kalan;
+    for (const MadalyonSinif& kayit : m->madalyonlar) {
+        const std::string anahtar = std::string(GezegenAdi(kayit.isim)) + tercih::Madalyon;
+        if (!prefs().has(anahtar)) {
+            kalan.push_back(&kayit);
+            continue;
+        }
+        const int sira = prefs().getInt(anahtar);
+        if (sira >= 0 && sira < int(dolu.size())) dolu[size_t(sira)] = true;
+    }
+    size_t k = 0;
+    for (size_t i = 0; i < solukMadalyonlar.size(); ++i) {
+        auto* g = solukMadalyonlar[i] ? solukMadalyonlar[i]->get<Graphic>() : nullptr;
+        if (!g) continue;
+        const bool goster = i < dolu.size() && !dolu[i] && k < kalan.size();
+        if (goster) g->setSprite(kalan[k++]->resim);
+        g->setEnabled(goster);
+    }
 }
 
 void MenuYonetimi::MadalyalariDoldur() {
@@ -333,6 +410,7 @@ void MenuYonetimi::MadalyalariDoldur() {
             g->setEnabled(true);
         }
     }
+    SoluklariGoster();
 }
 
 void MenuYonetimi::Madalya() {

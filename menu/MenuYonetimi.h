@@ -16,6 +16,7 @@ namespace ui { class RawImage; }
 class SahneYuklemeYonetimi;
 class OyunYonetimi;
 class SesYonetimi;
+class EbeveynKapisi;
 
 class MenuYonetimi : public engine::Comp<MenuYonetimi> {
 public:
@@ -33,6 +34,12 @@ public:
     engine::Object* gezegenlerSarkisiAcilirMenu = nullptr;
     engine::StreamingVideoPlayer* youtubePlayer = nullptr;
     engine::ui::RawImage* videoResmi = nullptr;   // where the player's picture is shown
+    // A song that cannot be had: the panel's turning indicator gives way to a short message,
+    // and the panel closes by itself (at most 7 + 3 s after the tap).
+    engine::Object* videoYukleniyor = nullptr;
+    engine::Object* videoHataMesaji = nullptr;
+    float sarkiBeklemeSuresi = 7.f;   // seconds a song may take to show its first picture
+    float sarkiHataSuresi = 3.f;      // seconds the message stays before the panel closes
     std::string gezegenlerAdres;
     std::string gezegenlerAdres2;
     engine::Object* pofito = nullptr;
@@ -41,9 +48,13 @@ public:
     engine::Object* aciklamaYazi = nullptr;
     engine::Object* madalyon = nullptr;
     std::vector<engine::Object*> madalyonlar;
+    // One per slot, under its picture: the medals still to win, faded, in the empty slots.
+    std::vector<engine::Object*> solukMadalyonlar;
     std::string gizlilikLink;
     std::string email;
     bool tercihleriSil = false;
+    // Every link that leaves the app waits behind it; without a gate no link opens.
+    EbeveynKapisi* ebeveynKapisi = nullptr;
 
     bool pause = false;
     double elYardimiIcinGecenSure = 0;
@@ -89,6 +100,10 @@ public:
     void MadalyalariDoldur();
     void Madalya();
 
+    // The gate before a link: pause and screen state while it is open, `ac` once it is passed.
+    void EbeveynKapisindanGec(std::function<void()> ac);
+    void EbeveynKapisiKapandi();
+
     // The feedback mail's address line, as EmailUs opens it.
     std::string EpostaAdresi() const;
 
@@ -98,4 +113,7 @@ private:
     bool ElYardimiGerekli() const;
     engine::Object* Slot(int sira) const;   // null when the stored index lies off the board
     engine::Sequence SonraMadalya();
+    void SoluklariGoster();
+    engine::Sequence SarkiyiBekle();
+    engine::SequenceHandle sarkiBekleme_;
 };

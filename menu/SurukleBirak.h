@@ -12,8 +12,9 @@ class SurukleBirak : public engine::Comp<SurukleBirak> {
 public:
     bool merkezdenSuruklensin = true;
     int suruklenirkenZpoz = -9;
-    engine::Object* tutulanNesne = nullptr;
-    engine::Object* eslesenNesne = nullptr;
+    // Whatever the finger hit: it may belong to a scene that goes away while it is held.
+    engine::Weak<engine::Object> tutulanNesne;
+    engine::Weak<engine::Object> eslesenNesne;
     bool eslesme = false;
     bool suruklemeBasladi = false;
     engine::Vec3 tiklamaNoktasi;

@@ -84,6 +84,8 @@ void KaliciServisleriKur() {
         y->girilengezegenadi = ad;
         return true;
     };
+    hooks.planets.clear();
+    for (int g = 0; g <= int(gezegenisimleri::YILDIZLAR); ++g) hooks.planets.push_back(GezegenAdi(gezegenisimleri(g)));
     hooks.loadScene = [](const std::string& ad) {
         auto* l = SahneYuklemeYonetimi::ornek;
         if (!l) return false;

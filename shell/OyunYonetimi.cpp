@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Prefs.h"
+#include "shell/Sabitler.h"
 #include "shell/SesYonetimi.h"
 
 using namespace engine;
@@ -28,4 +29,12 @@ void OyunYonetimi::YildizVer() {
     if (!sesYonetim) sesYonetim = SesYonetimi::Bul();
     if (sesYonetim) sesYonetim->EfektSesCal(yildizOnSes, yildizOnSesSeviye);
     prefs().setInt(girilengezegenadi, prefs().getInt(girilengezegenadi) + 1);
+}
+
+// The counter and the category's key in one commit: a kill between two commits would leave a
+// star whose key is missing, and the next finish of that category would give it again.
+void OyunYonetimi::YildizVer(const std::string& kategoriAnahtari) {
+    Prefs::Batch birlikte(prefs());
+    YildizVer();
+    if (!kategoriAnahtari.empty()) prefs().setString(kategoriAnahtari, tercih::BirKereYildizVerildi);
 }

@@ -25,6 +25,8 @@ public:
     static OyunYonetimi* Bul();
 
     void YildizVer();
+    // A star and the key that marks its category as given ("MARSOyunlar"), written together.
+    void YildizVer(const std::string& kategoriAnahtari);
 
     void Created() override;
     void Started() override;

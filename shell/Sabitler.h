@@ -27,6 +27,7 @@ inline constexpr const char* OyunPauseEkran = "OyunPauseEkran";
 inline constexpr const char* GeciciAn = "GeciciAn";
 inline constexpr const char* BitisEkrani = "BitişEkranı";
 inline constexpr const char* KaybettinEkran = "KaybettinEkran";
+inline constexpr const char* EbeveynKapisi = "EbeveynKapısı";   // the grown-ups' gate of the menu's links
 
 std::string Oku();                       // the stored value ("" when absent)
 void Yaz(const std::string& deger);

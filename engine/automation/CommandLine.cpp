@@ -1,9 +1,13 @@
 #include "engine/automation/CommandLine.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "engine/automation/RandomInput.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/Session.h"
 #include "engine/core/App.h"
@@ -20,18 +24,38 @@ static void usage(FILE* to) {
                  "                      headless: none unless given; \"\" turns it off)\n"
                  "  --script FILE       run an automation script, then quit\n"
                  "  --seed N            seed of the random numbers (default 1)\n"
-                 "  --dt SECONDS        headless frame time (default 1/60)\n"
+                 "  --dt SECONDS        headless frame time, 0.001 to 1 (default 1/60)\n"
                  "  --scene NAME        start in that scene (after the entry scene's services exist)\n"
                  "  --size WxH          window or headless picture size (default 1280x720)\n"
                  "  --fullscreen        start full screen (F11 or Alt+Enter switch at any time)\n"
-                 "  --help              this text\n",
+                 "  --random FRAMES     play that many frames at random (from --seed), then quit\n"
+                 "  --random-log FILE   write the random play down as a script (replay: --script FILE --seed N)\n"
+                 "  --version           the version\n"
+                 "  --help              this text\n"
+                 "\n"
+                 "Script commands (one a line, '#' comments; TARGET is an object name, screen:X,Y from 0 to 1,\n"
+                 "or world:X,Y):\n"
+                 "  wait SECONDS | frames N | wait-scene NAME TIMEOUT | wait-pref KEY VALUE TIMEOUT |\n"
+                 "  wait-active NAME TIMEOUT | tap TARGET | click NAME | touch-down TARGET | touch-move TARGET |\n"
+                 "  touch-up | drag FROM TO SECONDS | press NAME | release NAME | back | focus-lost |\n"
+                 "  focus-gained | set-pref KEY string|int|float VALUE | del-pref KEY | expect-pref KEY VALUE|absent |\n"
+                 "  expect-state VALUE | expect-scene NAME | expect-active NAME | expect-inactive NAME |\n"
+                 "  expect-text NAME TEXT | set-planet KEY | load-scene NAME |\n"
+                 "  permission NAME granted|denied|ask-again | camera add NAME front|rear [broken] |\n"
+                 "  camera remove NAME | network on|off|no-answer|video-missing | screenshot FILE.png |\n"
+                 "  dump-scene FILE.json | dump-prefs FILE.json | quit\n"
+                 "\n"
+                 "Exit status: 0 the game or the script ran to its end; 1 a script expectation failed or\n"
+                 "timed out, or there is no display to open a window on; 2 a bad option or script line.\n",
                  automation::defaultDataDir().c_str(), automation::defaultCacheDir().c_str());
 }
 
 int runFromCommandLine(int argc, char** argv) {
     AppConfig cfg;
     cfg.dataDir = automation::defaultDataDir();
-    std::string script;
+    std::string script, randomLog;
+    uint64_t randomFrames = 0;
+    bool random = false;
     bool cacheGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -44,6 +68,7 @@ int runFromCommandLine(int argc, char** argv) {
             return argv[++i];
         };
         if (a == "--help" || a == "-h") { usage(stdout); return 0; }
+        if (a == "--version") { std::printf("pofito (Pofito Gezegenler) %s\n", POFITO_VERSION); return 0; }
         else if (a == "--headless") cfg.headless = true;
         else if (a == "--fullscreen") cfg.fullscreen = true;
         else if (a == "--data-dir") cfg.dataDir = value("--data-dir");
@@ -61,15 +86,39 @@ int runFromCommandLine(int argc, char** argv) {
             cfg.width = w;
             cfg.height = h;
         }
-        else if (a == "--seed" || a == "--dt") {
-            std::string v = value(a.c_str());
-            char* end = nullptr;
-            if (a == "--seed") cfg.seed = std::strtoull(v.c_str(), &end, 10);
-            else cfg.dt = std::strtod(v.c_str(), &end);
-            if (!end || *end || (a == "--dt" && !(cfg.dt > 0 && cfg.dt <= 1))) {
-                std::fprintf(stderr, "pofito: bad value for %s: %s\n", a.c_str(), v.c_str());
+        else if (a == "--random-log") randomLog = value("--random-log");
+        else if (a == "--random") {
+            std::string v = value("--random");
+            auto r = std::from_chars(v.data(), v.data() + v.size(), randomFrames);
+            if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size() || randomFrames == 0) {
+                std::fprintf(stderr, "pofito: bad value for --random: %s (a number of frames)\n", v.c_str());
                 return 2;
             }
+            random = true;
+        }
+        else if (a == "--seed") {
+            // Digits only: strtoull would take "-1" for the largest seed and " 5" for 5.
+            std::string v = value("--seed");
+            uint64_t seed = 0;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size()) {
+                std::fprintf(stderr, "pofito: bad value for --seed: %s (a whole number, 0 to %llu)\n", v.c_str(),
+                             static_cast<unsigned long long>(UINT64_MAX));
+                return 2;
+            }
+            cfg.seed = seed;
+        }
+        else if (a == "--dt") {
+            // A frame of a millisecond to a second: smaller frames make every wait take
+            // millions of frames (or never end), larger ones step physics past everything.
+            std::string v = value("--dt");
+            char* end = nullptr;
+            double dt = std::strtod(v.c_str(), &end);
+            if (v.empty() || !end || *end || !std::isfinite(dt) || dt < 0.001 || dt > 1) {
+                std::fprintf(stderr, "pofito: bad value for --dt: %s (seconds a frame, 0.001 to 1)\n", v.c_str());
+                return 2;
+            }
+            cfg.dt = dt;
         } else {
             std::fprintf(stderr, "pofito: unknown option %s\n", a.c_str());
             usage(stderr);
@@ -86,7 +135,17 @@ int runFromCommandLine(int argc, char** argv) {
     if (!cacheGiven && !cfg.headless) cfg.cacheDir = automation::defaultCacheDir();
     if (!automation::startSession(cfg)) return 1;
     int rc = 0;
-    if (!script.empty()) {
+    if (random && !script.empty()) {
+        std::fprintf(stderr, "pofito: --random and --script do not go together\n");
+        rc = 2;
+    } else if (random) {
+        auto rep = automation::runRandomInput(cfg, randomFrames, cfg.seed, randomLog);
+        std::fprintf(stderr, "random input, seed %llu: %llu frames, %llu actions, %llu scene loads, %llu restarts: %s\n",
+                     static_cast<unsigned long long>(cfg.seed), static_cast<unsigned long long>(rep.frames),
+                     static_cast<unsigned long long>(rep.actions), static_cast<unsigned long long>(rep.sceneLoads),
+                     static_cast<unsigned long long>(rep.restarts), rep.problem.empty() ? "clean" : rep.problem.c_str());
+        rc = rep.problem.empty() ? 0 : 1;
+    } else if (!script.empty()) {
         automation::ScriptRunner runner;
         rc = runner.runFile(script);
     } else if (cfg.headless) {

@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "engine/render/Graphic.h"
 #include "engine/render/TextLabel.h"
 #include "engine/automation/Describe.h"
+#include "engine/automation/ScriptRunner.h"
 
 namespace engine::automation {
 
@@ -81,6 +83,14 @@ static void oneFrame() {
     if (spent < 1.0 / 60.0) SDL_Delay(Uint32((1.0 / 60.0 - spent) * 1000.0));
 }
 
+// How many frames of dt make `seconds`; none for a negative or undefined time, and never more
+// than an int holds (a script's values are checked before this; calls from C++ are not).
+static int framesFor(double seconds, double dt) {
+    if (!(seconds > 0) || !(dt > 0)) return 0;
+    const double n = std::ceil(seconds / dt - 1e-9);
+    return n >= double(INT_MAX - 1) ? INT_MAX - 1 : int(n);
+}
+
 void Driver::frames(int n) {
     for (int i = 0; i < n && App::get().running(); ++i) oneFrame();
 }
@@ -92,14 +102,13 @@ void Driver::wait(double seconds) {
         return;
     }
     double dt = App::get().config().dt;
-    int n = int(std::ceil(seconds / dt - 1e-9));
-    frames(n < 0 ? 0 : n);
+    frames(framesFor(seconds, dt));
 }
 
 Result Driver::waitUntil(const std::function<bool()>& cond, double timeout, const std::string& what) {
     const bool headless = App::get().headless();
     const double dt = App::get().config().dt;
-    const int limit = int(std::ceil(timeout / dt)) + 1;
+    const int limit = framesFor(timeout, dt) + 1;
     const double until = time().unscaledNow() + timeout;
     for (int i = 0; headless ? i <= limit : time().unscaledNow() <= until; ++i) {
         if (cond()) return {};
@@ -186,7 +195,8 @@ Result Driver::drag(const std::string& from, const std::string& to, double secon
     auto b = resolve(to, &why);
     if (!b) return Result::fail(why);
     double dt = App::get().config().dt;
-    int steps = std::max(1, int(std::round(seconds / dt)));
+    const double n = seconds > 0 ? std::round(seconds / dt) : 0;
+    int steps = n >= 1 ? (n < double(INT_MAX - 1) ? int(n) : INT_MAX - 1) : 1;
     input().pointerDown(*a, 0);
     frames(1);
     for (int i = 1; i <= steps; ++i) {
@@ -225,13 +235,18 @@ void Driver::focusGained() {
 // --- preferences ---
 
 Result Driver::setPref(const std::string& key, const std::string& type, const std::string& value) {
-    try {
-        if (type == "int") prefs().setInt(key, std::stoi(value));
-        else if (type == "float") prefs().setFloat(key, std::stof(value));
-        else if (type == "string") prefs().setString(key, value);
-        else return Result::error("set-pref type must be int, float or string, not " + type);
-    } catch (...) {
-        return Result::error("set-pref: not a " + type + ": " + value);
+    int i = 0;
+    float f = 0;
+    if (type == "int") {
+        if (!parsePrefInt(value, i)) return Result::error("set-pref: not an int: " + value);
+        prefs().setInt(key, i);
+    } else if (type == "float") {
+        if (!parsePrefFloat(value, f)) return Result::error("set-pref: not a finite float: " + value);
+        prefs().setFloat(key, f);
+    } else if (type == "string") {
+        prefs().setString(key, value);
+    } else {
+        return Result::error("set-pref type must be int, float or string, not " + type);
     }
     return {};
 }
@@ -343,9 +358,18 @@ Result Driver::removeCamera(const std::string& name) {
     return {};
 }
 
+// "on": reachable, online videos play; "off": no network; "no-answer": a network, but no video
+// server answers; "video-missing": the server answers that the video is not there.
 Result Driver::network(const std::string& onOff) {
-    if (onOff != "on" && onOff != "off") return Result::error("network takes on or off");
-    device().setSimulatedNetwork(onOff == "on");
+    if (onOff == "on" || onOff == "off") {
+        device().setSimulatedNetwork(onOff == "on");
+        device().setSimulatedStream(SimulatedStream::Plays);
+    } else if (onOff == "no-answer" || onOff == "video-missing") {
+        device().setSimulatedNetwork(true);
+        device().setSimulatedStream(onOff == "no-answer" ? SimulatedStream::NoAnswer : SimulatedStream::Missing);
+    } else {
+        return Result::error("network takes on, off, no-answer or video-missing");
+    }
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/App.h"
 #include "engine/core/Math.h"
@@ -28,6 +29,7 @@ struct GameHooks {
     std::function<std::string()> screenState;               // the screen-state key's value
     std::function<bool(const std::string&)> setPlanet;      // the entered planet
     std::function<bool(const std::string&)> loadScene;      // through the game's scene loader
+    std::vector<std::string> planets;                       // what setPlanet accepts (random play picks from them)
 };
 GameHooks& gameHooks();
 

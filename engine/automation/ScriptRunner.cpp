@@ -1,6 +1,9 @@
 #include "engine/automation/ScriptRunner.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <fstream>
 #include <sstream>
 
@@ -35,14 +38,26 @@ std::vector<std::string> splitWords(const std::string& line) {
 }
 
 namespace {
+
+// Longest wait or timeout a script may ask for, and most frames: a day of game time. More is a
+// typo (or "inf"), and would only hang the run.
+constexpr double kMaxSeconds = 86400.0;
+constexpr double kMaxFrames = 86400.0 * 240.0;
+
+// A finite decimal number, the whole word ("inf", "nan", "1e999" and "7abc" are not).
 bool toNumber(const std::string& s, double& v) {
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return false;
     try {
         size_t i = 0;
         v = std::stod(s, &i);
-        return i == s.size();
+        return i == s.size() && std::isfinite(v);
     } catch (...) {
         return false;
     }
+}
+bool toSeconds(const std::string& s, double& v) { return toNumber(s, v) && v >= 0 && v <= kMaxSeconds; }
+bool toFrames(const std::string& s, double& v) {
+    return toNumber(s, v) && v >= 0 && v <= kMaxFrames && v == std::floor(v);
 }
 // The last word may hold spaces when it was quoted; unquoted trailing words are joined.
 std::string rest(const std::vector<std::string>& w, size_t from) {
@@ -52,89 +67,175 @@ std::string rest(const std::vector<std::string>& w, size_t from) {
 }
 }  // namespace
 
-Result ScriptRunner::runCommand(const std::vector<std::string>& w, bool& quit) {
+bool parsePrefInt(const std::string& s, int& out) {
+    if (s.empty()) return false;
+    const char* b = s.data();
+    const char* e = b + s.size();
+    if (*b == '+') ++b;
+    auto r = std::from_chars(b, e, out);
+    return b < e && r.ec == std::errc() && r.ptr == e;
+}
+
+bool parsePrefFloat(const std::string& s, float& out) {
+    double d = 0;
+    if (!toNumber(s, d)) return false;
+    if (std::fabs(d) > double(std::numeric_limits<float>::max())) return false;
+    out = float(d);
+    return true;
+}
+
+// Every command's words, checked before anything runs: a script with a bad line does nothing
+// and says which line.
+Result ScriptRunner::check(const std::vector<std::string>& w) {
     const std::string& cmd = w[0];
     const size_t n = w.size() - 1;
-    auto need = [&](size_t min) { return n >= min; };
     auto usage = [&](const char* u) { return Result::error(std::string("usage: ") + u); };
-    double num = 0, num2 = 0;
+    double num = 0;
+    if (cmd == "wait") return n == 1 && toSeconds(w[1], num) ? Result{} : usage("wait SECONDS (0 to 86400)");
+    if (cmd == "frames") return n == 1 && toFrames(w[1], num) ? Result{} : usage("frames N (a whole number, 0 to 20736000)");
+    if (cmd == "wait-scene") return n == 2 && toSeconds(w[2], num) ? Result{} : usage("wait-scene NAME TIMEOUT");
+    if (cmd == "wait-pref") return n >= 3 && toSeconds(w.back(), num) ? Result{} : usage("wait-pref KEY VALUE TIMEOUT");
+    if (cmd == "wait-active") return n == 2 && toSeconds(w[2], num) ? Result{} : usage("wait-active NAME TIMEOUT");
+    if (cmd == "tap") return n == 1 ? Result{} : usage("tap TARGET");
+    if (cmd == "touch-down") return n == 1 ? Result{} : usage("touch-down TARGET");
+    if (cmd == "touch-move") return n == 1 ? Result{} : usage("touch-move TARGET");
+    if (cmd == "touch-up") return n == 0 ? Result{} : usage("touch-up");
+    if (cmd == "drag") return n == 3 && toSeconds(w[3], num) ? Result{} : usage("drag FROM TO SECONDS");
+    if (cmd == "press") return n == 1 ? Result{} : usage("press NAME");
+    if (cmd == "release") return n == 1 ? Result{} : usage("release NAME");
+    if (cmd == "click") return n == 1 ? Result{} : usage("click NAME");
+    if (cmd == "back" || cmd == "focus-lost" || cmd == "focus-gained" || cmd == "quit") return {};
+    if (cmd == "set-pref") {
+        if (n < 3) return usage("set-pref KEY int|float|string VALUE");
+        const std::string value = rest(w, 3);
+        int i = 0;
+        float f = 0;
+        if (w[2] == "int") return parsePrefInt(value, i) ? Result{} : Result::error("set-pref: not an int: " + value);
+        if (w[2] == "float") return parsePrefFloat(value, f) ? Result{} : Result::error("set-pref: not a finite float: " + value);
+        if (w[2] == "string") return {};
+        return Result::error("set-pref type must be int, float or string, not " + w[2]);
+    }
+    if (cmd == "del-pref") return n == 1 ? Result{} : usage("del-pref KEY");
+    if (cmd == "expect-pref") return n >= 2 ? Result{} : usage("expect-pref KEY VALUE|absent");
+    if (cmd == "expect-state") return n >= 1 ? Result{} : usage("expect-state VALUE");
+    if (cmd == "expect-scene") return n == 1 ? Result{} : usage("expect-scene NAME");
+    if (cmd == "expect-active") return n == 1 ? Result{} : usage("expect-active NAME");
+    if (cmd == "expect-inactive") return n == 1 ? Result{} : usage("expect-inactive NAME");
+    if (cmd == "expect-text") return n >= 1 ? Result{} : usage("expect-text NAME TEXT");
+    if (cmd == "set-planet") return n == 1 ? Result{} : usage("set-planet NAME");
+    if (cmd == "load-scene") return n == 1 ? Result{} : usage("load-scene NAME");
+    if (cmd == "permission") return n == 2 ? Result{} : usage("permission NAME granted|denied|ask-again");
+    if (cmd == "camera")
+        return (n == 2 && w[1] == "remove") || (n == 3 && w[1] == "add") || (n == 4 && w[1] == "add" && w[4] == "broken")
+                   ? Result{}
+                   : usage("camera add NAME front|rear [broken] | camera remove NAME");
+    if (cmd == "network") return n == 1 ? Result{} : usage("network on|off|no-answer|video-missing");
+    if (cmd == "screenshot") return n == 1 ? Result{} : usage("screenshot FILE.png");
+    if (cmd == "dump-scene") return n == 1 ? Result{} : usage("dump-scene FILE.json");
+    if (cmd == "dump-prefs") return n == 1 ? Result{} : usage("dump-prefs FILE.json");
+    return Result::error("unknown command \"" + cmd + "\"");
+}
+
+Result ScriptRunner::checkScript(const std::string& text, int* badLine, std::string* badText) {
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        auto words = splitWords(line);
+        if (words.empty()) continue;
+        Result r = check(words);
+        if (!r.ok()) {
+            if (badLine) *badLine = lineNo;
+            if (badText) *badText = line;
+            return r;
+        }
+    }
+    return {};
+}
+
+int ScriptRunner::checkText(const std::string& text, const std::string& name) {
+    int lineNo = 0;
+    std::string line;
+    Result r = checkScript(text, &lineNo, &line);
+    if (r.ok()) return 0;
+    std::fprintf(stderr, "%s:%d: %s\n", name.c_str(), lineNo, r.message.c_str());
+    std::fprintf(stderr, "%s:%d: the line: %s\n", name.c_str(), lineNo, line.c_str());
+    return int(r.code);
+}
+
+Result ScriptRunner::runCommand(const std::vector<std::string>& w, bool& quit) {
+    if (Result c = check(w); !c.ok()) return c;
+    const std::string& cmd = w[0];
+    const size_t n = w.size() - 1;
+    double num = 0;
     Driver& d = driver_;
 
     if (cmd == "wait") {
-        if (n != 1 || !toNumber(w[1], num) || num < 0) return usage("wait SECONDS");
+        toNumber(w[1], num);
         d.wait(num);
         return {};
     }
     if (cmd == "frames") {
-        if (n != 1 || !toNumber(w[1], num) || num < 0) return usage("frames N");
+        toNumber(w[1], num);
         d.frames(int(num));
         return {};
     }
     if (cmd == "wait-scene") {
-        if (n != 2 || !toNumber(w[2], num)) return usage("wait-scene NAME TIMEOUT");
+        toNumber(w[2], num);
         return d.waitScene(w[1], num);
     }
     if (cmd == "wait-pref") {
-        if (n < 3 || !toNumber(w.back(), num)) return usage("wait-pref KEY VALUE TIMEOUT");
+        toNumber(w.back(), num);
         std::vector<std::string> mid(w.begin() + 2, w.end() - 1);
         std::string value;
         for (size_t i = 0; i < mid.size(); ++i) value += (i ? " " : "") + mid[i];
         return d.waitPref(w[1], value, num);
     }
     if (cmd == "wait-active") {
-        if (n != 2 || !toNumber(w[2], num)) return usage("wait-active NAME TIMEOUT");
+        toNumber(w[2], num);
         return d.waitActive(w[1], num);
     }
-    if (cmd == "tap") return n == 1 ? d.tap(w[1]) : usage("tap TARGET");
-    if (cmd == "touch-down") return n == 1 ? d.touchDown(w[1]) : usage("touch-down TARGET");
-    if (cmd == "touch-move") return n == 1 ? d.touchMove(w[1]) : usage("touch-move TARGET");
-    if (cmd == "touch-up") return n == 0 ? d.touchUp() : usage("touch-up");
+    if (cmd == "tap") return d.tap(w[1]);
+    if (cmd == "touch-down") return d.touchDown(w[1]);
+    if (cmd == "touch-move") return d.touchMove(w[1]);
+    if (cmd == "touch-up") return d.touchUp();
     if (cmd == "drag") {
-        if (n != 3 || !toNumber(w[3], num)) return usage("drag FROM TO SECONDS");
+        toNumber(w[3], num);
         return d.drag(w[1], w[2], num);
     }
-    if (cmd == "press") return n == 1 ? d.press(w[1]) : usage("press NAME");
-    if (cmd == "release") return n == 1 ? d.release(w[1]) : usage("release NAME");
-    if (cmd == "click") return n == 1 ? d.click(w[1]) : usage("click NAME");
+    if (cmd == "press") return d.press(w[1]);
+    if (cmd == "release") return d.release(w[1]);
+    if (cmd == "click") return d.click(w[1]);
     if (cmd == "back") { d.back(); return {}; }
     if (cmd == "focus-lost") { d.focusLost(); return {}; }
     if (cmd == "focus-gained") { d.focusGained(); return {}; }
-    if (cmd == "set-pref") {
-        if (!need(3)) return usage("set-pref KEY int|float|string VALUE");
-        return d.setPref(w[1], w[2], rest(w, 3));
-    }
-    if (cmd == "del-pref") return n == 1 ? d.delPref(w[1]) : usage("del-pref KEY");
-    if (cmd == "expect-pref") {
-        if (!need(2)) return usage("expect-pref KEY VALUE|absent");
-        return d.expectPref(w[1], rest(w, 2));
-    }
-    if (cmd == "expect-state") return need(1) ? d.expectState(rest(w, 1)) : usage("expect-state VALUE");
-    if (cmd == "expect-scene") return n == 1 ? d.expectScene(w[1]) : usage("expect-scene NAME");
-    if (cmd == "expect-active") return n == 1 ? d.expectActive(w[1]) : usage("expect-active NAME");
-    if (cmd == "expect-inactive") return n == 1 ? d.expectInactive(w[1]) : usage("expect-inactive NAME");
-    if (cmd == "expect-text") {
-        if (!need(1)) return usage("expect-text NAME TEXT");
-        return d.expectText(w[1], rest(w, 2));
-    }
-    if (cmd == "set-planet") return n == 1 ? d.setPlanet(w[1]) : usage("set-planet NAME");
-    if (cmd == "load-scene") return n == 1 ? d.loadScene(w[1]) : usage("load-scene NAME");
-    if (cmd == "permission") return n == 2 ? d.permission(w[1], w[2]) : usage("permission NAME granted|denied|ask-again");
+    if (cmd == "set-pref") return d.setPref(w[1], w[2], rest(w, 3));
+    if (cmd == "del-pref") return d.delPref(w[1]);
+    if (cmd == "expect-pref") return d.expectPref(w[1], rest(w, 2));
+    if (cmd == "expect-state") return d.expectState(rest(w, 1));
+    if (cmd == "expect-scene") return d.expectScene(w[1]);
+    if (cmd == "expect-active") return d.expectActive(w[1]);
+    if (cmd == "expect-inactive") return d.expectInactive(w[1]);
+    if (cmd == "expect-text") return d.expectText(w[1], rest(w, 2));
+    if (cmd == "set-planet") return d.setPlanet(w[1]);
+    if (cmd == "load-scene") return d.loadScene(w[1]);
+    if (cmd == "permission") return d.permission(w[1], w[2]);
     if (cmd == "camera") {
-        if (n == 2 && w[1] == "remove") return d.removeCamera(w[2]);
-        if (n == 4 && w[1] == "add" && w[4] == "broken") return d.camera(w[2], w[3], true);
-        if (n != 3 || w[1] != "add") return usage("camera add NAME front|rear [broken] | camera remove NAME");
-        return d.camera(w[2], w[3]);
+        if (w[1] == "remove") return d.removeCamera(w[2]);
+        return d.camera(w[2], w[3], n == 4);
     }
-    if (cmd == "network") return n == 1 ? d.network(w[1]) : usage("network on|off");
-    if (cmd == "screenshot") return n == 1 ? d.screenshot(w[1]) : usage("screenshot FILE.png");
-    if (cmd == "dump-scene") return n == 1 ? d.dumpScene(w[1]) : usage("dump-scene FILE.json");
-    if (cmd == "dump-prefs") return n == 1 ? d.dumpPrefs(w[1]) : usage("dump-prefs FILE.json");
+    if (cmd == "network") return d.network(w[1]);
+    if (cmd == "screenshot") return d.screenshot(w[1]);
+    if (cmd == "dump-scene") return d.dumpScene(w[1]);
+    if (cmd == "dump-prefs") return d.dumpPrefs(w[1]);
     if (cmd == "quit") { quit = true; return {}; }
-    (void)num2;
+    (void)n;
     return Result::error("unknown command \"" + cmd + "\"");
 }
 
 int ScriptRunner::runText(const std::string& text, const std::string& name) {
+    if (int rc = checkText(text, name)) return rc;
     std::istringstream in(text);
     std::string line;
     int lineNo = 0;
@@ -146,6 +247,7 @@ int ScriptRunner::runText(const std::string& text, const std::string& name) {
         Result r = runCommand(words, quit);
         if (!r.ok()) {
             std::fprintf(stderr, "%s:%d: %s\n", name.c_str(), lineNo, r.message.c_str());
+            if (r.code == Result::ScriptError) std::fprintf(stderr, "%s:%d: the line: %s\n", name.c_str(), lineNo, line.c_str());
             return int(r.code);
         }
         if (quit || !App::get().running()) return 0;

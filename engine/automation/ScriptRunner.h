@@ -16,6 +16,13 @@ public:
     int runText(const std::string& text, const std::string& name = "<script>");
     // One command already split into words; `quit` is set by the quit command.
     Result runCommand(const std::vector<std::string>& words, bool& quit);
+    // Checks a command's words (known command, its arguments, numbers finite and in range)
+    // without running it; needs no running app.
+    static Result check(const std::vector<std::string>& words);
+    // Checks every line of a script: the first bad line's refusal, its number and its text.
+    static Result checkScript(const std::string& text, int* badLine = nullptr, std::string* badText = nullptr);
+    // The same, printed: 0, or 2 after printing the first bad line as file:line.
+    static int checkText(const std::string& text, const std::string& name = "<script>");
 
     Driver& driver() { return driver_; }
 
@@ -24,5 +31,9 @@ private:
 };
 
 std::vector<std::string> splitWords(const std::string& line);
+
+// The values set-pref accepts: a whole decimal int in range; a finite float.
+bool parsePrefInt(const std::string& text, int& out);
+bool parsePrefFloat(const std::string& text, float& out);
 
 }  // namespace engine::automation

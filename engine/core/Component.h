@@ -17,6 +17,7 @@
 #include "engine/core/Contact.h"
 #include "engine/core/Object.h"
 #include "engine/core/Sequence.h"
+#include "engine/core/Weak.h"
 
 namespace engine {
 
@@ -37,9 +38,13 @@ struct ObjectMap {
             return it->second->template get<std::remove_const_t<T>>();
         }
     }
+    template <class T>
+    Weak<T> operator()(const Weak<T>& w) const {
+        return Weak<T>((*this)(w.get()));
+    }
 };
 
-class Component {
+class Component : public Tracked {
 public:
     virtual ~Component();
 

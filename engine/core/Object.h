@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Weak.h"
 
 namespace engine {
 
 class Component;
 class Scene;
 
-class Object {
+class Object : public Tracked {
 public:
     std::string name;
     std::string tag;

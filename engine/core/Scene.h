@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Weak.h"
+
 namespace engine {
 
 class Object;
 
-class Scene {
+class Scene : public Tracked {
 public:
     const std::string& name() const { return name_; }
     bool loaded() const { return loaded_; }

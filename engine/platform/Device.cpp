@@ -105,6 +105,7 @@ void Device::quitApp() { App::get().quit(); }
 
 void Device::resetSimulation() {
     simNetwork_ = true;
+    simStream_ = SimulatedStream::Plays;
     awake_ = false;
     opened_.clear();
 }

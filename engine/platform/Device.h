@@ -8,6 +8,10 @@
 
 namespace engine {
 
+// What a simulated online video server answers (headless): the video plays; nothing answers
+// at all; or it answers that the video is not there (removed, or a wrong address).
+enum class SimulatedStream { Plays, NoAnswer, Missing };
+
 class Device {
 public:
     // True when any network that leaves this machine is up (desktop: a non-loopback interface
@@ -26,12 +30,15 @@ public:
     bool simulated() const { return simulated_; }
     void setSimulated(bool on) { simulated_ = on; }
     void setSimulatedNetwork(bool reachable) { simNetwork_ = reachable; }
+    void setSimulatedStream(SimulatedStream s) { simStream_ = s; }
+    SimulatedStream simulatedStream() const { return simStream_; }
     const std::vector<std::string>& openedUrls() const { return opened_; }
-    void resetSimulation();                 // network on, no opened addresses, screen not held awake
+    void resetSimulation();                 // network on, videos play, no opened addresses, screen not held awake
 
 private:
     bool simulated_ = true;
     bool simNetwork_ = true;
+    SimulatedStream simStream_ = SimulatedStream::Plays;
     bool awake_ = false;
     std::vector<std::string> opened_;
 };

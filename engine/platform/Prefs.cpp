@@ -10,11 +10,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <climits>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -104,6 +106,18 @@ bool folderWritable(const std::string& dir) {
     return ok;
 }
 
+// Why a store could not be opened: only a file that is not a store of ours (not a database, a
+// damaged one, a table of another shape) is moved aside. Anything else (an I/O error, a full
+// disk, a lock) says nothing about the file, which is kept for a later try.
+enum class OpenResult { Ok, Corrupt, Unavailable };
+
+bool isCorruption(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT ||
+           primary == SQLITE_SCHEMA || primary == SQLITE_ERROR || primary == SQLITE_MISMATCH ||
+           primary == SQLITE_CONSTRAINT;
+}
+
 }  // namespace
 
 struct Prefs::Impl {
@@ -113,6 +127,16 @@ struct Prefs::Impl {
     sqlite3_stmt* eraseAll = nullptr;
     std::string path;
     std::map<std::string, Value> cache;
+
+    // Writes not yet in the file: a key's new value, or nullopt for a removed key; a clear
+    // comes before them. They stay here until a transaction with all of them commits.
+    std::map<std::string, std::optional<Value>> pending;
+    bool pendingClear = false;
+    int batchDepth = 0;
+
+    // The file could not be opened for a reason that may pass (no space, an I/O error): writes
+    // wait in memory and the file is tried again now and then.
+    bool reopenLater = false;
     bool warnedWrite = false;
 
     ~Impl() { closeDb(); }
@@ -126,21 +150,23 @@ struct Prefs::Impl {
         db = nullptr;
     }
 
-    static bool exec(sqlite3* d, const char* sql, std::string& err) {
+    static bool exec(sqlite3* d, const char* sql, std::string& err, int* code = nullptr) {
         char* msg = nullptr;
         int rc = sqlite3_exec(d, sql, nullptr, nullptr, &msg);
         if (rc != SQLITE_OK) {
             err = msg ? msg : sqlite3_errstr(rc);
+            if (code) *code = sqlite3_extended_errcode(d);
             sqlite3_free(msg);
             return false;
         }
         return true;
     }
 
-    static bool singleTextRow(sqlite3* d, const char* sql, std::string& out, std::string& err) {
+    static bool singleTextRow(sqlite3* d, const char* sql, std::string& out, std::string& err, int* code = nullptr) {
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(d, sql, -1, &st, nullptr) != SQLITE_OK) {
             err = sqlite3_errmsg(d);
+            if (code) *code = sqlite3_extended_errcode(d);
             return false;
         }
         int rc = sqlite3_step(st);
@@ -149,15 +175,19 @@ struct Prefs::Impl {
             out = t ? reinterpret_cast<const char*>(t) : "";
         } else if (rc != SQLITE_DONE) {
             err = sqlite3_errmsg(d);
+            if (code) *code = sqlite3_extended_errcode(d);
         }
         sqlite3_finalize(st);
         return rc == SQLITE_ROW;
     }
 
-    static bool loadRows(sqlite3* d, std::map<std::string, Value>& into, std::string& err) {
+    // Reads the rows of `sql` (key, type, value) into `into`; rows read before an error stay.
+    static bool loadRows(sqlite3* d, std::map<std::string, Value>& into, std::string& err, int* code = nullptr,
+                         const char* sql = "SELECT key, type, value FROM prefs") {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(d, "SELECT key, type, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare_v2(d, sql, -1, &st, nullptr) != SQLITE_OK) {
             err = sqlite3_errmsg(d);
+            if (code) *code = sqlite3_extended_errcode(d);
             return false;
         }
         int rc;
@@ -182,46 +212,62 @@ struct Prefs::Impl {
             } else {
                 continue;
             }
-            into[key] = std::move(v);
+            into.emplace(std::move(key), std::move(v));   // a key read twice keeps its first value
         }
-        if (rc != SQLITE_DONE) err = sqlite3_errmsg(d);
+        if (rc != SQLITE_DONE) {
+            err = sqlite3_errmsg(d);
+            if (code) *code = sqlite3_extended_errcode(d);
+        }
         sqlite3_finalize(st);
         return rc == SQLITE_DONE;
     }
 
-    // Opens the file as our store and reads it whole. Any failure leaves nothing open.
-    bool tryOpen(const std::string& file, std::string& err) {
+    // Opens the file as our store and reads it whole. Any failure leaves nothing open and says
+    // whether the file itself is at fault.
+    OpenResult tryOpen(const std::string& file, std::string& err) {
         // SQLite would take a short file of another program for an empty store and overwrite
         // it; anything that is there must at least begin like a database.
         std::error_code ec;
         if (fs::is_regular_file(file, ec) && fs::file_size(file, ec) > 0) {
             char head[16] = {};
             std::FILE* f = std::fopen(file.c_str(), "rb");
-            size_t got = f ? std::fread(head, 1, sizeof head, f) : 0;
-            if (f) std::fclose(f);
+            if (!f) {
+                err = std::string("cannot read it: ") + std::strerror(errno);
+                return OpenResult::Unavailable;
+            }
+            size_t got = std::fread(head, 1, sizeof head, f);
+            const bool readError = std::ferror(f) != 0;
+            std::fclose(f);
+            if (readError) {
+                err = "cannot read it";
+                return OpenResult::Unavailable;
+            }
             if (got != sizeof head || std::memcmp(head, "SQLite format 3", 16) != 0) {
                 err = "not a database";
-                return false;
+                return OpenResult::Corrupt;
             }
         }
         sqlite3* d = nullptr;
         int rc = sqlite3_open_v2(file.c_str(), &d, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) {
             err = d ? sqlite3_errmsg(d) : sqlite3_errstr(rc);
+            const int code = d ? sqlite3_extended_errcode(d) : rc;
             sqlite3_close_v2(d);
-            return false;
+            return isCorruption(code) && (code & 0xff) != SQLITE_ERROR ? OpenResult::Corrupt : OpenResult::Unavailable;
         }
+        sqlite3_extended_result_codes(d, 1);
         sqlite3_busy_timeout(d, 100);
         std::string mode, check;
         std::map<std::string, Value> rows;
-        bool ok = singleTextRow(d, "PRAGMA journal_mode=WAL", mode, err) && mode == "wal" &&
-                  exec(d, "PRAGMA synchronous=FULL", err) &&
+        int code = SQLITE_OK;
+        bool ok = singleTextRow(d, "PRAGMA journal_mode=WAL", mode, err, &code) && mode == "wal" &&
+                  exec(d, "PRAGMA synchronous=FULL", err, &code) &&
                   exec(d,
                        "CREATE TABLE IF NOT EXISTS prefs("
                        "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)",
-                       err) &&
-                  singleTextRow(d, "PRAGMA quick_check", check, err) && check == "ok" &&
-                  loadRows(d, rows, err);
+                       err, &code) &&
+                  singleTextRow(d, "PRAGMA quick_check", check, err, &code) && check == "ok" &&
+                  loadRows(d, rows, err, &code);
         if (ok && (sqlite3_prepare_v2(d,
                                       "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
                                       "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
@@ -229,27 +275,40 @@ struct Prefs::Impl {
                    sqlite3_prepare_v2(d, "DELETE FROM prefs WHERE key = ?1", -1, &erase, nullptr) != SQLITE_OK ||
                    sqlite3_prepare_v2(d, "DELETE FROM prefs", -1, &eraseAll, nullptr) != SQLITE_OK)) {
             err = sqlite3_errmsg(d);
+            code = sqlite3_extended_errcode(d);
             ok = false;
         }
         if (!ok) {
+            OpenResult why = OpenResult::Unavailable;
+            if (code != SQLITE_OK) {
+                why = isCorruption(code) ? OpenResult::Corrupt : OpenResult::Unavailable;
+            } else if (!check.empty() && check != "ok") {
+                why = OpenResult::Corrupt;   // quick_check found damage
+            }
+            // journal_mode answering anything but "wal" with no error: the file system cannot
+            // hold the shared index; nothing wrong with the file.
             if (err.empty()) err = mode != "wal" ? "cannot use a write-ahead log" : "integrity check failed: " + check;
             db = d;
             closeDb();
-            return false;
+            return why;
         }
         db = d;
         cache = std::move(rows);
-        return true;
+        return OpenResult::Ok;
     }
 
-    // Best effort: the values of a store in a folder we cannot write, so this run starts from them.
-    void loadReadOnly(const std::string& file) {
+    // Best effort: what can still be read of a store, without writing to it or beside it (a
+    // folder we cannot write, a file moved aside as damaged). Reading the table from both ends
+    // gets the rows on either side of a damaged page.
+    static void readWhatRemains(const std::string& file, std::map<std::string, Value>& into) {
         std::error_code ec;
         if (!fs::is_regular_file(file, ec)) return;
         sqlite3* d = nullptr;
         std::string uri = readOnlyUri(file), err;
-        if (sqlite3_open_v2(uri.c_str(), &d, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK)
-            loadRows(d, cache, err);
+        if (sqlite3_open_v2(uri.c_str(), &d, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+            if (!loadRows(d, into, err))
+                loadRows(d, into, err, nullptr, "SELECT key, type, value FROM prefs ORDER BY rowid DESC");
+        }
         sqlite3_close_v2(d);
     }
 
@@ -272,37 +331,93 @@ struct Prefs::Impl {
         return true;
     }
 
-    void writeFailed(const std::string& what) {
-        if (!warnedWrite)
-            logLine("preferences: cannot write " + path + " (" + what +
-                    "); keeping values in memory for this run");
-        warnedWrite = true;
-        closeDb();
+    void bindValue(const std::string& key, const Value& v) {
+        sqlite3_bind_text(upsert, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(upsert, 2, typeName(v.type), -1, SQLITE_STATIC);
+        switch (v.type) {
+            case Type::Int: sqlite3_bind_int64(upsert, 3, v.i); break;
+            case Type::Float: sqlite3_bind_double(upsert, 3, v.f); break;
+            default: sqlite3_bind_text(upsert, 3, v.s.data(), int(v.s.size()), SQLITE_TRANSIENT); break;
+        }
     }
 
-    bool run(sqlite3_stmt* st) {
-        int rc = sqlite3_step(st);
+    static bool step(sqlite3_stmt* st, int& rc) {
+        rc = sqlite3_step(st);
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
-        if (rc != SQLITE_DONE) {
-            writeFailed(sqlite3_errstr(rc));
-            return false;
+        return rc == SQLITE_DONE;
+    }
+
+    // Writes every pending change in one transaction: all of them reach the file, or none.
+    bool commitPending(int& rc) {
+        rc = SQLITE_OK;
+        std::string err;
+        if (!exec(db, "BEGIN IMMEDIATE", err, &rc)) return false;
+        bool ok = !pendingClear || step(eraseAll, rc);
+        for (auto it = pending.begin(); ok && it != pending.end(); ++it) {
+            if (it->second) {
+                bindValue(it->first, *it->second);
+                ok = step(upsert, rc);
+            } else {
+                sqlite3_bind_text(erase, 1, it->first.data(), int(it->first.size()), SQLITE_TRANSIENT);
+                ok = step(erase, rc);
+            }
         }
-        return true;
+        if (ok && exec(db, "COMMIT", err, &rc)) return true;
+        if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK", err);
+        return false;
+    }
+
+    // A file that could not be opened is tried again at each write: once space comes back,
+    // what was earned meanwhile is saved. The file's rows are read again and what this run
+    // changed goes over them.
+    void tryReopen() {
+        std::map<std::string, Value> mine = std::move(cache);
+        std::string err;
+        if (tryOpen(path, err) != OpenResult::Ok) {
+            cache = std::move(mine);
+            return;
+        }
+        reopenLater = false;
+        // The file's rows, with this run's changes over them.
+        if (pendingClear) cache.clear();
+        for (auto& [k, v] : pending) {
+            if (v) cache[k] = *v;
+            else cache.erase(k);
+        }
+    }
+
+    std::function<void(const std::string&)>* afterCommit = nullptr;
+
+    void flush() {
+        if (batchDepth > 0 || (pending.empty() && !pendingClear)) return;
+        if (!db && reopenLater) tryReopen();
+        if (!db) {
+            if (path.empty() || !reopenLater) {   // in memory by choice, or the folder is read-only
+                pending.clear();
+                pendingClear = false;
+            }
+            return;
+        }
+        int rc = SQLITE_OK;
+        if (commitPending(rc)) {
+            pending.clear();
+            pendingClear = false;
+            if (afterCommit && *afterCommit) (*afterCommit)(path);
+            if (warnedWrite) logLine("preferences: writing to " + path + " again");
+            warnedWrite = false;
+            return;
+        }
+        if (!warnedWrite)
+            logLine("preferences: cannot write " + path + " (" + sqlite3_errstr(rc) +
+                    "); keeping the values in memory and trying again at the next change");
+        warnedWrite = true;
     }
 
     void store(const std::string& key, Value v) {
-        if (db) {
-            sqlite3_bind_text(upsert, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_text(upsert, 2, typeName(v.type), -1, SQLITE_STATIC);
-            switch (v.type) {
-                case Type::Int: sqlite3_bind_int64(upsert, 3, v.i); break;
-                case Type::Float: sqlite3_bind_double(upsert, 3, v.f); break;
-                default: sqlite3_bind_text(upsert, 3, v.s.data(), int(v.s.size()), SQLITE_TRANSIENT); break;
-            }
-            run(upsert);
-        }
+        pending[key] = v;
         cache[key] = std::move(v);
+        flush();
     }
 
     const Value* find(const std::string& key) const {
@@ -311,7 +426,7 @@ struct Prefs::Impl {
     }
 };
 
-Prefs::Prefs() : impl_(std::make_unique<Impl>()) {}
+Prefs::Prefs() : impl_(std::make_unique<Impl>()) { impl_->afterCommit = &afterCommit; }
 Prefs::~Prefs() = default;
 
 bool Prefs::open(const std::string& dataDir) {
@@ -326,23 +441,43 @@ bool Prefs::open(const std::string& dataDir) {
     }
     m.path = (fs::path(dataDir) / "prefs.sqlite").string();
     if (!folderWritable(dataDir)) {
-        m.loadReadOnly(m.path);
+        Impl::readWhatRemains(m.path, m.cache);
         logLine("preferences: cannot write to " + dataDir + "; keeping values in memory for this run");
         return false;
     }
     std::string err;
-    if (m.tryOpen(m.path, err)) return true;
+    const OpenResult first = m.tryOpen(m.path, err);
+    if (first == OpenResult::Ok) return true;
+    if (first == OpenResult::Unavailable) {
+        // Nothing says the file is bad (a full disk, an I/O error): it stays as it is, this run
+        // starts from what can be read of it, and writes wait until the file opens again.
+        Impl::readWhatRemains(m.path, m.cache);
+        m.reopenLater = true;
+        logLine("preferences: cannot open " + m.path + " (" + err + "); running from its " +
+                std::to_string(m.cache.size()) + " values in memory and trying again at the next change");
+        return false;
+    }
 
     std::string aside;
     if (!m.moveAside(aside)) {
+        Impl::readWhatRemains(m.path, m.cache);
         logLine("preferences: cannot open " + m.path + " (" + err + ") nor move it aside; keeping values in memory for this run");
         return false;
     }
+    // What can still be read of the damaged store goes into the fresh one.
+    std::map<std::string, Value> saved;
+    Impl::readWhatRemains(aside, saved);
     std::string err2;
-    if (m.tryOpen(m.path, err2)) {
-        logLine("preferences: " + m.path + " could not be opened (" + err + "); moved to " + aside + ", starting afresh");
+    if (m.tryOpen(m.path, err2) == OpenResult::Ok) {
+        if (!saved.empty()) {
+            Batch all(*this);
+            for (auto& [k, v] : saved) m.store(k, v);
+        }
+        logLine("preferences: " + m.path + " could not be opened (" + err + "); moved to " + aside + ", starting afresh" +
+                (saved.empty() ? std::string() : " with the " + std::to_string(saved.size()) + " values still readable in it"));
         return true;
     }
+    m.cache = std::move(saved);
     logLine("preferences: " + m.path + " could not be opened (" + err + "), moved to " + aside +
             ", and a fresh store failed too (" + err2 + "); keeping values in memory for this run");
     return false;
@@ -351,13 +486,22 @@ bool Prefs::open(const std::string& dataDir) {
 void Prefs::openInMemory() { close(); }
 
 void Prefs::close() {
-    impl_->closeDb();
-    impl_->cache.clear();
-    impl_->path.clear();
-    impl_->warnedWrite = false;
+    Impl& m = *impl_;
+    m.batchDepth = 0;
+    m.flush();   // a last try for what is still waiting
+    m.closeDb();
+    m.cache.clear();
+    m.pending.clear();
+    m.pendingClear = false;
+    m.reopenLater = false;
+    m.path.clear();
+    m.warnedWrite = false;
 }
 
-bool Prefs::persistent() const { return impl_->db != nullptr; }
+bool Prefs::persistent() const {
+    const Impl& m = *impl_;
+    return m.db != nullptr && m.pending.empty() && !m.pendingClear;
+}
 
 bool Prefs::has(const std::string& key) const { return impl_->find(key) != nullptr; }
 
@@ -431,17 +575,24 @@ void Prefs::setFloat(const std::string& key, float value) {
 
 void Prefs::remove(const std::string& key) {
     Impl& m = *impl_;
-    if (m.db) {
-        sqlite3_bind_text(m.erase, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
-        m.run(m.erase);
-    }
+    m.pending[key] = std::nullopt;
     m.cache.erase(key);
+    m.flush();
 }
 
 void Prefs::clear() {
     Impl& m = *impl_;
-    if (m.db) m.run(m.eraseAll);
+    m.pending.clear();
+    m.pendingClear = true;
     m.cache.clear();
+    m.flush();
+}
+
+Prefs::Batch::Batch(Prefs& p) : p_(p) { ++p_.impl_->batchDepth; }
+
+Prefs::Batch::~Batch() {
+    // A close() inside a batch has already written (or dropped) what it held.
+    if (p_.impl_->batchDepth > 0 && --p_.impl_->batchDepth == 0) p_.impl_->flush();
 }
 
 std::vector<std::string> Prefs::keys() const {

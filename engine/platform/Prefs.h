@@ -1,11 +1,14 @@
 #pragma once
 // The preference store: string, integer and float values by UTF-8 key, kept in SQLite in the
-// data folder. Every set is committed before it returns. A missing key reads as "", 0 or 0.0.
-// A value read through another type's getter converts: int <-> float (a float rounds to the
-// nearest int), numbers to and from their decimal text; a text that is no number reads as the
-// fallback. If a write fails later (full disk), the store says so once and goes on in memory.
-// Main thread only.
+// data folder. Every set is committed before it returns, unless a Batch is open: then the
+// batch's writes are committed together when it closes, so a kill never leaves half of them.
+// A missing key reads as "", 0 or 0.0. A value read through another type's getter converts:
+// int <-> float (a float rounds to the nearest int), numbers to and from their decimal text; a
+// text that is no number reads as the fallback. A write that fails (a full disk) is kept in
+// memory and written again, with everything after it, at the next write; the store says so
+// once. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,13 +19,31 @@ class Prefs {
 public:
     enum class Type { None, Int, Float, String };
 
-    // Opens (or creates) <dataDir>/prefs.sqlite. A store that cannot be opened or is corrupt is
-    // moved aside and a fresh one started; a folder that cannot be written keeps values in
-    // memory for this run. Each case says so in one line on stderr. Never throws.
+    // Opens (or creates) <dataDir>/prefs.sqlite. Only a file that is not a store (not a
+    // database, damaged, a table of another shape) is moved aside; a fresh store starts with
+    // whatever could still be read from it. A file that cannot be opened for another reason (a
+    // full disk, an I/O error) is left as it is: the run starts from what can be read of it, in
+    // memory, and the file is tried again at later writes. A folder that cannot be written
+    // keeps values in memory for this run. Each case says so in one line on stderr. True when
+    // the file is open. Never throws.
     bool open(const std::string& dataDir);
     void openInMemory();
     void close();                     // lets go of the file; the store is then empty, in memory
-    bool persistent() const;
+    bool persistent() const;          // open, and every write so far is in the file
+
+    // Writes made while a Batch lives reach the file in one transaction when the last open
+    // batch closes (reads see them at once).
+    //     { engine::Prefs::Batch hepsi(engine::prefs()); p.setInt(a, 1); p.setString(b, "x"); }
+    class Batch {
+    public:
+        explicit Batch(Prefs& p);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Prefs& p_;
+    };
 
     bool has(const std::string& key) const;
     Type typeOf(const std::string& key) const;
@@ -35,6 +56,10 @@ public:
     void remove(const std::string& key);
     void clear();
     std::vector<std::string> keys() const;    // in byte order of the UTF-8 keys
+
+    // Called right after each commit has reached the file, with the file's path: what a kill at
+    // that moment would leave behind (tests copy the file there and check it). Empty: nothing.
+    std::function<void(const std::string& file)> afterCommit;
 
     Prefs();
     ~Prefs();

@@ -424,29 +424,53 @@ double VideoPlayer::duration() const { return impl_->mpv ? impl_->mpv->duration(
 // StreamingVideoPlayer
 
 struct StreamingVideoPlayer::Impl : PlayerCore {
+    using State = StreamingVideoPlayer::State;
     std::string address;
     PicturePtr pic = std::make_shared<Picture>();
     std::unique_ptr<MpvSession> mpv;
-    bool playing = false, showFrames = false;
+    bool showFrames = false;
+    State state = State::Idle;
     int plays = 0;
+    // headless
+    double startedAt = 0;
+    SimulatedStream answer = SimulatedStream::Plays;
 
     Impl() { enlist(this); }
     ~Impl() override { delist(this); }
 
+    void simulate() {
+        if (state != State::Loading) return;
+        const double since = time().now() - startedAt;
+        if (answer == SimulatedStream::Plays && since >= 0.5) state = State::Playing;
+        else if (answer == SimulatedStream::Missing && since >= 1.0) state = State::Failed;
+    }
+
     void update() override {
-        if (!mpv) return;
+        if (!mpv) {
+            if (device().simulated()) simulate();
+            return;
+        }
         mpv->pollEvents([&](const mpv_event& e) {
-            if (e.event_id == MPV_EVENT_FILE_LOADED && playing) {
+            if (e.event_id == MPV_EVENT_FILE_LOADED && state == State::Loading) {
                 showFrames = true;
             } else if (e.event_id == MPV_EVENT_END_FILE) {
                 auto* end = static_cast<mpv_event_end_file*>(e.data);
-                if (end->reason == MPV_END_FILE_REASON_EOF || end->reason == MPV_END_FILE_REASON_ERROR)
-                    playing = showFrames = false;
+                if (end->reason == MPV_END_FILE_REASON_ERROR) {
+                    if (state == State::Loading || state == State::Playing) state = State::Failed;
+                    showFrames = false;
+                } else if (end->reason == MPV_END_FILE_REASON_EOF) {
+                    if (state == State::Playing || state == State::Loading) state = State::Ended;
+                    showFrames = false;
+                }
             } else if (e.event_id == MPV_EVENT_SHUTDOWN) {
-                playing = showFrames = false;
+                if (state == State::Loading || state == State::Playing) state = State::Failed;
+                showFrames = false;
             }
         });
+        const uint64_t before = pic->version;
         mpv->renderNewFrame(*pic, showFrames);
+        // Playing from its first picture on: until then the child still sees the spinner.
+        if (state == State::Loading && showFrames && pic->version != before) state = State::Playing;
     }
 };
 
@@ -463,14 +487,19 @@ const std::string& StreamingVideoPlayer::address() const { return impl_->address
 void StreamingVideoPlayer::play() {
     Impl& m = *impl_;
     if (m.address.empty()) return;
-    m.playing = true;
+    m.state = State::Loading;
     m.showFrames = false;
     ++m.plays;
-    if (device().simulated()) return;
+    if (device().simulated()) {
+        m.startedAt = time().now();
+        const bool web = m.address.rfind("http://", 0) == 0 || m.address.rfind("https://", 0) == 0;
+        m.answer = web ? device().simulatedStream() : SimulatedStream::Missing;
+        return;
+    }
     if (!m.mpv) m.mpv = std::make_unique<MpvSession>(true);
     if (!m.mpv->ok()) {
         m.mpv.reset();
-        m.playing = false;
+        m.state = State::Failed;
         return;
     }
     m.mpv->command({"loadfile", m.address.c_str(), "replace"});
@@ -480,7 +509,8 @@ void StreamingVideoPlayer::play() {
 void StreamingVideoPlayer::stop() {
     Impl& m = *impl_;
     if (m.mpv) m.mpv->command({"stop"});
-    m.playing = m.showFrames = false;
+    m.showFrames = false;
+    m.state = State::Idle;
 }
 
 void StreamingVideoPlayer::clearPicture() {
@@ -489,7 +519,10 @@ void StreamingVideoPlayer::clearPicture() {
     ++p.version;
 }
 
-bool StreamingVideoPlayer::isPlaying() const { return impl_->playing; }
+bool StreamingVideoPlayer::isPlaying() const {
+    return impl_->state == State::Loading || impl_->state == State::Playing;
+}
+StreamingVideoPlayer::State StreamingVideoPlayer::state() const { return impl_->state; }
 PicturePtr StreamingVideoPlayer::picture() const { return impl_->pic; }
 int StreamingVideoPlayer::playCount() const { return impl_->plays; }
 

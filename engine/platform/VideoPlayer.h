@@ -43,11 +43,16 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// Online videos by address (mpv's own stream and ytdl support). Failures are silent: the
-// picture stays as it was and isPlaying() turns false. Headless: records the address and
-// play/stop, plays "forever" until stopped, touches no network.
+// Online videos by address (mpv's own stream and ytdl support). state() tells how far a video
+// has come: Loading from play() until its first picture, then Playing; Failed when it cannot
+// be had (a wrong address, a removed video, no player); Ended at its end. A server that never
+// answers keeps it Loading: how long to wait is the caller's choice. Headless: no network is
+// touched; the device's simulated stream answer decides (plays after 0.5 s of game time, fails
+// after 1 s, or never answers), and an address that is not http(s) fails like a wrong one.
 class StreamingVideoPlayer : public Comp<StreamingVideoPlayer> {
 public:
+    enum class State { Idle, Loading, Playing, Failed, Ended };
+
     StreamingVideoPlayer();
     StreamingVideoPlayer(const StreamingVideoPlayer& other);   // copies the address only
     StreamingVideoPlayer& operator=(const StreamingVideoPlayer&) = delete;
@@ -58,7 +63,8 @@ public:
     void play();                              // plays address(); an empty address plays nothing
     void stop();
     void clearPicture();                      // blank, so no frame of an earlier video shows
-    bool isPlaying() const;
+    bool isPlaying() const;                   // Loading or Playing
+    State state() const;
     PicturePtr picture() const;
     int playCount() const;                    // how many times play() started a video (for tests)
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "hub/Madalyon.h"
+#include "menu/EbeveynKapisiYardim.h"
 #include "menu/MenuFixture.h"
 #include "shell/OyunYonetimi.h"
 #include "shell/Sabitler.h"
@@ -348,9 +349,11 @@ TEST(MyEscapeURL, EncodesLikeAWebFormWithSpacesAsPercent20) {
 TEST_F(MenuTest, LinksOpenThroughTheDeviceWithAnEscapedMailBody) {
     start();
     frames(2);
-    ASSERT_OK(click("OyVer"));
-    ASSERT_OK(click("GizlilikPlitikasi"));
-    ASSERT_OK(click("EmailUs"));
+    // Each through the grown-ups' gate (EbeveynKapisiTest holds the gate itself).
+    for (const char* dugme : {"OyVer", "GizlilikPlitikasi", "EmailUs"}) {
+        ASSERT_OK(click(dugme));
+        ASSERT_OK(ebeveyn::Gec(*this));
+    }
     const auto& acilan = device().openedUrls();
     ASSERT_EQ(acilan.size(), 3u);
     EXPECT_EQ(acilan[0], "market://details?id=" + device().packageId());

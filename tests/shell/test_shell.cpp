@@ -78,6 +78,19 @@ TEST_F(Shell, StarCountingStartsFromAnAbsentKey) {
     EXPECT_OK(expectPref("JÜPİTER", "2"));
 }
 
+TEST_F(Shell, AStarWithItsCategoryKeyIsOneCommit) {
+    yonetim->girilengezegenadi = "SATÜRN";
+    {
+        Prefs::Batch disari(prefs());   // held open: nothing of the star may reach the file yet
+        yonetim->YildizVer("SATÜRNOyunlar");
+        EXPECT_FALSE(prefs().persistent());
+    }
+    EXPECT_TRUE(prefs().persistent());
+    restart("KabukTestSahnesi");
+    EXPECT_OK(expectPref("SATÜRN", "1"));
+    EXPECT_OK(expectPref("SATÜRNOyunlar", "BirKereYildizVerildi"));
+}
+
 TEST_F(Shell, FirstRunStoresTheSettingsAndFadesTheMainMusicIn) {
     EXPECT_OK(expectPref("SesYönetimi", "Var"));
     EXPECT_OK(expectPref("OyunMüzikSesSeviyesi", "0.5"));

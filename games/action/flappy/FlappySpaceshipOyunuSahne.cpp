@@ -12,6 +12,7 @@
 #include "frame/MiniOyunTanimi.h"
 #include "frame/SahneKiti.h"
 #include "frame/UiKit.h"
+#include "games/action/ortak/UcusParcalari.h"
 #include "games/action/flappy/EkranaDokunmaKontrol.h"
 #include "games/action/flappy/Engel.h"
 #include "games/action/flappy/FlappyDokunmaKontrol.h"
@@ -36,19 +37,12 @@ inline constexpr float altUstleri[4] = {-2.2f, -1.8f, -1.4f, -0.4f};
 
 namespace {
 
-SpriteRenderer& resim(Object* o, const std::string& sprite, Vec2 boy, int sira) {
-    auto& r = o->add<SpriteRenderer>(Sprite{sprite});
-    r.size = boy;
-    r.orderInLayer = sira;
-    return r;
-}
-
 // A pillar variant: its picture, and a deadly shape a little inside the picture's edges.
 Object* sutun(Object* engel, const std::string& ad, const std::string& sprite, float genislik, float y) {
     Object* o = World::create(ad, engel);
     o->tag = "OlumAlani";
     o->localPosition = {0, y, 0};
-    resim(o, sprite, {genislik, flappy::sutunBoyu}, 10);
+    ResimEkle(o, sprite, {genislik, flappy::sutunBoyu}, 10);
     auto& c = o->add<BoxCollider2D>();
     c.isTrigger = true;
     c.size = {genislik - 0.3f, flappy::sutunBoyu - 0.2f};
@@ -68,7 +62,7 @@ Object* engelSablonu() {
         // The round cap at the pillar's end is the part that spins.
         Object* kapak = World::create("kapak", ust);
         kapak->localPosition = {0, -sutunBoyu / 2 + 0.35f, -0.01f};
-        resim(kapak, "art/effects/yildizcik.svg", {0.5f, 0.5f}, 11);
+        ResimEkle(kapak, "art/effects/yildizcik.svg", {0.5f, 0.5f}, 11);
         e.ustler.push_back(ust);
         e.ustKapaklari.push_back(kapak);
     }
@@ -81,7 +75,7 @@ Object* engelSablonu() {
     // The gap: a soft light and the score zone inside it.
     Object* m = World::create("mesafe", t);
     m->tag = "SkorAlani";
-    resim(m, "art/action/flappy_aralik.svg", {0.9f, aralik}, 9);
+    ResimEkle(m, "art/action/flappy_aralik.svg", {0.9f, aralik}, 9);
     auto& sc = m->add<BoxCollider2D>();
     sc.isTrigger = true;
     sc.size = {0.3f, aralik};
@@ -91,7 +85,7 @@ Object* engelSablonu() {
     for (const Vec2& y : yerler) {
         Object* k = World::create("kucuk", t);
         k->localPosition = {y.x, y.y, -0.02f};
-        resim(k, "art/effects/parilti.svg", {0.45f, 0.45f}, 12);
+        ResimEkle(k, "art/effects/parilti.svg", {0.45f, 0.45f}, 12);
         e.kucukler.push_back(k);
     }
     e.hiz = 1.1f;   // slower than a grown-up game: a round of about half a minute
@@ -104,13 +98,13 @@ Object* gemi() {
     Object* g = World::create("oyuncu");
     g->tag = "Player";
     g->localPosition = {gemiX, gemiY, 0};
-    resim(g, "art/action/uzay_gemisi.svg", {1.6f, 0.93f}, 30);
+    ResimEkle(g, "art/action/uzay_gemisi.svg", {1.6f, 0.93f}, 30);
     Object* pilot = World::create("pilot", g);
     pilot->localPosition = {0.1f, 0.37f, 0.05f};
-    resim(pilot, "art/pofito/pofito.svg", {0.55f, 0.64f}, 29);
+    ResimEkle(pilot, "art/pofito/pofito.svg", {0.55f, 0.64f}, 29);
     Object* alev = World::create("alev", g);
     alev->localPosition = {-0.97f, -0.07f, 0.05f};
-    resim(alev, "art/action/uzay_gemisi_alev.svg", {0.67f, 0.44f}, 28);
+    ResimEkle(alev, "art/action/uzay_gemisi_alev.svg", {0.67f, 0.44f}, 28);
     alev->add<Animator>("firtina_parca");
     auto& rb = g->add<Rigidbody2D>();
     rb.setMass(1.4f);
@@ -146,10 +140,10 @@ void buildFlappySpaceshipOyunu(Scene&) {
 
     Object* gok = World::create("uzay");
     gok->localPosition = {kameraX, 0, 10};
-    resim(gok, "art/backgrounds/uzay.svg", {26.f, 14.6f}, 0).drawLayer = katman::Arkaplan;
+    ResimEkle(gok, "art/backgrounds/uzay.svg", {26.f, 14.6f}, 0).drawLayer = katman::Arkaplan;
     Object* yildizlar = World::create("yildizlar");
     yildizlar->localPosition = {kameraX, 0, 9};
-    resim(yildizlar, "art/backgrounds/yildiz_katmani_1.svg", {26.f, 14.6f}, 1).drawLayer = katman::Arkaplan;
+    ResimEkle(yildizlar, "art/backgrounds/yildiz_katmani_1.svg", {26.f, 14.6f}, 1).drawLayer = katman::Arkaplan;
 
     // The ground: its picture and, along its top, the deadly edge.
     Object* zemin = World::create("zemin");
@@ -157,7 +151,7 @@ void buildFlappySpaceshipOyunu(Scene&) {
     // The picture's surface is a fifth of its height below its top; tall enough for 4:3 views.
     const float zeminBoyu = 3.5f;
     zemin->localPosition = {kameraX, zeminUstu + 0.2f * zeminBoyu - zeminBoyu / 2, 0};
-    resim(zemin, "art/backgrounds/zemin_kaya.svg", {26.f, zeminBoyu}, 15);
+    ResimEkle(zemin, "art/backgrounds/zemin_kaya.svg", {26.f, zeminBoyu}, 15);
     auto& zc = zemin->add<BoxCollider2D>();
     zc.isTrigger = true;
     zc.size = {80.f, zeminBoyu};

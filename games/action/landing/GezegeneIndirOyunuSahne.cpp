@@ -16,6 +16,7 @@
 #include "frame/SahneKiti.h"
 #include "frame/TusDugmesi.h"
 #include "frame/UiKit.h"
+#include "games/action/ortak/UcusParcalari.h"
 #include "games/action/landing/GemiAlgilayicilari.h"
 #include "games/action/landing/GezegeneIndirOyunu.h"
 #include "games/action/landing/IndirilecekUzayGemisi.h"
@@ -26,13 +27,6 @@
 using namespace engine;
 
 namespace {
-
-SpriteRenderer& resim(Object* o, const std::string& sprite, Vec2 boy, int sira) {
-    auto& r = o->add<SpriteRenderer>(Sprite{sprite});
-    r.size = boy;
-    r.orderInLayer = sira;
-    return r;
-}
 
 // A box that only marks out an area: its shape is kept out of the physics world.
 BoxCollider2D* alan(const std::string& ad, Vec2 merkez, Vec2 boy) {
@@ -79,7 +73,7 @@ Object* ayak(Object* gemi, IndirilecekUzayGemisi& g, const std::string& ad, bool
     if (!sag) o->localScale = {-1, 1, 1};
     Object* r = World::create("resim", o);
     r->localPosition = {0.24f, -0.32f, 0};
-    resim(r, "art/action/inis_ayak.svg", {0.64f, 0.8f}, 28);
+    ResimEkle(r, "art/action/inis_ayak.svg", {0.64f, 0.8f}, 28);
     auto& c = o->add<BoxCollider2D>();
     c.offset = {0.34f, -0.62f};
     c.size = {0.4f, 0.12f};
@@ -104,7 +98,7 @@ void buildGezegeneIndirOyunu(Scene&) {
     // One strip, twice its own width, wider than the widest view: no seams to see.
     Object* zr = World::create("zeminResmi");
     zr->localPosition = {0, 0.6f - 1.5f, 1};
-    resim(zr, zeminResmi(), {38.4f, 3.f}, 5);
+    ResimEkle(zr, zeminResmi(), {38.4f, 3.f}, 5);
     Object* zemin = World::create("zemin");
     zemin->tag = "Hedef";
     zemin->localPosition = {0, -2, 0};
@@ -112,17 +106,17 @@ void buildGezegeneIndirOyunu(Scene&) {
     Object* pist = World::create("pist");
     pist->tag = "Hedef";
     pist->localPosition = {0, 0.15f, 0};
-    resim(pist, "art/action/inis_pisti.svg", {2.6f, 0.44f}, 6);
+    ResimEkle(pist, "art/action/inis_pisti.svg", {2.6f, 0.44f}, 6);
     pist->add<BoxCollider2D>().size = {2.6f, 0.3f};
 
     // --- the ship ---
     Object* gemi = World::create("uzayGemisi");
     gemi->tag = "Player";
     gemi->localPosition = {0, 10.5f, 0};
-    resim(gemi, "art/action/inis_govde.svg", {1.6f, 1.36f}, 30);
+    ResimEkle(gemi, "art/action/inis_govde.svg", {1.6f, 1.36f}, 30);
     Object* pilot = World::create("pilot", gemi);
     pilot->localPosition = {0, 0.2f, -0.01f};
-    resim(pilot, "art/pofito/pofito.svg", {0.4f, 0.47f}, 31);
+    ResimEkle(pilot, "art/pofito/pofito.svg", {0.4f, 0.47f}, 31);
     auto& rb = gemi->add<Rigidbody2D>();
     // A light pull and a little drag: a slow, floating fall that one finger on the engine
     // can hold, yet a ship left alone from the top meets the ground faster than 5.
@@ -145,7 +139,7 @@ void buildGezegeneIndirOyunu(Scene&) {
     nokta->localPosition = {0, -0.9f, -0.05f};
     Object* ates = World::create("ates", gemi);
     ates->localPosition = {0, -1.0f, 0.02f};
-    resim(ates, "art/action/inis_araci_alev.svg", {0.45f, 0.68f}, 27);
+    ResimEkle(ates, "art/action/inis_araci_alev.svg", {0.45f, 0.68f}, 27);
     ates->add<Animator>("alev");
 
     auto& g = gemi->add<IndirilecekUzayGemisi>();
@@ -166,7 +160,7 @@ void buildGezegeneIndirOyunu(Scene&) {
     g.solDuman = &duman(gemi, "solDuman", -0.75f, 180.f);
     g.sagDuman = &duman(gemi, "sagDuman", 0.75f, 0.f);
     Object* patlama = World::createTemplate("patlama");
-    resim(patlama, "art/effects/patlama.svg", {2.4f, 2.4f}, 80);
+    ResimEkle(patlama, "art/effects/patlama.svg", {2.4f, 2.4f}, 80);
     patlama->add<Animator>("patlama_halka");
     g.patlama = patlama;
     g.yonSesKaynak = &World::create("yonSesKaynak", gemi)->add<SoundSource>();
@@ -188,7 +182,7 @@ void buildGezegeneIndirOyunu(Scene&) {
     kk.mapBounds = harita;
     Object* gok = World::create("uzay", kamera);
     gok->localPosition = {0, 0, 20};
-    resim(gok, "art/backgrounds/uzay.svg", {34.f, 19.2f}, 0).drawLayer = katman::Arkaplan;
+    ResimEkle(gok, "art/backgrounds/uzay.svg", {34.f, 19.2f}, 0).drawLayer = katman::Arkaplan;
 
     // --- the controls ---
     Object* ui = kiti.ui;

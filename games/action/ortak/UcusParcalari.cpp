@@ -20,6 +20,13 @@
 
 using namespace engine;
 
+SpriteRenderer& ResimEkle(Object* o, const std::string& sprite, Vec2 boy, int sira) {
+    auto& r = o->add<SpriteRenderer>(Sprite{sprite});
+    r.size = boy;
+    r.orderInLayer = sira;
+    return r;
+}
+
 SonsuzArkaplan* SonsuzArkaplanKur(const std::string& ad, const std::string& resim, Vec2 hiz, int sira) {
     Object* o = World::create(ad);
     o->localPosition = {0, 0, 10.f - float(sira)};

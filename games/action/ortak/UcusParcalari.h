@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class SpriteRenderer;
 class Camera;
 class Object;
 }  // namespace engine
@@ -16,6 +17,9 @@ class UzayGemisi;
 
 // A full-screen layer of `resim` behind everything (`sira` 0 furthest), scrolling by `hiz`
 // picture sizes a second once it is set moving.
+// A world picture on `o`: its sprite, size in world units and order in its layer.
+engine::SpriteRenderer& ResimEkle(engine::Object* o, const std::string& sprite, engine::Vec2 boy, int sira);
+
 SonsuzArkaplan* SonsuzArkaplanKur(const std::string& ad, const std::string& resim, engine::Vec2 hiz, int sira);
 
 // The ship "uzayGemisi" (tagged "Player") at `yer`, its nose `burunAcisi` degrees from the

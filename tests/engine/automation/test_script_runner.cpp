@@ -82,6 +82,57 @@ TEST_F(Binary, BadOptionsAndUnknownScenesExitWithUsage) {
     EXPECT_EQ(r.code, 2);
 }
 
+// Values that would hang the run, overflow or be silently changed are refused before anything
+// runs, naming the line; the store stays untouched.
+TEST_F(Binary, ValuesOutOfRangeAreRefusedWithTheLine) {
+    const char* bad[] = {
+        "wait inf", "wait nan", "wait -1", "wait 1e9", "frames 1e20", "frames -3", "frames 2.5",
+        "wait-scene Menu inf", "wait-pref K V nan", "wait-active X 1e300", "drag a b inf",
+        "set-pref MARS int 7abc", "set-pref MARS int 99999999999", "set-pref MARS int 1.5",
+        "set-pref F float nan", "set-pref F float inf", "set-pref F float 1e39", "set-pref F float 0.5x",
+    };
+    for (const char* line : bad) {
+        CliResult r = run(headless(), std::string("set-pref Once int 1\n") + line + "\n");
+        EXPECT_EQ(r.code, 2) << line << "\nstderr: " << r.err;
+        EXPECT_NE(r.err.find("s.txt:2:"), std::string::npos) << line << "\nstderr: " << r.err;
+        EXPECT_NE(r.err.find(line), std::string::npos) << "the line is shown: " << line << "\nstderr: " << r.err;
+    }
+    // Nothing ran: the first line's value was never stored.
+    CliResult r = run(headless(), "expect-pref Once absent\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    // Good values of the same kinds still run.
+    r = run(headless(), "wait 0\nframes 3\nset-pref A int -7\nset-pref B float -0.25\nset-pref C int +4\n"
+                        "expect-pref A -7\nexpect-pref B -0.25\nexpect-pref C 4\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST_F(Binary, CommandLineValuesOutOfRangeAreRefused) {
+    for (const char* opt : {"--dt 1e-300", "--dt 0.0001", "--dt nan", "--dt inf", "--dt -0.5", "--dt 2",
+                            "--seed -1", "--seed 12x", "--seed \" 5\"", "--seed 18446744073709551616", "--seed \"\""}) {
+        CliResult r = run(headless() + " " + opt, "quit\n");
+        EXPECT_EQ(r.code, 2) << opt << "\nstderr: " << r.err;
+        EXPECT_NE(r.err.find("bad value for"), std::string::npos) << opt << "\nstderr: " << r.err;
+    }
+    for (const char* opt : {"--dt 0.001", "--dt 1", "--dt 0.0333", "--seed 0", "--seed 18446744073709551615"}) {
+        CliResult r = run(headless() + " " + opt, "frames 2\n");
+        EXPECT_EQ(r.code, 0) << opt << "\nstderr: " << r.err;
+    }
+}
+
+TEST_F(Binary, VersionAndHelpTellWhatTheProgramIsAndTakes) {
+    std::string out = dir.string() + "/out.txt";
+    ASSERT_EQ(std::system((std::string(POFITO_BINARY) + " --version >" + out).c_str()), 0);
+    std::ifstream v(out);
+    std::string ver((std::istreambuf_iterator<char>(v)), {});
+    EXPECT_NE(ver.find(POFITO_VERSION), std::string::npos) << ver;
+    ASSERT_EQ(std::system((std::string(POFITO_BINARY) + " --help >" + out).c_str()), 0);
+    std::ifstream h(out);
+    std::string help((std::istreambuf_iterator<char>(h)), {});
+    for (const char* s : {"--headless", "--fullscreen", "--random", "wait-scene", "camera add", "dump-prefs",
+                          "Exit status"})
+        EXPECT_NE(help.find(s), std::string::npos) << s;
+}
+
 TEST_F(Binary, WithoutADisplayTheGameSaysSoAndExits) {
     // Not headless, and no display to open a window on: a clear line and a failure status,
     // not an invisible window that keeps running.

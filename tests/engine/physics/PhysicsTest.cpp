@@ -219,6 +219,37 @@ TEST_F(Physics2D, DeactivatedObjectTakesItsBodyOutOfTheWorld) {
     EXPECT_LT(b->position().y, y);
 }
 
+// Hiding an object, or switching its body's simulation off, disables a Box2D body that still
+// touches others; ending those contacts must not read what Box2D has already dropped.
+TEST_F(Physics2D, DisablingABodyInContactEndsItsContactsForBoth) {
+    struct Case {
+        const char* what;
+        bool trigger;
+        bool hide;   // else: simulation switched off
+    };
+    for (const Case& c : {Case{"solid, hidden", false, true}, Case{"solid, not simulated", false, false},
+                          Case{"trigger, hidden", true, true}, Case{"trigger, not simulated", true, false}}) {
+        SCOPED_TRACE(c.what);
+        Object* ground = box("zemin", {0, 0, 0}, {10, 1}, false);
+        ground->get<BoxCollider2D>()->isTrigger = c.trigger;
+        auto& gl = ground->add<Listener>();
+        Object* b = box("kutu", {0, c.trigger ? 0.2f : 1.2f, 0}, {1, 1}, true);
+        auto& bl = b->add<Listener>();
+        ASSERT_TRUE(runUntil([&] { return bl.count(true) > 0; }));
+        frames(5);
+        if (c.hide) b->hide();
+        else b->get<Rigidbody2D>()->setSimulated(false);
+        b->get<Rigidbody2D>()->addForce({0, 1});   // reaches the body now, before the next step
+        frames(1);
+        EXPECT_EQ(gl.count(false, "kutu"), 1);
+        ASSERT_EQ(gl.heard.size(), 2u);
+        EXPECT_NEAR(gl.heard.back().point.x, 0.f, 0.6f);   // where the two met
+        ground->remove();
+        b->remove();
+        frames(1);
+    }
+}
+
 TEST_F(Physics2D, MassAndCentreOfMassDecideTheResponse) {
     physics().setGravity({0, 0});
     Object* o = box("kutu", {0, 0, 0}, {1, 1}, true);

@@ -18,6 +18,7 @@
 #include "games/action/ortak/GokTasi.h"
 #include "games/action/ortak/UzayGemisi.h"
 #include "shell/Sabitler.h"
+#include "shell/SahneYuklemeYonetimi.h"
 #include "shell/SesYonetimi.h"
 #include "support/GameTest.h"
 
@@ -171,7 +172,9 @@ TEST_F(GokTaslarindanKacmaTest, TwoHitsInARowNeverSoundTheSameAlsoAfterAHitInAno
             EXPECT_EQ(calan.back(), m->carpmaSesleri[size_t(m->patlamasesno)].name()) << "heard another sound";
         }
     }
-    // Within the game, and across a reset (play again from the pause panel).
+    // Within the game, and across a reset (play again from the pause panel, once the scene
+    // change's overlay, which takes every touch, has gone).
+    ASSERT_OK(waitUntil([] { return !SahneYuklemeYonetimi::ornek->degisiyor(); }, 10, "the scene change to end"));
     std::set<int> duyulan;
     int son = prefs().getInt(tercih::SesNo);
     for (int i = 0; i < 40; ++i) {
