@@ -71,17 +71,7 @@ bool writeFile(const std::string& path, const std::string& text) {
 // Headless, a frame is exactly cfg.dt, so waits count frames (and runs repeat to the frame).
 // In a window frames take real time: they are paced to 60 a second so a person can watch, and
 // waits count the clock instead.
-static void oneFrame() {
-    App& app = App::get();
-    if (app.headless()) {
-        app.frame();
-        return;
-    }
-    uint64_t start = SDL_GetPerformanceCounter();
-    app.frame();
-    double spent = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
-    if (spent < 1.0 / 60.0) SDL_Delay(Uint32((1.0 / 60.0 - spent) * 1000.0));
-}
+static void oneFrame() { App::get().step(); }
 
 // How many frames of dt make `seconds`; none for a negative or undefined time, and never more
 // than an int holds (a script's values are checked before this; calls from C++ are not).

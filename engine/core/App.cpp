@@ -171,6 +171,7 @@ void App::handleEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input().setFocus(true);
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
                 hidden_ = true;
+                hiddenSettled_ = false;
                 input().setFocus(false);
             }
             if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
@@ -182,6 +183,7 @@ void App::handleEvent(const SDL_Event& e) {
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERBACKGROUND:
             hidden_ = true;
+            hiddenSettled_ = false;
             input().setFocus(false);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
@@ -265,23 +267,35 @@ void App::frame() {
     }
 }
 
-void App::run() {
-    while (running_) {
-        if (hidden_ && !cfg_.headless) {
-            // Nobody sees the window: wait for it to come back without spending a core.
-            SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, 100)) handleEvent(e);
-            if (hidden_) continue;
-            lastTicks_ = double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
-        }
-        uint64_t start = cfg_.headless ? 0 : SDL_GetPerformanceCounter();
+bool App::step() {
+    if (cfg_.headless) {
         frame();
-        if (!cfg_.headless) {
-            // Without vsync, keep to about 60 frames a second.
-            double spent = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
-            if (spent < 1.0 / 60.0) SDL_Delay(Uint32((1.0 / 60.0 - spent) * 1000.0));
-        }
+        return true;
     }
+    if (hidden_ && !hiddenSettled_) {
+        // One more frame hands the focus loss out (sound pauses, games pause) before the loop
+        // stops running frames.
+        hiddenSettled_ = true;
+        frame();
+        return true;
+    }
+    if (hidden_) {
+        // Nobody sees the window: wait for it to come back without spending a core.
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, 100)) handleEvent(e);
+        if (hidden_) return false;
+        lastTicks_ = double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+    }
+    uint64_t start = SDL_GetPerformanceCounter();
+    frame();
+    // Without vsync, keep to about 60 frames a second; the rest of the frame is slept, not spun.
+    double spent = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+    if (spent < 1.0 / 60.0) SDL_Delay(Uint32((1.0 / 60.0 - spent) * 1000.0));
+    return true;
+}
+
+void App::run() {
+    while (running_) step();
 }
 
 // --- assets ---

@@ -71,6 +71,9 @@ public:
     // Sets the engine up (systems, seed, data dir) and loads the entry scene.
     bool init(const AppConfig& cfg);
     void frame();                         // one frame (headless: exactly cfg.dt)
+    // One turn of the run loop: windowed, a frame paced to 60 a second, or, while the window is
+    // hidden, a sleeping wait for its events and no frame. True when a frame was run.
+    bool step();
     void run();                           // until quit (windowed: real time; headless: as fast as it can)
     void quit() { running_ = false; }
     void shutdown();
@@ -88,8 +91,8 @@ public:
 
     // One platform event into input, focus and quit (the windowed pump calls it for each).
     void handleEvent(const SDL_Event& e);
-    // A minimised or hidden window (or an app in the background): run() then draws nothing
-    // and sleeps between event checks.
+    // A minimised or hidden window (or an app in the background): after one frame that hands
+    // out the focus loss, run() draws nothing and sleeps between event checks.
     bool hidden() const { return hidden_; }
 
 private:
@@ -99,6 +102,7 @@ private:
     bool inited_ = false;
     bool startSceneLoaded_ = false;
     bool hidden_ = false;
+    bool hiddenSettled_ = false;   // the frame that hands out the focus loss has run
     double lastTicks_ = 0;
     std::vector<std::unique_ptr<System>> systems_;
 };
