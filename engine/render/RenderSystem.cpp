@@ -114,6 +114,12 @@ void RenderSystem::graphicsLost() {
     resizeTargets();
 }
 
+void RenderSystem::sceneUnloaded(Scene&) {
+    // A few frames on, whatever the scenes still loaded neither drew nor hold off the screen
+    // belonged to the gone one: its textures go then instead of after keepFrames.
+    if (renderer_.impl_) renderer_.impl_->releaseAt = renderer_.impl_->frame + 3;
+}
+
 void RenderSystem::shutdown() {
     pending_.clear();
     order_.clear();

@@ -22,6 +22,7 @@ public:
     void draw() override;
     void afterDraw() override;
     void graphicsLost() override;   // pictures and texts load again
+    void sceneUnloaded(Scene&) override;   // the gone scene's pictures are given back soon after
 
     Renderer& renderer() { return renderer_; }
     SDL_Window* window() const { return window_; }

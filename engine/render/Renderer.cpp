@@ -15,6 +15,10 @@
 #include <set>
 #include <unordered_map>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Asset.h"
@@ -139,18 +143,18 @@ void Renderer::Impl::clear() {
     dot = nullptr;
 }
 
-void Renderer::Impl::releaseUnused() {
+void Renderer::Impl::releaseUnused(uint64_t keep) {
     for (auto& [_, e] : pictures) {
         std::erase_if(e.settling, [&](const auto& kv) { return kv.second.lastFrame + 2 < frame; });
         for (auto it = e.sizes.begin(); it != e.sizes.end();) {
-            if (frame - it->second.lastUsed > keepFrames) {
+            if (frame - it->second.lastUsed > keep) {
                 if (it->second.texture) SDL_DestroyTexture(it->second.texture);
                 it = e.sizes.erase(it);
             } else {
                 ++it;
             }
         }
-        if (e.loaded && frame - e.fixed.lastUsed > keepFrames) {
+        if (e.loaded && frame - e.fixed.lastUsed > keep) {
             if (e.fixed.texture) SDL_DestroyTexture(e.fixed.texture);
             e.fixed = {};
             e.loaded = false;
@@ -169,7 +173,15 @@ void Renderer::Impl::endFrame(Renderer& rr) {
             ++it;
         }
     }
-    if (frame % 30 == 0) releaseUnused();
+    if (releaseAt && frame >= releaseAt) {
+        releaseUnused(2);
+        releaseAt = 0;
+#if defined(__GLIBC__)
+        malloc_trim(0);   // the gone scene's memory back to the system, not kept by the allocator
+#endif
+    } else if (frame % 30 == 0) {
+        releaseUnused(keepFrames);
+    }
     // After the first frames, one picture that waits off the screen a frame.
     if (frame > 2) {
         while (!warmUp.empty()) {

@@ -42,6 +42,7 @@ struct Renderer::Impl {
     // Pictures not drawn for this many drawn frames give their textures back (scenes that are
     // gone, panels long closed); drawing them again rasterises them again (or reads the cache).
     uint64_t keepFrames = 240;
+    uint64_t releaseAt = 0;        // a scene went: the frame at which to give back what it used
     // Pictures that were skipped off the screen, rasterised one per frame after the first
     // frames so that scrolling them in does not stall a frame.
     std::map<std::string, Vec2> warmUp;   // path -> size on screen
@@ -70,7 +71,7 @@ struct Renderer::Impl {
     ~Impl();
     void clear();
     void endFrame(Renderer& r);
-    void releaseUnused();
+    void releaseUnused(uint64_t keep);
     void offScreen(const Sprite& s, Vec2 pixelSize);
     PictureEntry* entry(const std::string& path);
     SDL_Texture* memoryTexture(const PicturePtr& p);

@@ -222,6 +222,35 @@ TEST_F(RenderTest, PicturesNobodyDrawsAnyMoreAreGivenBack) {
     EXPECT_EQ(countTextures(), 0);
 }
 
+// A scene that goes gives its pictures back within a few frames, not after keepFrames; the
+// pictures of the scenes still loaded stay, also those that lie off the screen.
+TEST_F(RenderTest, AGoneScenesPicturesAreGivenBackAtOnce) {
+    SceneManager::registerBuilder("RenderTestGiden", [](Scene&) {
+        World::create("mars")->add<SpriteRenderer>(Sprite{"art/planets/mars.svg"}).size = {1, 1};
+    });
+    SceneManager::registerBuilder("RenderTestKalan", [](Scene&) {
+        World::create("jupiter")->add<SpriteRenderer>(Sprite{"art/planets/jupiter.svg"}).size = {1, 1};
+        Object* uzak = World::create("uzakta");
+        uzak->localPosition = {40, 0, 0};
+        uzak->add<SpriteRenderer>(Sprite{"art/planets/venus.svg"}).size = {1, 1};
+    });
+    Scene* giden = scenes().loadNow("RenderTestGiden", false);
+    scenes().loadNow("RenderTestKalan", false);
+    for (int i = 0; i < 8; ++i) App::get().frame();
+    auto* impl = RenderSystem::get()->renderer().impl();
+    auto textures = [&](const char* path) {
+        auto it = impl->pictures.find(path);
+        return it == impl->pictures.end() ? 0 : int(it->second.sizes.size());
+    };
+    ASSERT_EQ(textures("art/planets/mars.svg"), 1);
+    ASSERT_EQ(textures("art/planets/venus.svg"), 1);   // made ready off the screen
+    scenes().unload(giden);
+    for (int i = 0; i < 6; ++i) App::get().frame();
+    EXPECT_EQ(textures("art/planets/mars.svg"), 0);
+    EXPECT_EQ(textures("art/planets/jupiter.svg"), 1);
+    EXPECT_EQ(textures("art/planets/venus.svg"), 1);
+}
+
 // --- strips: a big picture rasterised in parts on several cores ---
 
 TEST(SvgStrip, StripsPutTogetherAreTheWholePicture) {
