@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     // Pictures are large blocks that come and go with the scenes: each gets pages of its own,
     // handed back to the system when its scene goes (a fixed threshold keeps the allocator from
     // moving such blocks into the heap, where freed ones would stay resident).
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 #endif
     return engine::runFromCommandLine(argc, argv);
 }

@@ -74,6 +74,23 @@ bool fullyOpaque(const SDL_Surface* s) {
     return true;
 }
 
+// A raster of a picture that is one colour all over (a dimmer, a plain panel) remembers it: drawn,
+// it is a plain fill at any size, neither scaled nor sampled.
+Renderer::Impl::Raster describe(SDL_Texture* t, uint64_t frame, const SDL_Surface* s) {
+    Renderer::Impl::Raster r{t, frame, fullyOpaque(s)};
+    if (!s || s->format->BytesPerPixel != 4 || s->w <= 0 || s->h <= 0) return r;
+    const Uint32 first = *static_cast<const Uint32*>(s->pixels);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] != first) return r;
+    }
+    r.uniform = true;
+    SDL_GetRGBA(first, s->format, &r.colour.r, &r.colour.g, &r.colour.b, &r.colour.a);
+    if (!s->format->Amask) r.colour.a = 255;
+    return r;
+}
+
 SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s) {
     if (!s) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
@@ -330,9 +347,9 @@ void Renderer::Impl::rasteriseNeeds() {
     });
     // 4. uploaded here: the renderer belongs to this thread
     for (Job& j : jobs) {
-        bool opaque = fullyOpaque(j.surface);
-        SDL_Texture* t = toTexture(r, j.surface);
-        j.e->sizes[j.need.key] = {t, frame, opaque};
+        Raster made = describe(nullptr, frame, j.surface);
+        made.texture = toTexture(r, j.surface);
+        j.e->sizes[j.need.key] = made;
         ++rasterisations;
         if (j.fromCache) ++cacheHits;
     }
@@ -422,6 +439,13 @@ Vec2 Renderer::naturalSize(const Sprite& s) {
     return e ? e->natural : Vec2{};
 }
 
+namespace {
+SpriteTexture drawable(const Renderer::Impl::Raster& r, Vec2 natural) {
+    if (!r.texture) return {};
+    return {r.texture, natural, r.opaque, r.uniform, r.colour};
+}
+}  // namespace
+
 SpriteTexture Renderer::texture(const Sprite& s, Vec2 pixelSize) {
     if (!impl_) return {};
     if (s.picture) {
@@ -441,11 +465,17 @@ SpriteTexture Renderer::texture(const Sprite& s, Vec2 pixelSize) {
         e->fixed.lastUsed = impl_->frame;
         return {e->fixed.texture, e->natural};
     }
+    // One colour all over: whatever size it has is drawn as a fill, none other is made.
+    for (auto& [key, r] : e->sizes)
+        if (r.uniform && r.texture) {
+            r.lastUsed = impl_->frame;
+            return drawable(r, e->natural);
+        }
     RasterSize want = exactSize(*e, pixelSize);
     auto it = e->sizes.find(want.key());
     if (it != e->sizes.end()) {
         it->second.lastUsed = impl_->frame;
-        return {it->second.texture, e->natural, it->second.opaque};
+        return drawable(it->second, e->natural);
     }
     if (!e->sizes.empty()) {
         // It has been drawn at other sizes: a new size is made only once it stays.
@@ -458,7 +488,7 @@ SpriteTexture Renderer::texture(const Sprite& s, Vec2 pixelSize) {
             it = e->sizes.find(want.key());
             if (it != e->sizes.end()) {
                 it->second.lastUsed = impl_->frame;
-                return {it->second.texture, e->natural, it->second.opaque};
+                return drawable(it->second, e->natural);
             }
         } else {
             e->settling.clear();
@@ -484,12 +514,11 @@ SpriteTexture Renderer::texture(const Sprite& s, Vec2 pixelSize) {
             impl_->diskCache.store(e->content, surf);
         }
     }
-    bool opaque = fullyOpaque(surf);
-    SDL_Texture* t = toTexture(sdl_, surf);
-    e->sizes[want.key()] = {t, impl_->frame, opaque};   // a failed size stays null and is not tried again each frame
+    Impl::Raster made = describe(nullptr, impl_->frame, surf);
+    made.texture = toTexture(sdl_, surf);
+    e->sizes[want.key()] = made;   // a failed size stays null and is not tried again each frame
     ++impl_->rasterisations;
-    if (!t) return {};
-    return {t, e->natural, opaque};
+    return drawable(made, e->natural);
 }
 
 namespace {
@@ -593,6 +622,17 @@ void Renderer::drawSprite(const Sprite& s, const Vec2 c[4], Color tint, Vec2 uvM
     }
     SpriteTexture t = texture(s, pixelSize);
     if (!t || collecting_) return;
+    if (t.uniform) {
+        Color k{tint.r * t.colour.r / 255.f, tint.g * t.colour.g / 255.f, tint.b * t.colour.b / 255.f,
+                tint.a * t.colour.a / 255.f};
+        if (std::fabs(ex.y) < 1e-3f && std::fabs(ey.x) < 1e-3f) {
+            float x0 = std::min(c[0].x, c[2].x), y0 = std::min(c[0].y, c[2].y);
+            fillRect({x0, y0, std::fabs(ex.x), std::fabs(ey.y)}, k);
+        } else {
+            fillQuad(c, k);
+        }
+        return;
+    }
     static std::vector<Run> ru, rv;
     splitRuns(uvMin.x, uvMax.x, ru);
     splitRuns(uvMin.y, uvMax.y, rv);
@@ -656,8 +696,18 @@ void Renderer::fillQuad(const Vec2 c[4], Color col) {
 }
 
 void Renderer::fillRect(const SDL_FRect& r, Color col) {
-    Vec2 c[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
-    fillQuad(c, col);
+    if (col.a <= 0.f || collecting_) return;
+    // Upright: a rectangle fill (edges on whole pixels), which a software renderer does much
+    // faster than two triangles.
+    SDL_Color k = toSdl(col);
+    SDL_SetRenderDrawColor(sdl_, k.r, k.g, k.b, k.a);
+    SDL_SetRenderDrawBlendMode(sdl_, k.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const float x0 = std::min(r.x, r.x + r.w), y0 = std::min(r.y, r.y + r.h);
+    SDL_Rect px{int(std::lround(x0)), int(std::lround(y0)), 0, 0};
+    px.w = int(std::lround(x0 + std::fabs(r.w))) - px.x;
+    px.h = int(std::lround(y0 + std::fabs(r.h))) - px.y;
+    if (px.w > 0 && px.h > 0) SDL_RenderFillRect(sdl_, &px);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::drawLine(Vec2 a, Vec2 b, float w, Color col) {

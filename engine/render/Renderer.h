@@ -34,6 +34,8 @@ struct SpriteTexture {
     SDL_Texture* texture = nullptr;
     Vec2 natural;
     bool opaque = false;   // every pixel fully covered: drawn without blending when untinted
+    bool uniform = false;  // every pixel the same colour (a dimmer, a plain panel): drawn as a fill
+    SDL_Color colour{};    // that colour
     explicit operator bool() const { return texture != nullptr; }
 };
 

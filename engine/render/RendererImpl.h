@@ -27,7 +27,13 @@ struct Renderer::Impl {
     PictureCache diskCache;
 
     // A picture's textures; the file's bytes are not kept: a new size reads the file again.
-    struct Raster { SDL_Texture* texture = nullptr; uint64_t lastUsed = 0; bool opaque = false; };
+    struct Raster {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastUsed = 0;
+        bool opaque = false;
+        bool uniform = false;    // one colour all over: any size of it draws as a fill of that colour
+        SDL_Color colour{};
+    };
     struct PictureEntry {
         bool svg = false, failed = false;
         Vec2 natural;

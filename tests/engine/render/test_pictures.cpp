@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -249,6 +250,33 @@ TEST_F(RenderTest, AGoneScenesPicturesAreGivenBackAtOnce) {
     EXPECT_EQ(textures("art/planets/mars.svg"), 0);
     EXPECT_EQ(textures("art/planets/jupiter.svg"), 1);
     EXPECT_EQ(textures("art/planets/venus.svg"), 1);
+}
+
+// A picture of one colour all over (the dimmer) is drawn as a fill: the same pixels as the
+// picture would give, at any size and tint, from the one raster it was first made at.
+TEST_F(RenderTest, AOneColourPictureIsAFillAtAnySize) {
+    Object* o = World::create("perde");
+    auto& perde = o->add<SpriteRenderer>(Sprite{"art/ui/perde.svg"});
+    perde.size = {1, 1};
+    App::get().frame();
+    auto* impl = RenderSystem::get()->renderer().impl();
+    ASSERT_EQ(impl->rasterisations, 1u);
+    // #0B0A2A at 70 % over the black background
+    auto expected = [](float alpha) {
+        auto ch = [&](int v) { return unsigned(std::lround(v * 0.7f * alpha)); };
+        return (ch(0x0B) << 16) | (ch(0x0A) << 8) | ch(0x2A);
+    };
+    auto near = [](unsigned a, unsigned b) {
+        for (int sh : {0, 8, 16})
+            if (std::abs(int((a >> sh) & 0xff) - int((b >> sh) & 0xff)) > 2) return false;
+        return true;
+    };
+    EXPECT_PRED2(near, pixelAt({0, 0}), expected(1.f));
+    perde.size = {3, 1.5f};   // wider than the view, not square
+    perde.color = {1, 1, 1, 0.5f};
+    for (int i = 0; i < 12; ++i) App::get().frame();
+    EXPECT_PRED2(near, pixelAt({1.4f, 0.5f}), expected(0.5f));
+    EXPECT_EQ(impl->rasterisations, 1u);
 }
 
 // --- strips: a big picture rasterised in parts on several cores ---
