@@ -67,21 +67,34 @@ bool WavStream::feed() {
 
 void WavStream::fill(uint8_t* out, int len) {
     int have = 0;
-    while (ok() && have < len) {
-        int n = SDL_AudioStreamGet(convert_, out + have, len - have);
+    while (ok() && have < len && !ended()) {
+        int want = len - have;
+        if (draining_) {
+            uint64_t given = framesOut_.load(std::memory_order_relaxed) + uint64_t(have / outFrame_);
+            uint64_t left = outTotal_ > given ? outTotal_ - given : 0;
+            want = int(std::min<uint64_t>(uint64_t(want), left * uint64_t(outFrame_)));
+            if (want == 0) {
+                ended_.store(true, std::memory_order_release);
+                break;
+            }
+        }
+        int n = SDL_AudioStreamGet(convert_, out + have, want);
         if (n < 0) break;
         have += n;
-        if (have >= len || flushed_) break;
-        if (!feed()) {
-            // the rest the converter holds back for its filter comes out now
-            SDL_AudioStreamFlush(convert_);
-            flushed_ = true;
+        if (n == want) continue;
+        if (draining_) {
+            // The resampler holds the file's last samples back for its filter: silence
+            // pushes them out (the stream's own flush loses them when its buffer is empty).
+            if (++drainBlocks_ > 8) ended_.store(true, std::memory_order_release);
+            else SDL_AudioStreamPut(convert_, block_.data(), int(block_.size()));
+        } else if (!feed()) {
+            draining_ = true;
+            outTotal_ = uint64_t(std::llround(double(wav_.dataSize / wav_.blockAlign) * out_.rate / wav_.rate));
+            std::memset(block_.data(), wav_.bits == 8 ? 0x80 : 0, block_.size());
         }
     }
-    if (have < len) {
-        std::memset(out + have, silence_, size_t(len - have));
-        if (flushed_ || !ok()) ended_.store(true, std::memory_order_release);
-    }
+    if (!ok()) ended_.store(true, std::memory_order_release);
+    if (have < len) std::memset(out + have, silence_, size_t(len - have));
     framesOut_.fetch_add(uint64_t(have / outFrame_), std::memory_order_relaxed);
 }
 

@@ -45,7 +45,9 @@ private:
     WavLayout wav_;
     Format out_;
     bool loop_ = false;
-    bool flushed_ = false;
+    bool draining_ = false;      // the file is read to its end (a one-shot)
+    int drainBlocks_ = 0;
+    uint64_t outTotal_ = 0;      // frames a one-shot gives in all
     uint64_t pos_ = 0;       // bytes of the data chunk read
     std::vector<uint8_t> block_;
     int outFrame_ = 4;
