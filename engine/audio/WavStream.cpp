@@ -79,7 +79,10 @@ void WavStream::fill(uint8_t* out, int len) {
             }
         }
         int n = SDL_AudioStreamGet(convert_, out + have, want);
-        if (n < 0) break;
+        if (n < 0) {
+            ended_.store(true, std::memory_order_release);   // the converter failed: nothing more comes
+            break;
+        }
         have += n;
         if (n == want) continue;
         if (draining_) {
