@@ -9,16 +9,19 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundLength.h"
+#include "engine/audio/WavStream.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 ClipData::~ClipData() {
     if (!chunk) return;
-    // never free what a channel still plays
+    // Every sound of the clip holds it, so none is left by now; should a channel still play
+    // the samples anyway, it stops before they go.
     if (auto* a = AudioSystem::instance(); a && a->mixerOpen())
         for (int ch = 0; ch < a->channelCount(); ++ch)
             if (Mix_GetChunk(ch) == chunk) Mix_HaltChannel(ch);
+    decodedBytes -= std::min<size_t>(decodedBytes, chunk->alen);
     Mix_FreeChunk(chunk);
 }
 
@@ -42,32 +45,32 @@ AudioClip AudioClip::load(const std::string& relativePath) {
     auto d = std::make_shared<ClipData>();
     d->name = relativePath;
     d->path = path;
-    float len = soundFileLength(path);
+    SoundFileInfo info = soundFileInfo(path);
+    float len = info.length;
     AudioSystem* sys = AudioSystem::instance();
-    if (sys && sys->mixerOpen()) {
-        if (!sys->loadChunk(*d)) {
-            logLine("cannot read sound " + relativePath + ": " + Mix_GetError());
-            return clip;
-        }
-        if (len <= 0) {
-            int freq = 0, channels = 0;
-            Uint16 format = 0;
-            Mix_QuerySpec(&freq, &format, &channels);
-            int bytes = SDL_AUDIO_BITSIZE(format) / 8;
-            if (freq > 0 && channels > 0 && bytes > 0) len = float(d->chunk->alen) / float(freq * channels * bytes);
-        }
+    if (len <= 0 && sys && sys->mixerOpen()) {
+        // no length in the headers: the decoded samples tell it (the clip is decoded now)
+        if (!sys->loadChunk(*d)) return clip;   // it said why
+        int freq = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&freq, &format, &channels);
+        int bytes = SDL_AUDIO_BITSIZE(format) / 8;
+        if (freq > 0 && channels > 0 && bytes > 0) len = float(d->chunk->alen) / float(freq * channels * bytes);
     }
     if (len <= 0) {
         logLine("cannot read sound " + relativePath + " (not a WAV or OGG file, or empty)");
         return clip;
     }
     d->length = len;
+    d->wav = info.wav;
+    d->streamed = len > AudioSystem::streamLongerThan() && WavStream::canStream(info.wav);
     cache[relativePath] = d;
     clip.data_ = d;
     return clip;
 }
 
 float AudioClip::length() const { return data_ ? data_->length : 0.f; }
+bool AudioClip::streamed() const { return data_ && data_->streamed; }
 
 const std::string& AudioClip::name() const {
     static const std::string none;

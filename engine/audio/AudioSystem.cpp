@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/WavStream.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -14,8 +15,17 @@ namespace {
 AudioSystem* gAudio = nullptr;
 SystemRegistrar audioRegistrar(30, [] { return std::make_unique<AudioSystem>(); });
 constexpr int kStartChannels = 64;
+constexpr int kSilenceFrames = 2048;
 
 int mixVolume(float v) { return int(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+
+// A streamed channel plays looped silence; this effect writes the stream's samples over it
+// (the channel's volume, pause and halt then work as for any sound). The effect owns a share
+// of the stream: the mixer lets it go when the channel stops.
+void streamEffect(int, void* buffer, int len, void* stream) {
+    (*static_cast<std::shared_ptr<WavStream>*>(stream))->fill(static_cast<uint8_t*>(buffer), len);
+}
+void streamDone(int, void* stream) { delete static_cast<std::shared_ptr<WavStream>*>(stream); }
 }  // namespace
 
 AudioSystem::AudioSystem() { gAudio = this; }
@@ -52,11 +62,22 @@ void AudioSystem::init(const AppConfig& cfg) {
     }
     mixerOpen_ = true;
     channelSerial_.assign(size_t(Mix_AllocateChannels(kStartChannels)), 0);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels)) {
+        outRate_ = rate;
+        outChannels_ = channels;
+        outFormat_ = format;
+    }
+    silence_.assign(size_t(kSilenceFrames * outChannels_ * (SDL_AUDIO_BITSIZE(outFormat_) / 8)), 0);
+    silenceChunk_ = Mix_QuickLoad_RAW(silence_.data(), Uint32(silence_.size()));
 }
 
 void AudioSystem::shutdown() {
     if (!mixerOpen_) return;
     Mix_HaltChannel(-1);
+    if (silenceChunk_) Mix_FreeChunk(silenceChunk_);
+    silenceChunk_ = nullptr;
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     mixerOpen_ = false;
@@ -68,9 +89,15 @@ double AudioSystem::now() const { return clock_ ? clock_() : time().unscaledNow(
 
 bool AudioSystem::loadChunk(ClipData& c) {
     if (c.chunk) return true;
-    if (!mixerOpen_) return false;
+    if (!mixerOpen_ || c.failed) return false;
     c.chunk = Mix_LoadWAV(c.path.c_str());
-    return c.chunk != nullptr;
+    if (!c.chunk) {
+        c.failed = true;   // said once, not at every play
+        logLine("cannot read sound " + c.name + ": " + Mix_GetError());
+        return false;
+    }
+    ClipData::decodedBytes += c.chunk->alen;
+    return true;
 }
 
 AudioSystem::Record& AudioSystem::record(SoundSource& s) {
@@ -86,24 +113,31 @@ AudioSystem::Record* AudioSystem::find(const SoundSource& s) {
     return it == records_.end() ? nullptr : &it->second;
 }
 
+bool AudioSystem::owns(const Voice& v) const {
+    return v.channel >= 0 && v.channel < int(channelSerial_.size()) && channelSerial_[size_t(v.channel)] == v.serial &&
+           Mix_Playing(v.channel);
+}
+
 bool AudioSystem::alive(const Voice& v) const {
-    if (mixerOpen_) {
-        return v.channel >= 0 && v.channel < int(channelSerial_.size()) && channelSerial_[size_t(v.channel)] == v.serial &&
-               Mix_Playing(v.channel);
-    }
+    if (mixerOpen_) return owns(v) && !(v.stream && v.stream->ended());
     if (v.loop) return true;
     double played = v.progress + (v.paused ? 0.0 : now() - v.startedAt);
     return played < v.clip->length;
 }
 
 void AudioSystem::halt(Voice& v) {
-    if (mixerOpen_ && alive(v)) Mix_HaltChannel(v.channel);
+    if (mixerOpen_ && owns(v)) Mix_HaltChannel(v.channel);
     if (v.channel >= 0 && v.channel < int(channelSerial_.size()) && channelSerial_[size_t(v.channel)] == v.serial)
         channelSerial_[size_t(v.channel)] = 0;
 }
 
 void AudioSystem::prune(Record& r) {
-    std::erase_if(r.voices, [&](const Voice& v) { return !alive(v); });
+    // an ended stream still holds its channel (looping silence) until it is let go here
+    std::erase_if(r.voices, [&](Voice& v) {
+        if (alive(v)) return false;
+        halt(v);
+        return true;
+    });
 }
 
 int AudioSystem::freeChannel() {
@@ -127,17 +161,52 @@ void AudioSystem::start(SoundSource& s, const AudioClip& c, float scale, bool lo
     v.serial = nextSerial_++;
     v.level = std::clamp(s.volume_ * scale, 0.f, 1.f);
     if (mixerOpen_) {
-        if (!loadChunk(*v.clip)) return;
-        int ch = freeChannel();
-        if (ch < 0) return;
-        Mix_Volume(ch, mixVolume(v.level));
-        if (Mix_PlayChannel(ch, v.clip->chunk, loop ? -1 : 0) < 0) return;
-        v.channel = ch;
-        channelSerial_[size_t(ch)] = v.serial;
+        if (v.clip->streamed) {
+            if (!startStream(v)) return;
+        } else {
+            if (!loadChunk(*v.clip)) return;
+            if (!playOnChannel(v, v.clip->chunk, loop ? -1 : 0)) return;
+        }
     } else {
         v.startedAt = now();
     }
     r.voices.push_back(std::move(v));
+}
+
+bool AudioSystem::playOnChannel(Voice& v, Mix_Chunk* chunk, int loops) {
+    int ch = freeChannel();
+    if (ch < 0) return false;
+    Mix_Volume(ch, mixVolume(v.level));
+    if (Mix_PlayChannel(ch, chunk, loops) < 0) return false;
+    v.channel = ch;
+    channelSerial_[size_t(ch)] = v.serial;
+    return true;
+}
+
+bool AudioSystem::startStream(Voice& v) {
+    WavStream::Format out{SDL_AudioFormat(outFormat_), outChannels_, outRate_};
+    auto stream = std::make_shared<WavStream>(v.clip->path, v.clip->wav, out, v.loop);
+    if (!stream->ok() || !silenceChunk_) {
+        logLine("cannot stream sound " + v.clip->name + ": " + SDL_GetError());
+        return false;
+    }
+    int ch = freeChannel();
+    if (ch < 0) return false;
+    // the effect first, so that the channel's very first samples are the stream's
+    auto* share = new std::shared_ptr<WavStream>(stream);
+    if (!Mix_RegisterEffect(ch, streamEffect, streamDone, share)) {
+        delete share;
+        return false;
+    }
+    Mix_Volume(ch, mixVolume(v.level));
+    if (Mix_PlayChannel(ch, silenceChunk_, -1) < 0) {
+        Mix_UnregisterEffect(ch, streamEffect);   // lets its share go
+        return false;
+    }
+    v.channel = ch;
+    channelSerial_[size_t(ch)] = v.serial;
+    v.stream = std::move(stream);
+    return true;
 }
 
 void AudioSystem::play(SoundSource& s) {
@@ -224,6 +293,16 @@ std::vector<std::string> AudioSystem::clipsOf(const SoundSource& s) {
     if (!r) return out;
     prune(*r);
     for (const Voice& v : r->voices) out.push_back(v.clip ? v.clip->name : std::string());
+    return out;
+}
+
+std::vector<double> AudioSystem::streamPositions(const SoundSource& s) {
+    std::vector<double> out;
+    Record* r = find(s);
+    if (!r) return out;
+    prune(*r);
+    for (const Voice& v : r->voices)
+        if (v.stream) out.push_back(v.stream->played());
     return out;
 }
 

@@ -3,12 +3,20 @@
 // (headless, or when the device cannot be opened). The simulation counts each sound's progress
 // on the unscaled game clock from its clip's real length, so "is it still playing?" answers the
 // same as with a device. Time scale never affects sound.
+//
+// With a device, short clips are decoded whole the first time they play and kept while anyone
+// holds the clip: when the last holder goes (its scene is gone) and no sound of it is still
+// going, the decoded samples are freed. Clips longer than streamLongerThan() (the music, long
+// narration) are never decoded whole: each of their sounds is a channel of its own that reads
+// the file a block at a time, so two tracks can cross-fade, each with its own volume, and
+// pause, loop and stop like any other sound.
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/audio/SoundLength.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/App.h"
 
@@ -16,12 +24,18 @@ struct Mix_Chunk;
 
 namespace engine {
 
+class WavStream;
+
 struct ClipData {
     std::string name;       // the relative path it was loaded by
     std::string path;
     float length = 0;       // seconds
-    Mix_Chunk* chunk = nullptr;
+    WavLayout wav;          // where a WAV keeps its samples (read from its header)
+    bool streamed = false;  // played from the file, never decoded whole
+    bool failed = false;    // the mixer could not decode it (said once)
+    Mix_Chunk* chunk = nullptr;   // decoded samples, from the first play on
     ~ClipData();
+    static inline size_t decodedBytes = 0;   // of every clip's decoded samples, now
 };
 
 class AudioSystem : public System {
@@ -57,7 +71,15 @@ public:
     std::vector<std::string> clipsOf(const SoundSource& s);
     // Sounds still going, of every source (paused included).
     int soundCount();
+    // Seconds each of its streamed sounds has played (mixer only; a loop counts on).
+    std::vector<double> streamPositions(const SoundSource& s);
     bool loadChunk(ClipData& c);          // mixer: decodes the clip once
+
+    // Clips longer than this (seconds) are played from their file; read when a clip loads.
+    static float streamLongerThan() { return streamLongerThan_; }
+    static void setStreamLongerThan(float seconds) { streamLongerThan_ = seconds; }
+    // Memory held by decoded clips now (bytes).
+    static size_t decodedBytes() { return ClipData::decodedBytes; }
 
     static AudioSystem* instance();
 
@@ -73,14 +95,18 @@ private:
         double progress = 0;    // simulated: seconds played before that
         int channel = -1;       // mixer
         uint64_t serial = 0;
+        std::shared_ptr<WavStream> stream;   // mixer, streamed clips: what its channel plays
     };
     struct Record {
         std::vector<Voice> voices;
     };
     Record& record(SoundSource& s);
     Record* find(const SoundSource& s);
+    bool owns(const Voice& v) const;    // its channel still plays it
     bool alive(const Voice& v) const;
     void halt(Voice& v);
+    bool playOnChannel(Voice& v, Mix_Chunk* chunk, int loops);
+    bool startStream(Voice& v);
     void start(SoundSource& s, const AudioClip& c, float scale, bool loop, bool main);
     void prune(Record& r);
     int freeChannel();
@@ -91,6 +117,12 @@ private:
     static inline int nextId_ = 1;   // never reused, even by a later system
     uint64_t nextSerial_ = 1;
     std::vector<uint64_t> channelSerial_;   // which voice a channel plays
+    // the mixer's own format, and the silence a streamed channel loops while its stream writes
+    int outRate_ = 44100, outChannels_ = 2;
+    uint16_t outFormat_ = 0;
+    std::vector<uint8_t> silence_;
+    Mix_Chunk* silenceChunk_ = nullptr;
+    static inline float streamLongerThan_ = 5.f;
 };
 
 // The running sound system (a stand-alone simulated one outside the app).

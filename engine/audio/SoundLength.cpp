@@ -16,26 +16,39 @@ uint16_t u16(const std::string& b, size_t at) { return uint16_t(uint8_t(b[at]) |
 uint64_t u64(const std::string& b, size_t at) { return uint64_t(u32(b, at)) | uint64_t(u32(b, at + 4)) << 32; }
 }  // namespace
 
-float wavLength(const std::string& b, uint64_t fileSize) {
-    if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) return 0;
-    uint32_t byteRate = 0;
+WavLayout wavLayout(const std::string& b, uint64_t fileSize) {
+    WavLayout w;
+    if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) return w;
     size_t at = 12;
     while (at + 8 <= b.size()) {
         std::string id = b.substr(at, 4);
         uint64_t size = u32(b, at + 4);
         size_t body = at + 8;
         if (id == "fmt " && body + 16 <= b.size()) {
-            byteRate = u32(b, body + 8);
+            w.format = u16(b, body);
+            w.channels = u16(b, body + 2);
+            w.rate = u32(b, body + 4);
+            w.byteRate = u32(b, body + 8);
+            w.blockAlign = u16(b, body + 12);
+            w.bits = u16(b, body + 14);
+            // the extensible header names its real format in the first two bytes of a GUID
+            if (w.format == 0xFFFE && size >= 40 && body + 26 <= b.size()) w.format = u16(b, body + 24);
         } else if (id == "data") {
-            if (!byteRate) return 0;
+            if (!w.byteRate) return WavLayout{};
             // a streamed header may leave the size open or too large: take what is there
             uint64_t have = fileSize > body ? fileSize - body : 0;
-            if (size > have) size = have;
-            return float(double(size) / double(byteRate));
+            w.dataOffset = body;
+            w.dataSize = std::min(size, have);
+            return w;
         }
         at = body + size + (size & 1);
     }
-    return 0;
+    return WavLayout{};
+}
+
+float wavLength(const std::string& b, uint64_t fileSize) {
+    WavLayout w = wavLayout(b, fileSize);
+    return w.valid() ? float(double(w.dataSize) / double(w.byteRate)) : 0.f;
 }
 
 float oggLength(const std::string& b, const std::string& tail) {
@@ -60,23 +73,28 @@ float oggLength(const std::string& b, const std::string& tail) {
     return float(double(granule - preSkip) / rate);
 }
 
-float soundFileLength(const std::string& path) {
+SoundFileInfo soundFileInfo(const std::string& path) {
     // only the head and the tail of the file are needed, however long the music
+    SoundFileInfo info;
     std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return 0;
+    if (!in) return info;
     uint64_t size = uint64_t(in.tellg());
     const uint64_t window = 64 * 1024;
     std::string head(size_t(std::min(size, window)), '\0');
     in.seekg(0);
     in.read(head.data(), std::streamsize(head.size()));
-    if (head.compare(0, 4, "RIFF") == 0) return wavLength(head, size);
-    if (head.compare(0, 4, "OggS") == 0) {
+    if (head.compare(0, 4, "RIFF") == 0) {
+        info.wav = wavLayout(head, size);
+        if (info.wav.valid()) info.length = float(double(info.wav.dataSize) / double(info.wav.byteRate));
+    } else if (head.compare(0, 4, "OggS") == 0) {
         std::string tail(size_t(std::min(size, window)), '\0');
         in.seekg(std::streamoff(size - tail.size()));
         in.read(tail.data(), std::streamsize(tail.size()));
-        return oggLength(head, tail);
+        info.length = oggLength(head, tail);
     }
-    return 0;
+    return info;
 }
+
+float soundFileLength(const std::string& path) { return soundFileInfo(path).length; }
 
 }  // namespace engine

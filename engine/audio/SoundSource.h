@@ -10,7 +10,8 @@ namespace engine {
 
 struct ClipData;
 
-// A loaded sound (OGG or WAV). An empty clip plays nothing.
+// A loaded sound (OGG or WAV). An empty clip plays nothing. Loading reads only the headers;
+// the samples are decoded (or, for a long clip, streamed) when it plays.
 class AudioClip {
 public:
     AudioClip() = default;
@@ -18,6 +19,7 @@ public:
     bool valid() const { return bool(data_); }
     explicit operator bool() const { return valid(); }
     float length() const;                                     // seconds; 0 when empty
+    bool streamed() const;                                    // long: played from its file
     const std::string& name() const;
     bool operator==(const AudioClip& o) const { return data_ == o.data_; }
     std::shared_ptr<ClipData> data() const { return data_; }

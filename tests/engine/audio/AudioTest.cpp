@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "WavBytes.h"
 
 using namespace engine;
 
@@ -20,35 +21,9 @@ ENGINE_SCENE("SesDeneySahnesi", [](Scene&) {});
 
 namespace {
 
-void put16(std::string& s, uint16_t v) { s += char(v & 0xff); s += char(v >> 8); }
-void put32(std::string& s, uint32_t v) { for (int i = 0; i < 4; ++i) s += char((v >> (8 * i)) & 0xff); }
-
-// A silent PCM WAV of the given length; `extraChunk` puts a LIST chunk before the data, as
-// some tools do.
-std::string wavBytes(double seconds, uint32_t rate = 8000, uint16_t channels = 1, uint16_t bits = 16, bool extraChunk = false) {
-    uint32_t block = channels * bits / 8;
-    uint32_t frames = uint32_t(seconds * rate + 0.5);
-    uint32_t dataSize = frames * block;
-    std::string list = "LIST";
-    put32(list, 5);
-    list += "INFOx";
-    list += '\0';   // odd size: padded
-    std::string s = "RIFF";
-    put32(s, 36 + dataSize + (extraChunk ? uint32_t(list.size()) : 0));
-    s += "WAVEfmt ";
-    put32(s, 16);
-    put16(s, 1);
-    put16(s, channels);
-    put32(s, rate);
-    put32(s, rate * block);
-    put16(s, uint16_t(block));
-    put16(s, bits);
-    if (extraChunk) s += list;
-    s += "data";
-    put32(s, dataSize);
-    s.append(dataSize, '\0');
-    return s;
-}
+using wavtest::put16;
+using wavtest::put32;
+using wavtest::wavBytes;
 
 class Sound : public ::testing::Test {
 protected:
@@ -309,6 +284,36 @@ TEST_F(Sound, SameFileLoadsIntoOneClip) {
     AudioClip b = AudioClip::load((dir / "bip.wav").string());
     EXPECT_TRUE(a == b);
     EXPECT_EQ(a.name(), (dir / "bip.wav").string());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Sound, LongClipsAreStreamedFromTheirFileShortOnesDecoded) {
+    ASSERT_FLOAT_EQ(AudioSystem::streamLongerThan(), 5.f);
+    struct Case { const char* name; double seconds; uint16_t bits; bool streamed; };
+    const Case cases[] = {
+        {"kisa.wav", 1.0, 16, false},
+        {"tam_sinir.wav", 5.0, 16, false},
+        {"uzun.wav", 6.0, 16, true},
+        {"uzun8.wav", 6.0, 8, true},
+        {"uzun24.wav", 6.0, 24, false},   // the converter does not read 24 bits: decoded whole
+    };
+    for (const Case& c : cases) {
+        std::ofstream((dir / c.name).string(), std::ios::binary) << wavBytes(c.seconds, 8000, 1, c.bits);
+        AudioClip clip = AudioClip::load((dir / c.name).string());
+        ASSERT_TRUE(clip) << c.name;
+        EXPECT_EQ(clip.streamed(), c.streamed) << c.name;
+    }
+    // headless, a streamed clip plays for its length like any other, and nothing is decoded
+    src->clip = AudioClip::load((dir / "uzun.wav").string());
+    src->play();
+    clock = 5.99;
+    EXPECT_TRUE(src->isPlaying());
+    clock = 6.01;
+    EXPECT_FALSE(src->isPlaying());
+    EXPECT_EQ(AudioSystem::decodedBytes(), 0u);
 }
 
 }  // namespace
