@@ -78,7 +78,10 @@ bool fullyOpaque(const SDL_Surface* s) {
 // it is a plain fill at any size, neither scaled nor sampled.
 Renderer::Impl::Raster describe(SDL_Texture* t, uint64_t frame, const SDL_Surface* s) {
     Renderer::Impl::Raster r{t, frame, fullyOpaque(s)};
-    if (!s || s->format->BytesPerPixel != 4 || s->w <= 0 || s->h <= 0) return r;
+    // A raster of a few pixels says little of the picture (a button that grows from nothing is
+    // one pixel at first): only one big enough to show the picture's detail counts.
+    constexpr int kSeen = 16;
+    if (!s || s->format->BytesPerPixel != 4 || s->w < kSeen || s->h < kSeen) return r;
     const Uint32 first = *static_cast<const Uint32*>(s->pixels);
     for (int y = 0; y < s->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch);

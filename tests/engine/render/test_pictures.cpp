@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "engine/platform/Asset.h"
 #include "engine/render/PictureCache.h"
@@ -277,6 +278,20 @@ TEST_F(RenderTest, AOneColourPictureIsAFillAtAnySize) {
     for (int i = 0; i < 12; ++i) App::get().frame();
     EXPECT_PRED2(near, pixelAt({1.4f, 0.5f}), expected(0.5f));
     EXPECT_EQ(impl->rasterisations, 1u);
+}
+
+// A picture first drawn at a pixel or two (a button that grows from nothing) is one colour at that
+// size: grown, it is still its picture, not a fill.
+TEST_F(RenderTest, APictureFirstDrawnTinyIsNotTakenForOneColour) {
+    auto& mars = World::create("mars")->add<SpriteRenderer>(Sprite{"art/planets/mars.svg"});
+    mars.size = {0.004f, 0.004f};
+    App::get().frame();
+    mars.size = {1.5f, 1.5f};
+    for (int i = 0; i < 12; ++i) App::get().frame();
+    std::set<unsigned> colours;
+    for (float x : {-0.5f, -0.25f, 0.f, 0.25f, 0.5f})
+        for (float y : {-0.4f, 0.f, 0.4f}) colours.insert(pixelAt({x, y}));
+    EXPECT_GE(colours.size(), 3u);
 }
 
 // --- strips: a big picture rasterised in parts on several cores ---
