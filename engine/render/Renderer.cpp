@@ -320,10 +320,8 @@ void Renderer::Impl::rasteriseNeeds() {
         SDL_Surface* part = IMG_LoadSizedSVG_RW(rw, j.need.w, st.y1 - st.y0);
         SDL_RWclose(rw);
         if (st.text.empty()) {   // the whole picture
-            if (part && (part->w != j.need.w || part->h != j.need.h)) {
-                SDL_FreeSurface(part);
-                part = nullptr;
-            }
+            // The rasteriser keeps the picture's proportions and rounds on its own: a pixel
+            // off the size asked for is still the picture (dropping it left it undrawn for good).
             j.surface = part;
             return;
         }
@@ -346,7 +344,8 @@ void Renderer::Impl::rasteriseNeeds() {
     // 3. kept on disk for the next start
     inParallel(jobs.size(), [&](size_t i) {
         Job& j = jobs[i];
-        if (j.surface && !j.fromCache && !j.bytes.empty()) diskCache.store(j.e->content, j.surface);
+        if (j.surface && !j.fromCache && !j.bytes.empty() && j.surface->w == j.need.w && j.surface->h == j.need.h)
+            diskCache.store(j.e->content, j.surface);
     });
     // 4. uploaded here: the renderer belongs to this thread
     for (Job& j : jobs) {

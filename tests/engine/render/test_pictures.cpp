@@ -294,6 +294,25 @@ TEST_F(RenderTest, APictureFirstDrawnTinyIsNotTakenForOneColour) {
     EXPECT_GE(colours.size(), 3u);
 }
 
+// Rasterised with a scene's other new pictures, a picture gets a texture at every size, also
+// where the rasteriser rounds its size a pixel away from the one asked for (the narration box
+// once vanished for good at one window size).
+TEST_F(RenderTest, APictureMadeWithTheOthersIsDrawnAtEverySize) {
+    const std::string path = "art/ui/yazi_kutusu.svg";
+    auto* impl = RenderSystem::get()->renderer().impl();
+    ASSERT_NE(impl->entry(path), nullptr);
+    int missing = 0;
+    for (int w = 840; w < 900; ++w) {
+        const int h = int(std::lround(w * 260.0 / 1200.0)) + (w % 3 == 0 ? 1 : 0);
+        impl->needs.push_back({path, w * 65536 + h, w, h});
+        impl->rasteriseNeeds();
+        auto& sizes = impl->pictures[path].sizes;
+        ASSERT_TRUE(sizes.count(w * 65536 + h)) << w << "x" << h;
+        if (!sizes[w * 65536 + h].texture) ++missing;
+    }
+    EXPECT_EQ(missing, 0);
+}
+
 // --- strips: a big picture rasterised in parts on several cores ---
 
 TEST(SvgStrip, StripsPutTogetherAreTheWholePicture) {
