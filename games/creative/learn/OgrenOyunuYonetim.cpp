@@ -47,7 +47,12 @@ void OgrenOyunuYonetim::SifirlamaIslemleri() {
             b->DugmeKapali();
             if (b->efekt) b->efekt->hide();
         }
-    if (yazi) yazi->text.clear();
+    if (yazi) {
+        yazi->text.clear();
+        // The fact box comes up with the first fact; empty, it would only peek out from under
+        // the narration box.
+        if (Object* kutu = yazi->object().parent()) kutu->hide();
+    }
     currentText.clear();
     if (ogrenSesKaynak) ogrenSesKaynak->stop();
     if (harfSesKaynak) harfSesKaynak->stop();
@@ -71,6 +76,7 @@ void OgrenOyunuYonetim::DugmeTiklandi(Object* d) {
     }
     gecikme = s.sure;
     fullText = metin::BuyukHarf(Kirp(s.cumle));
+    if (Object* kutu = yazi ? yazi->object().parent() : nullptr) kutu->show();
     // Starting again from another lit button ends the sentence that was being typed.
     yazianimasyon.stop();
     yazianimasyon = start(ShowText(id));

@@ -54,6 +54,7 @@ protected:
 TEST_F(Ogren, ChildHearsAllFourFactsAndWinsTheLearnStar) {
     ac("MARS", false);
     // The narration comes first; then only the first button is lit.
+    EXPECT_OK(expectInactive("yaziKutusu"));   // no empty fact box under the narration
     ASSERT_OK(waitUntil([] { return ekran::Oku() == ekran::Oyun; }, 40, "the narration to end"));
     EXPECT_EQ(yanan(), (std::vector<bool>{true, false, false, false}));
     EXPECT_TRUE(dugme(0)->efekt->activeInHierarchy());
@@ -62,6 +63,7 @@ TEST_F(Ogren, ChildHearsAllFourFactsAndWinsTheLearnStar) {
         ASSERT_OK(tap(dugmeAdi(i)));
         frames(2);
         EXPECT_TRUE(sesCaliyor()) << i;
+        EXPECT_OK(expectActive("yaziKutusu"));
     }
     ASSERT_OK(waitUntil([] { return ekran::Oku() == ekran::BitisEkrani; }, 40, "the finish screen"));
     EXPECT_EQ(prefs().getInt("MARS", 0), 1);
