@@ -1,5 +1,8 @@
 #include "engine/platform/VideoPlayer.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <mpv/client.h>
 #include <mpv/render.h>
 
@@ -68,6 +71,9 @@ struct Reaper {
         jobs.push_back({std::thread([h, rc, done] {
                             if (rc) mpv_render_context_free(rc);
                             if (h) mpv_terminate_destroy(h);
+#if defined(__GLIBC__)
+                            malloc_trim(0);   // the decoder's frames back to the system
+#endif
                             done->store(true);
                         }),
                         done});
@@ -101,6 +107,9 @@ public:
         setOpt(h_, "terminal", "no");
         setOpt(h_, "vo", "libmpv");
         setOpt(h_, "hwdec", "no");
+        // A decoder thread per core keeps a set of frames per thread: two threads decode our
+        // 1280x720 films in time with a fraction of the memory.
+        setOpt(h_, "vd-lavc-threads", "2");
         setOpt(h_, "idle", "yes");
         setOpt(h_, "keep-open", "no");
         setOpt(h_, "osc", "no");
