@@ -11,8 +11,11 @@ namespace engine {
 namespace {
 constexpr float kPi = 3.14159265358979f;
 // How far the drawn line may stray from its points, and a round piece fall inside its circle,
-// in pixels. The software rasteriser places corners to half a pixel, so neither shows.
+// in pixels. The software rasteriser puts every corner on a whole pixel, so neither shows.
 constexpr float kStrayPx = 0.25f;
+// How many steps (of 255) a channel of the gradient may change along one segment, which then
+// has a single colour.
+constexpr int kFlatSteps = 2;
 
 Vec2 normalized(Vec2 v) {
     float l = v.length();
@@ -35,6 +38,29 @@ bool scaleStepOf(const Affine& v, int& step) {
     if (!(stretch > 1e-6f) || !std::isfinite(stretch)) return false;
     step = int(std::floor(2.f * std::log2(stretch)));
     return true;
+}
+
+// The points strictly inside an arc round `at`: from the direction `from` turning by `angle`
+// radians in `segs` chords.
+void arcInside(std::vector<Vec2>& out, Vec2 at, Vec2 from, float angle, int segs, float radius) {
+    for (int k = 1; k < segs; ++k) out.push_back(at + rotated(from, angle * float(k) / float(segs)) * radius);
+}
+
+// The same for a circle of `segs` corners at the fixed angles 2*pi*k/segs (a round join's disc
+// keeps its corners where they are however the line turns): those strictly inside the arc from
+// the direction `from` turning by `angle`.
+void circleInside(std::vector<Vec2>& out, Vec2 at, Vec2 from, float angle, int segs, float radius) {
+    const float step = 2 * kPi / float(segs), eps = 1e-3f;
+    float a0 = std::atan2(from.y, from.x);
+    auto corner = [&](int k) {
+        int m = ((k % segs) + segs) % segs;
+        float ang = 2 * kPi * float(m) / float(segs);
+        out.push_back(at + Vec2{std::cos(ang), std::sin(ang)} * radius);
+    };
+    if (angle > 0)
+        for (int k = int(std::floor((a0 + eps) / step)) + 1; float(k) * step < a0 + angle - eps; ++k) corner(k);
+    else
+        for (int k = int(std::ceil((a0 - eps) / step)) - 1; float(k) * step > a0 + angle + eps; --k) corner(k);
 }
 }  // namespace
 
@@ -95,38 +121,15 @@ void LineRenderer::addConvex(const std::vector<Vec2>& poly, SDL_Color c) {
     }
 }
 
-// The points strictly inside an arc round `at`: from the direction `from` turning by `angle`
-// radians in `segs` chords.
-static void arcInside(std::vector<Vec2>& out, Vec2 at, Vec2 from, float angle, int segs, float radius) {
-    for (int k = 1; k < segs; ++k) out.push_back(at + rotated(from, angle * float(k) / float(segs)) * radius);
-}
-
-// The same for a circle of `segs` corners at the fixed angles 2*pi*k/segs (a round join's disc
-// keeps its corners where they are however the line turns): those strictly inside the arc from
-// the direction `from` turning by `angle`.
-static void circleInside(std::vector<Vec2>& out, Vec2 at, Vec2 from, float angle, int segs, float radius) {
-    const float step = 2 * kPi / float(segs), eps = 1e-3f;
-    float a0 = std::atan2(from.y, from.x);
-    auto corner = [&](int k) {
-        int m = ((k % segs) + segs) % segs;
-        float ang = 2 * kPi * float(m) / float(segs);
-        out.push_back(at + Vec2{std::cos(ang), std::sin(ang)} * radius);
-    };
-    if (angle > 0)
-        for (int k = int(std::floor((a0 + eps) / step)) + 1; float(k) * step < a0 + angle - eps; ++k) corner(k);
-    else
-        for (int k = int(std::ceil((a0 - eps) / step)) - 1; float(k) * step > a0 + angle + eps; --k) corner(k);
-}
-
 // The colours at the two ends of a segment that lies from t0 to t1 along the line. Ends that
-// differ by no more than one step of a channel give the whole segment their middle colour: the
-// software rasteriser fills one colour many times faster than it blends three.
+// differ by no more than kFlatSteps in every channel give the whole segment their middle
+// colour: the software rasteriser fills one colour many times faster than it blends three.
 void LineRenderer::segmentColours(float t0, float t1, SDL_Color& c0, SDL_Color& c1) const {
     Shape s = shape();
     c0 = tinted(lerp(s.c0, s.c1, t0), s.tint);
     c1 = tinted(lerp(s.c0, s.c1, t1), s.tint);
     auto step = [](Uint8 x, Uint8 y) { return std::abs(int(x) - int(y)); };
-    if (std::max({step(c0.r, c1.r), step(c0.g, c1.g), step(c0.b, c1.b), step(c0.a, c1.a)}) <= 2)
+    if (std::max({step(c0.r, c1.r), step(c0.g, c1.g), step(c0.b, c1.b), step(c0.a, c1.a)}) <= kFlatSteps)
         c0 = c1 = tinted(lerp(s.c0, s.c1, 0.5f * (t0 + t1)), s.tint);
 }
 
@@ -291,19 +294,21 @@ void LineRenderer::rebuild() {
     size_t keptBefore = thin_.kept().size();
     bool canExtend = appendOnly_ && even && builtShape_ == s && builtScaleStep_ == scaleStep_ &&
                      keptBefore >= (s.round ? 1u : 2u) && p.size() > builtPoints_;
-    // The last two kept points may change with new points; everything before them stays.
+    // New points change only the last kept point and what follows it; the pieces of the kept
+    // point before it depend on it, so building starts there.
     size_t from = 0;
     if (canExtend) {
         for (size_t i = builtPoints_; i < p.size(); ++i) thin_.add(p, along, int(i));
         from = keptBefore >= 2 ? keptBefore - 2 : 0;
         ++extends_;
     } else {
-        // No segment spans more than about one step of the gradient's fastest channel.
+        // No segment spans more than kFlatSteps of the gradient's fastest channel.
         Color k0 = s.c0, k1 = s.c1;
         float steps = 255.f * std::max({std::fabs(k1.r - k0.r) * s.tint.r, std::fabs(k1.g - k0.g) * s.tint.g,
                                         std::fabs(k1.b - k0.b) * s.tint.b, std::fabs(k1.a - k0.a) * s.tint.a});
         float ppu = pixelsPerUnit();
-        thin_.reset(ppu > 0 ? kStrayPx / ppu : 0.f, steps > 2.f ? 2.f / steps : std::numeric_limits<float>::infinity());
+        float span = steps > kFlatSteps ? float(kFlatSteps) / steps : std::numeric_limits<float>::infinity();
+        thin_.reset(ppu > 0 ? kStrayPx / ppu : 0.f, span);
         for (size_t i = 0; i < p.size(); ++i) thin_.add(p, along, int(i));
         verts_.clear();
         indices_.clear();

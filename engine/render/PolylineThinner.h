@@ -7,8 +7,8 @@
 // the line changes little along any one segment).
 //
 // A run of points is replaced by one segment while every point of it lies within the tolerance
-// of that segment; a run that cannot grow any further ends at its latest point, or at a sharp
-// turn just before it.
+// of that segment (tested in constant time per point); a run that cannot grow any further ends
+// at its latest point, or at a sharp turn just before it.
 //
 // Points are fed in order, one at a time, and the result after feeding a line point by point is
 // the same as after feeding it at once: a line that grows only costs its new points. Feeding a
@@ -31,18 +31,26 @@ public:
     // Indices into the fed points of those kept, in order.
     const std::vector<int>& kept() const { return kept_; }
 
-    // Longest run of points one segment may replace (bounds the work per point).
-    static constexpr int kMaxRun = 64;
     // How far past a turn (in tolerances) a run may fail and still end at the turn: turns of
     // more than about 15 degrees.
     static constexpr float kTurnReach = 4.f;
 
 private:
-    bool coveredBySegment(const std::vector<Vec2>& pts, int from, int to) const;
+    struct Run {
+        int start = 0;
+        float reach = 0;            // farthest distance of a point from the start
+        bool aimed = false;         // some point lies farther than the tolerance from the start
+        Vec2 axis;                  // the first such point's direction
+        float lo = 0, hi = 0;       // directions (radians from axis) a segment may take
+    };
     bool fits(const std::vector<Vec2>& pts, const std::vector<float>& along, int from, int to) const;
-    float tol2_ = 0, maxSpan_ = 0;
-    bool keepAll_ = true;
+    void startRun(const std::vector<Vec2>& pts, int start, int first);
+    void widen(const std::vector<Vec2>& pts, int i);
+    bool reaches(const std::vector<Vec2>& pts, const std::vector<float>& along, int i) const;
+
+    float tol_ = 0, maxSpan_ = 0;
     std::vector<int> kept_;
+    Run run_;
 };
 
 }  // namespace engine
