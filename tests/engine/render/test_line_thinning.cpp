@@ -129,6 +129,30 @@ TEST_P(DenseLine, CoversThePixelsOfItsCornersWithAFractionOfItsPoints) {
         }
     }
 
+    // Its corners and ends are where the points put them: every corner's point and the outer
+    // side of its turn are drawn, and the caps reach as far beyond the ends as they should.
+    auto litAt = [&](Vec2 w) {
+        Vec2 s = camera->worldToScreen(w);
+        return lit(fromDense, int(s.x), int(s.y));
+    };
+    auto unit = [](Vec2 v) { return v * (1.f / v.length()); };
+    float px = 1.f / camera->pixelsPerUnit();
+    size_t n = c.corners.size();
+    for (size_t k = 0; k < n; ++k) {
+        Vec2 at = c.corners[k];
+        // At an end its own width; at a corner between, at least the narrower end's.
+        float hw = 0.5f * (k == 0 ? c.widthStart : k + 1 == n ? c.widthEnd : std::min(c.widthStart, c.widthEnd));
+        EXPECT_TRUE(litAt(at)) << c.name << ": corner " << k;
+        if (k == 0 || k + 1 == n) {
+            Vec2 out = k == 0 ? unit(at - c.corners[1]) : unit(at - c.corners[n - 2]);
+            EXPECT_TRUE(litAt(at + out * (0.5f * hw))) << c.name << ": cap at end " << k;
+            EXPECT_FALSE(litAt(at + out * (hw + 2 * px))) << c.name << ": beyond end " << k;
+        } else {
+            Vec2 outer = unit(unit(at - c.corners[k - 1]) + unit(at - c.corners[k + 1]));
+            if (0.5f * hw > px) EXPECT_TRUE(litAt(at + outer * (0.5f * hw))) << c.name << ": outside of corner " << k;
+        }
+    }
+
     l.setPoints(asPoints(c.corners));
     App::get().frame();
     Picture fromCorners = wholeFrame();
@@ -145,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                  false, false, 1 / 180.f, 5},
         ThinCase{"hairpins", {{-6, 0}, {5, 0}, {-6, -0.6f}, {5, -1.4f}, {0, 3}, {0.3f, -3}}, 0.8f, 0.8f, 8, true,
                  false, 1 / 180.f, 5},
-        ThinCase{"taper", {{-7, -3}, {0, 3}, {7, -3}, {7.5f, 3}}, 0.1f, 0.9f, 4, false, true, 1 / 180.f, 5},
+        ThinCase{"taper", {{-7, -3}, {0, 3}, {7, -3}, {7.5f, 3}}, 0.2f, 0.9f, 4, false, true, 1 / 180.f, 5},
         ThinCase{"roundTaper", {{-7, 3}, {-2, -3}, {3, 3}, {6, -2}}, 0.9f, 0.2f, 6, true, true, 1 / 180.f, 5},
         // 0.01 world units is a fifth of a pixel at the usual zoom and 7 pixels zoomed in.
         ThinCase{"tinyZigzagZoomedIn",
