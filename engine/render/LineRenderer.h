@@ -5,8 +5,9 @@
 //
 // Only the points the line's shape needs on screen are drawn: points closer together than a
 // pixel, or on a nearly straight run, are left out (see PolylineThinner; within a quarter of a
-// pixel), and round caps and joins get as many pieces as their size in pixels needs, never more
-// than they were asked for. Before the line is first drawn no view is known and every point is
+// pixel), round caps and joins get as many pieces as their size in pixels needs (never more than
+// they were asked for), and a segment along which the gradient changes by no more than two steps
+// of 255 gets one colour. Before the line is first drawn no view is known and every point is
 // used.
 //
 // Joins are mitred by default. With `roundJoins` every segment is its own band, the ends are
@@ -51,7 +52,8 @@ public:
     uint64_t rebuildCount() const { return rebuilds_; }
     uint64_t extendCount() const { return extends_; }
 
-    // Builds (if needed) and returns the triangles in line space (engine side, tests).
+    // Builds (if needed) and returns the triangles in line space, for the view it was last drawn
+    // in (engine side, tests).
     const std::vector<SDL_Vertex>& geometry();
     const std::vector<int>& indices() { geometry(); return indices_; }
 

@@ -149,7 +149,9 @@ TEST_P(DenseLine, CoversThePixelsOfItsCornersWithAFractionOfItsPoints) {
             EXPECT_FALSE(litAt(at + out * (hw + 2 * px))) << c.name << ": beyond end " << k;
         } else {
             Vec2 outer = unit(unit(at - c.corners[k - 1]) + unit(at - c.corners[k + 1]));
-            if (0.5f * hw > px) EXPECT_TRUE(litAt(at + outer * (0.5f * hw))) << c.name << ": outside of corner " << k;
+            if (0.5f * hw > px) {
+                EXPECT_TRUE(litAt(at + outer * (0.5f * hw))) << c.name << ": outside of corner " << k;
+            }
         }
     }
 
