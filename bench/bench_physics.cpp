@@ -1,8 +1,14 @@
 // The wall time of one physics step of 0.02 s (syncing the bodies with their objects, the Box2D
-// step, writing the positions back and delivering the contacts): 100 boxes and balls falling
-// onto the ground and piling up, the same pile at rest, and the rock game's rover. Building the
-// scenes and restarting the app are not timed.
+// step, writing the positions back and delivering the contacts): boxes and balls falling onto
+// the ground and piling up, the same pile at rest, and the rock game's rover. The piles come in
+// 10, 100 and 1,000 bodies, with the cost of one body ("per_body": the step's time over the
+// count), so that how the cost grows with the count shows. Building the scenes and restarting
+// the app are not timed.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/core/App.h"
 #include "engine/core/Scene.h"
@@ -27,17 +33,40 @@ struct Counter : Comp<Counter> {
     void ContactBegin(const Contact&) override { ++contacts; }
 };
 
-void buildPile(int bodies) {
+// Rows of boxes and balls in a box 40 wide: ten to a row, more for a bigger pile (about as many
+// rows as columns, up to 32 columns), centred. The walls keep a big pile from spilling over the
+// ends, where it would fall for ever and never come to rest.
+std::vector<Rigidbody2D*> buildPile(int bodies) {
     Object* ground = World::create("zemin");
     ground->add<BoxCollider2D>().size = {40, 1};
+    for (float side : {-1.f, 1.f}) {
+        Object* wall = World::create("duvar");
+        wall->localPosition = {side * 20.5f, 30, 0};
+        wall->add<BoxCollider2D>().size = {1, 60};
+    }
+    int columns = std::clamp(int(std::sqrt(float(bodies))), 10, 32);
+    std::vector<Rigidbody2D*> out;
     for (int i = 0; i < bodies; ++i) {
         Object* o = World::create("kutu");
-        o->localPosition = {float(i % 10) * 1.1f - 5.f, 1.f + float(i / 10) * 1.2f, 0};
-        o->add<Rigidbody2D>();
+        float x = (float(i % columns) - 0.5f * float(columns - 1)) * 1.1f;
+        o->localPosition = {x, 1.f + float(i / columns) * 1.2f, 0};
+        out.push_back(&o->add<Rigidbody2D>());
         if (i % 2) o->add<CircleCollider2D>().radius = 0.5f;
         else o->add<BoxCollider2D>();
         o->add<Counter>();
     }
+    return out;
+}
+
+int awake(const std::vector<Rigidbody2D*>& bodies) {
+    int n = 0;
+    for (const Rigidbody2D* b : bodies) n += b->isAwake();
+    return n;
+}
+
+void perBody(benchmark::State& state) {
+    state.counters["per_body"] =
+        benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void startApp() {
@@ -69,20 +98,24 @@ void BM_PhysicsStepFallingPile(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
+    perBody(state);
     App::get().shutdown();
 }
-BENCHMARK(BM_PhysicsStepFallingPile)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepFallingPile)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// Steps of the pile once it has come to rest.
+// Steps of the pile once it has come to rest: every body asleep (1,000 take about 30 s of game
+// time to settle; "awake" counts those that had not when the measuring began).
 void BM_PhysicsStepRestingPile(benchmark::State& state) {
     startApp();
-    buildPile(int(state.range(0)));
+    std::vector<Rigidbody2D*> bodies = buildPile(int(state.range(0)));
     PhysicsSystem& p = physics();
-    for (int i = 0; i < 500; ++i) p.physicsStep(Time::kFixedStep);
+    for (int i = 0; i < 500 || (i < 5000 && awake(bodies) > 0); ++i) p.physicsStep(Time::kFixedStep);
+    state.counters["awake"] = awake(bodies);
     for (auto _ : state) p.physicsStep(Time::kFixedStep);
+    perBody(state);
     App::get().shutdown();
 }
-BENCHMARK(BM_PhysicsStepRestingPile)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepRestingPile)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
