@@ -479,6 +479,13 @@ SpriteTexture Renderer::texture(const Sprite& s, Vec2 pixelSize) {
         it->second.lastUsed = impl_->frame;
         return drawable(it->second, e->natural);
     }
+    // A pixel off a size it has (a scrolling or following picture whose edges round to a pixel
+    // either side from frame to frame): that one, copied pixel for pixel, not a new size.
+    for (auto& [key, r] : e->sizes)
+        if (r.texture && std::abs((key >> 16) - want.w) <= 1 && std::abs((key & 0xffff) - want.h) <= 1) {
+            r.lastUsed = impl_->frame;
+            return drawable(r, e->natural);
+        }
     if (!e->sizes.empty()) {
         // It has been drawn at other sizes: a new size is made only once it stays.
         auto& settle = e->settling[want.key()];
@@ -581,9 +588,12 @@ bool copyUpright(SDL_Renderer* r, const SpriteTexture& t, Vec2 at, Vec2 size, Co
         float a = at + size * run.s0, b = at + size * run.s1;
         Span sp{int(std::lround(std::min(a, b))), int(std::lround(std::max(a, b))), int(std::lround(run.t0 * texSize)),
                 int(std::lround(run.t1 * texSize)), b < a};
-        // within a pixel of the texture's part: exactly that many pixels, so it is not scaled
+        // within a pixel of the texture's part (a few on a big picture, whose proportions the
+        // rasteriser kept while the quad's differ by a hair): exactly that many pixels, so it is
+        // not scaled; a scaled, blended copy of a background costs a software renderer ~10 ms
         int dl = sp.d1 - sp.d0, tl = sp.t1 - sp.t0;
-        if (dl != tl && std::abs(dl - tl) <= 1 && std::fabs(std::fabs(b - a) - float(tl)) < 1.01f) {
+        const float slack = std::max(1.01f, 0.004f * float(tl));
+        if (dl != tl && float(std::abs(dl - tl)) <= slack && std::fabs(std::fabs(b - a) - float(tl)) < slack) {
             if (sp.back) sp.d0 = sp.d1 - tl; else sp.d1 = sp.d0 + tl;
         }
         return sp;

@@ -313,6 +313,23 @@ TEST_F(RenderTest, APictureMadeWithTheOthersIsDrawnAtEverySize) {
     EXPECT_EQ(missing, 0);
 }
 
+// A picture whose size on screen rounds to a pixel either side from frame to frame (it scrolls,
+// or the camera follows) keeps the raster it has instead of being made again or scaled.
+TEST_F(RenderTest, APictureAPixelOffItsSizeKeepsItsRaster) {
+    auto& mars = World::create("mars")->add<SpriteRenderer>(Sprite{"art/planets/mars.svg"});
+    mars.size = {1, 1};
+    App::get().frame();
+    auto* impl = RenderSystem::get()->renderer().impl();
+    ASSERT_EQ(impl->rasterisations, 1u);
+    const float pixel = 3.2f / 320.f;   // the fixture's view is 3.2 units across 320 pixels
+    for (int i = 0; i < 30; ++i) {
+        mars.size = {1 + (i % 2) * pixel, 1 + (i % 3 == 0) * pixel};
+        App::get().frame();
+    }
+    EXPECT_EQ(impl->rasterisations, 1u);
+    EXPECT_EQ(impl->pictures["art/planets/mars.svg"].sizes.size(), 1u);
+}
+
 // --- strips: a big picture rasterised in parts on several cores ---
 
 TEST(SvgStrip, StripsPutTogetherAreTheWholePicture) {
