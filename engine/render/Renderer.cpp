@@ -133,7 +133,25 @@ RasterSize sizeAt(const Renderer::Impl::PictureEntry& e, float k) {
     return {std::max(1, int(std::ceil(e.natural.x * k - 0.01f))), std::max(1, int(std::ceil(e.natural.y * k - 0.01f)))};
 }
 
-RasterSize exactSize(const Renderer::Impl::PictureEntry& e, Vec2 pixelSize) { return sizeAt(e, drawnScale(e, pixelSize)); }
+// How far from a size a picture may be drawn and still be copied pixel for pixel.
+float sizeSlack(int n) { return std::max(1.01f, 0.004f * float(n)); }
+
+// The size a picture is rasterised at to be drawn at pixelSize: its own shape at that scale,
+// or, drawn squashed or stretched against its shape, the drawn size itself where it allows that.
+RasterSize exactSize(const Renderer::Impl::PictureEntry& e, Vec2 pixelSize) {
+    RasterSize own = sizeAt(e, drawnScale(e, pixelSize));
+    if (e.noStretch) return own;
+    int w = std::max(1, int(std::ceil(std::fabs(pixelSize.x) - 0.01f))), h = std::max(1, int(std::ceil(std::fabs(pixelSize.y) - 0.01f)));
+    if (w > int(kMaxSide) || h > int(kMaxSide)) return own;
+    if (std::abs(w - own.w) <= sizeSlack(own.w) && std::abs(h - own.h) <= sizeSlack(own.h)) return own;
+    return {w, h};
+}
+
+// Whether w x h is of another shape than the picture's own (then it is rasterised stretched).
+bool otherShape(const Renderer::Impl::PictureEntry& e, int w, int h) {
+    RasterSize own = sizeAt(e, float(w) / std::max(e.natural.x, 1.f));
+    return std::abs(own.h - h) > sizeSlack(h);
+}
 
 RasterSize bucketSize(const Renderer::Impl::PictureEntry& e, Vec2 pixelSize) {
     int bucket = scaleBucket(drawnScale(e, pixelSize));
@@ -308,6 +326,18 @@ void Renderer::Impl::rasteriseNeeds() {
                     for (auto& m : mine) strips.push_back(std::move(m));
                     continue;
                 }
+            }
+        }
+        if (otherShape(*j.e, w, h)) {
+            // drawn squashed: rasterised squashed, as one strip of the whole height
+            if (auto t = svgStretched(j.bytes, w, h)) {
+                j.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+                if (j.surface) {
+                    strips.push_back({&j, std::move(*t), 0, h});
+                    continue;
+                }
+            } else {
+                j.e->noStretch = true;
             }
         }
         strips.push_back({&j, {}, 0, h});   // whole
@@ -514,7 +544,13 @@ SpriteTexture Renderer::texture(const Sprite& s, Vec2 pixelSize) {
     } else if (std::optional<std::string> bytes = asset::readAll(s.path)) {
         // The file may have changed since its size was read: key the entry by what is drawn.
         e->content = contentHash(*bytes);
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+        std::optional<std::string> stretched;
+        if (otherShape(*e, w, h)) {
+            stretched = svgStretched(*bytes, w, h);
+            if (!stretched) e->noStretch = true;
+        }
+        const std::string& text = stretched ? *stretched : *bytes;
+        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
         surf = IMG_LoadSizedSVG_RW(rw, w, h);
         SDL_RWclose(rw);
         if (surf && (surf->w != w || surf->h != h)) {
@@ -592,7 +628,7 @@ bool copyUpright(SDL_Renderer* r, const SpriteTexture& t, Vec2 at, Vec2 size, Co
         // rasteriser kept while the quad's differ by a hair): exactly that many pixels, so it is
         // not scaled; a scaled, blended copy of a background costs a software renderer ~10 ms
         int dl = sp.d1 - sp.d0, tl = sp.t1 - sp.t0;
-        const float slack = std::max(1.01f, 0.004f * float(tl));
+        const float slack = sizeSlack(tl);
         if (dl != tl && float(std::abs(dl - tl)) <= slack && std::fabs(std::fabs(b - a) - float(tl)) < slack) {
             if (sp.back) sp.d0 = sp.d1 - tl; else sp.d1 = sp.d0 + tl;
         }

@@ -36,6 +36,7 @@ struct Renderer::Impl {
     };
     struct PictureEntry {
         bool svg = false, failed = false;
+        bool noStretch = false;              // SVG: cannot be rasterised at another shape than its own
         Vec2 natural;
         uint64_t content = 0;                // hash of the file (disk cache key)
         std::map<int, Raster> sizes;         // SVG: rasterised size (w * 65536 + h) -> texture

@@ -129,7 +129,8 @@ std::optional<Vec2> svgNaturalSize(std::string_view text) {
     return Vec2{std::ceil(r->w), std::ceil(r->h)};
 }
 
-std::optional<std::string> svgStrip(std::string_view text, int w, int h, int y0, int y1) {
+namespace {
+std::optional<std::string> rewriteRoot(std::string_view text, int w, int h, int y0, int y1, bool anyShape) {
     if (w <= 0 || h <= 0 || y0 < 0 || y1 > h || y1 <= y0) return std::nullopt;
     auto root = findRoot(text);
     if (!root) return std::nullopt;
@@ -141,7 +142,8 @@ std::optional<std::string> svgStrip(std::string_view text, int w, int h, int y0,
     // The whole picture must map its viewBox onto itself without a margin, and the asked size
     // must keep its shape, so a strip's rows are the whole picture's rows.
     float aspect = box.x / box.y;
-    if (std::fabs(r->w / r->h - aspect) > 1e-4f * aspect || std::fabs(float(w) / float(h) - aspect) > 2.f / float(h) * aspect)
+    if (std::fabs(r->w / r->h - aspect) > 1e-4f * aspect ||
+        (!anyShape && std::fabs(float(w) / float(h) - aspect) > 2.f / float(h) * aspect))
         return std::nullopt;
     // Lengths in percent are of the viewport, and user-space gradients are placed in it: both
     // would change with the strip's viewBox.
@@ -182,5 +184,13 @@ std::optional<std::string> svgStrip(std::string_view text, int w, int h, int y0,
     out.append(text.substr(root->close));
     return out;
 }
+
+}  // namespace
+
+std::optional<std::string> svgStrip(std::string_view text, int w, int h, int y0, int y1) {
+    return rewriteRoot(text, w, h, y0, y1, false);
+}
+
+std::optional<std::string> svgStretched(std::string_view text, int w, int h) { return rewriteRoot(text, w, h, 0, h, true); }
 
 }  // namespace engine

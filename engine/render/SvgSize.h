@@ -20,4 +20,8 @@ std::optional<Vec2> svgNaturalSize(std::string_view svgText);
 // a size it cannot read, a viewBox of another shape than the picture).
 std::optional<std::string> svgStrip(std::string_view svgText, int w, int h, int y0, int y1);
 
+// The same picture stretched to exactly w x h (another shape than its own), under the same
+// conditions: a picture drawn squashed is then rasterised squashed, and copied pixel for pixel.
+std::optional<std::string> svgStretched(std::string_view svgText, int w, int h);
+
 }  // namespace engine

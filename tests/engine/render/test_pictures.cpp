@@ -321,13 +321,37 @@ TEST_F(RenderTest, APictureAPixelOffItsSizeKeepsItsRaster) {
     App::get().frame();
     auto* impl = RenderSystem::get()->renderer().impl();
     ASSERT_EQ(impl->rasterisations, 1u);
-    const float pixel = 3.2f / 320.f;   // the fixture's view is 3.2 units across 320 pixels
+    const float pixel = 1.f / (camera->worldToScreen({1, 0}).x - camera->worldToScreen({0, 0}).x);
     for (int i = 0; i < 30; ++i) {
         mars.size = {1 + (i % 2) * pixel, 1 + (i % 3 == 0) * pixel};
         App::get().frame();
     }
     EXPECT_EQ(impl->rasterisations, 1u);
     EXPECT_EQ(impl->pictures["art/planets/mars.svg"].sizes.size(), 1u);
+}
+
+// A picture drawn squashed against its own shape (the menu's moon ground) is rasterised squashed,
+// at exactly the size it is drawn, so it is copied pixel for pixel instead of scaled each frame.
+TEST_F(RenderTest, APictureDrawnSquashedIsRasterisedSquashed) {
+    auto& mars = World::create("mars")->add<SpriteRenderer>(Sprite{"art/planets/mars.svg"});
+    mars.size = {2.4f, 1.2f};   // twice as wide as high, of a round picture
+    for (int i = 0; i < 3; ++i) App::get().frame();
+    auto* impl = RenderSystem::get()->renderer().impl();
+    auto& sizes = impl->pictures["art/planets/mars.svg"].sizes;
+    ASSERT_EQ(sizes.size(), 1u);
+    int w = 0, h = 0;
+    SDL_QueryTexture(sizes.begin()->second.texture, nullptr, nullptr, &w, &h);
+    const Vec2 drawn = camera->worldToScreen({1.2f, 0.6f}) - camera->worldToScreen({-1.2f, -0.6f});
+    EXPECT_NEAR(w, std::fabs(drawn.x), 1.01);
+    EXPECT_NEAR(h, std::fabs(drawn.y), 1.01);
+    EXPECT_NEAR(float(w) / float(h), 2.f, 0.1f);
+    // and it is the planet, squashed: its colour near both ends of the long axis, the
+    // background beyond the short one
+    const unsigned space = pixelAt({0, 0.9f});
+    EXPECT_NE(pixelAt({1.1f, 0}), space);
+    EXPECT_NE(pixelAt({-1.1f, 0}), space);
+    EXPECT_NE(pixelAt({0, 0.5f}), space);
+    EXPECT_EQ(pixelAt({0, 0.75f}), space);
 }
 
 // --- strips: a big picture rasterised in parts on several cores ---
