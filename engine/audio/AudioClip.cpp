@@ -2,8 +2,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "engine/audio/SoundLength.h"
 #include "engine/audio/WavStream.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Asset.h"
 
 namespace engine {
 
@@ -37,8 +36,7 @@ AudioClip AudioClip::load(const std::string& relativePath) {
 
     AudioClip clip;
     std::string path = assetPath(relativePath);
-    std::error_code ec;
-    if (relativePath.empty() || !std::filesystem::is_regular_file(path, ec)) {
+    if (relativePath.empty() || !asset::exists(relativePath)) {
         logLine("sound not found: " + relativePath);
         return clip;
     }

@@ -1,8 +1,9 @@
 #include "engine/audio/SoundLength.h"
 
+#include <SDL2/SDL_rwops.h>
+
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <algorithm>
 
 namespace engine {
@@ -74,24 +75,32 @@ float oggLength(const std::string& b, const std::string& tail) {
 }
 
 SoundFileInfo soundFileInfo(const std::string& path) {
-    // only the head and the tail of the file are needed, however long the music
+    // only the head and the tail of the file are needed, however long the music; read through
+    // SDL's files, as every sound is played, so a phone's packaged assets read the same way
     SoundFileInfo info;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb");
     if (!in) return info;
-    uint64_t size = uint64_t(in.tellg());
-    const uint64_t window = 64 * 1024;
-    std::string head(size_t(std::min(size, window)), '\0');
-    in.seekg(0);
-    in.read(head.data(), std::streamsize(head.size()));
+    const Sint64 total = SDL_RWsize(in);
+    if (total <= 0) {
+        SDL_RWclose(in);
+        return info;
+    }
+    const uint64_t size = uint64_t(total), window = 64 * 1024;
+    auto readAt = [&](uint64_t at, size_t n) {
+        std::string bytes(n, '\0');
+        if (SDL_RWseek(in, Sint64(at), RW_SEEK_SET) < 0) return std::string();
+        bytes.resize(SDL_RWread(in, bytes.data(), 1, n));
+        return bytes;
+    };
+    std::string head = readAt(0, size_t(std::min(size, window)));
     if (head.compare(0, 4, "RIFF") == 0) {
         info.wav = wavLayout(head, size);
         if (info.wav.valid()) info.length = float(double(info.wav.dataSize) / double(info.wav.byteRate));
     } else if (head.compare(0, 4, "OggS") == 0) {
-        std::string tail(size_t(std::min(size, window)), '\0');
-        in.seekg(std::streamoff(size - tail.size()));
-        in.read(tail.data(), std::streamsize(tail.size()));
-        info.length = oggLength(head, tail);
+        const size_t n = size_t(std::min(size, window));
+        info.length = oggLength(head, readAt(size - n, n));
     }
+    SDL_RWclose(in);
     return info;
 }
 

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundLength.h"
 #include "engine/audio/SoundSource.h"
@@ -91,6 +93,16 @@ TEST(SoundLength, OggLengthFromTheLastPagePosition) {
     std::string head = page(0, ident);
     std::string file = head + page(22050, "x") + page(22050 * 3 + 11025, "y");
     EXPECT_NEAR(oggLength(head, file), 3.5, 1e-4);
+    // read from a file: its head, and its tail past 64 kB of pages in between
+    {
+        std::string big = head + page(22050, "x");
+        while (big.size() < 200 * 1024) big += page(22050 * 2, std::string(200, 'd'));
+        big += page(22050 * 3 + 11025, "y");
+        auto path = std::filesystem::temp_directory_path() / ("pofito-ogg-" + std::to_string(::getpid()) + ".ogg");
+        std::ofstream(path, std::ios::binary) << big;
+        EXPECT_NEAR(soundFileInfo(path.string()).length, 3.5, 1e-4);
+        std::filesystem::remove(path);
+    }
 
     std::string opus = "OpusHead";
     opus += char(1);
