@@ -1,8 +1,6 @@
 #include "engine/automation/Driver.h"
 #include "engine/automation/Json.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <climits>
 #include <cmath>

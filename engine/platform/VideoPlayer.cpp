@@ -1,8 +1,5 @@
 #include "engine/platform/VideoPlayer.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <mpv/client.h>
 #include <mpv/render.h>
 
@@ -17,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/App.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
@@ -71,9 +69,7 @@ struct Reaper {
         jobs.push_back({std::thread([h, rc, done] {
                             if (rc) mpv_render_context_free(rc);
                             if (h) mpv_terminate_destroy(h);
-#if defined(__GLIBC__)
-                            malloc_trim(0);   // the decoder's frames back to the system
-#endif
+                            giveFreedMemoryBack();   // the decoder's frames back to the system
                             done->store(true);
                         }),
                         done});

@@ -15,12 +15,9 @@
 #include <set>
 #include <unordered_map>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/platform/Asset.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RendererImpl.h"
@@ -74,26 +71,6 @@ bool fullyOpaque(const SDL_Surface* s) {
     return true;
 }
 
-// A raster of a picture that is one colour all over (a dimmer, a plain panel) remembers it: drawn,
-// it is a plain fill at any size, neither scaled nor sampled.
-Renderer::Impl::Raster describe(SDL_Texture* t, uint64_t frame, const SDL_Surface* s) {
-    Renderer::Impl::Raster r{t, frame, fullyOpaque(s)};
-    // A raster of a few pixels says little of the picture (a button that grows from nothing is
-    // one pixel at first): only one big enough to show the picture's detail counts.
-    constexpr int kSeen = 16;
-    if (!s || s->format->BytesPerPixel != 4 || s->w < kSeen || s->h < kSeen) return r;
-    const Uint32 first = *static_cast<const Uint32*>(s->pixels);
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if (row[x] != first) return r;
-    }
-    r.uniform = true;
-    SDL_GetRGBA(first, s->format, &r.colour.r, &r.colour.g, &r.colour.b, &r.colour.a);
-    if (!s->format->Amask) r.colour.a = 255;
-    return r;
-}
-
 SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s) {
     if (!s) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
@@ -103,6 +80,32 @@ SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s) {
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     }
     return t;
+}
+
+void describeColour(Renderer::Impl::Raster& r, const SDL_Surface* s) {
+    // A raster of a few pixels says little of the picture (a button that grows from nothing is
+    // one pixel at first): only one big enough to show the picture's detail counts.
+    constexpr int kSeen = 16;
+    if (!s || s->format->BytesPerPixel != 4 || s->w < kSeen || s->h < kSeen) return;
+    const Uint32 first = *static_cast<const Uint32*>(s->pixels);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] != first) return;
+    }
+    r.uniform = true;
+    SDL_GetRGBA(first, s->format, &r.colour.r, &r.colour.g, &r.colour.b, &r.colour.a);
+    if (!s->format->Amask) r.colour.a = 255;
+}
+
+// A rasterised picture made a texture (the surface is freed), with what drawing it needs to know:
+// whether it covers every pixel, and whether it is one colour all over (a dimmer, a plain
+// panel), which is then drawn as a plain fill at any size, neither scaled nor sampled.
+Renderer::Impl::Raster upload(SDL_Renderer* renderer, SDL_Surface* s, uint64_t frame) {
+    Renderer::Impl::Raster r{nullptr, frame, fullyOpaque(s)};
+    describeColour(r, s);
+    r.texture = toTexture(renderer, s);
+    return r;
 }
 
 // An SVG is rasterised at exactly the size it is drawn, so it is copied to the screen pixel for
@@ -214,9 +217,7 @@ void Renderer::Impl::endFrame(Renderer& rr) {
     if (releaseAt && frame >= releaseAt) {
         releaseUnused(2);
         releaseAt = 0;
-#if defined(__GLIBC__)
-        malloc_trim(0);   // the gone scene's memory back to the system, not kept by the allocator
-#endif
+        giveFreedMemoryBack();   // the gone scene's memory back to the system
     } else if (frame % 30 == 0) {
         releaseUnused(keepFrames);
     }
@@ -379,9 +380,7 @@ void Renderer::Impl::rasteriseNeeds() {
     });
     // 4. uploaded here: the renderer belongs to this thread
     for (Job& j : jobs) {
-        Raster made = describe(nullptr, frame, j.surface);
-        made.texture = toTexture(r, j.surface);
-        j.e->sizes[j.need.key] = made;
+        j.e->sizes[j.need.key] = upload(r, j.surface, frame);
         ++rasterisations;
         if (j.fromCache) ++cacheHits;
     }
@@ -559,8 +558,7 @@ SpriteTexture Renderer::texture(const Sprite& s, Vec2 pixelSize) {
             impl_->diskCache.store(e->content, surf);
         }
     }
-    Impl::Raster made = describe(nullptr, impl_->frame, surf);
-    made.texture = toTexture(sdl_, surf);
+    Impl::Raster made = upload(sdl_, surf, impl_->frame);
     e->sizes[want.key()] = made;   // a failed size stays null and is not tried again each frame
     ++impl_->rasterisations;
     return drawable(made, e->natural);
