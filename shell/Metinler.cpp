@@ -1,8 +1,5 @@
 #include "shell/Metinler.h"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include <fstream>
 #include <map>
 #include <unordered_map>
@@ -10,6 +7,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextTable.h"
+#include "engine/core/Utf8.h"
 #include "engine/platform/Asset.h"
 
 namespace metin {
@@ -46,13 +44,7 @@ std::string Metin(const std::string& dosya, const std::string& anahtar) {
 
 std::string SesDosyasi(const std::string& anahtar) { return "voice/" + anahtar + ".wav"; }
 
-std::string BuyukHarf(const std::string& utf8) {
-    icu::UnicodeString u = icu::UnicodeString::fromUTF8(utf8);
-    u.toUpper(icu::Locale("tr", "TR"));
-    std::string out;
-    u.toUTF8String(out);
-    return out;
-}
+std::string BuyukHarf(const std::string& utf8) { return engine::utf8::turkishUpper(utf8); }
 
 void Unut() { onbellek().clear(); }
 
