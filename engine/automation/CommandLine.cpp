@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/automation/RandomInput.h"
@@ -133,6 +135,19 @@ int runFromCommandLine(int argc, char** argv) {
     }
     // A headless run is a test or a tool: it leaves the user's cache alone unless asked.
     if (!cacheGiven && !cfg.headless) cfg.cacheDir = automation::defaultCacheDir();
+    if (!randomLog.empty()) {
+        if (!random) {
+            std::fprintf(stderr, "pofito: --random-log goes with --random FRAMES\n");
+            return 2;
+        }
+        // Refused before anything runs: a long random run whose log cannot be kept is wasted.
+        std::error_code ec;
+        std::ofstream probe(randomLog, std::ios::binary | std::ios::app);
+        if (std::filesystem::is_directory(randomLog, ec) || !probe) {
+            std::fprintf(stderr, "pofito: cannot write the random-play log %s\n", randomLog.c_str());
+            return 2;
+        }
+    }
     if (!automation::startSession(cfg)) return 1;
     int rc = 0;
     if (random && !script.empty()) {
@@ -145,6 +160,10 @@ int runFromCommandLine(int argc, char** argv) {
                      static_cast<unsigned long long>(rep.actions), static_cast<unsigned long long>(rep.sceneLoads),
                      static_cast<unsigned long long>(rep.restarts), rep.problem.empty() ? "clean" : rep.problem.c_str());
         rc = rep.problem.empty() ? 0 : 1;
+        if (!rep.logProblem.empty()) {
+            std::fprintf(stderr, "pofito: %s\n", rep.logProblem.c_str());
+            rc = 2;
+        }
     } else if (!script.empty()) {
         automation::ScriptRunner runner;
         rc = runner.runFile(script);
