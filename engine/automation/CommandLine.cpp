@@ -14,6 +14,7 @@
 #include "engine/automation/Session.h"
 #include "engine/core/App.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/UserFolders.h"
 
 namespace engine {
 
@@ -49,12 +50,13 @@ static void usage(FILE* to) {
                  "\n"
                  "Exit status: 0 the game or the script ran to its end; 1 a script expectation failed or\n"
                  "timed out, or there is no display to open a window on; 2 a bad option or script line.\n",
-                 automation::defaultDataDir().c_str(), automation::defaultCacheDir().c_str());
+                 userDataFolder().empty() ? "none: kept in memory" : userDataFolder().c_str(),
+                 userCacheFolder().empty() ? "none" : userCacheFolder().c_str());
 }
 
 int runFromCommandLine(int argc, char** argv) {
     AppConfig cfg;
-    cfg.dataDir = automation::defaultDataDir();
+    bool dataDirGiven = false;
     std::string script, randomLog;
     uint64_t randomFrames = 0;
     bool random = false;
@@ -73,7 +75,14 @@ int runFromCommandLine(int argc, char** argv) {
         if (a == "--version") { std::printf("pofito (Pofito Gezegenler) %s\n", POFITO_VERSION); return 0; }
         else if (a == "--headless") cfg.headless = true;
         else if (a == "--fullscreen") cfg.fullscreen = true;
-        else if (a == "--data-dir") cfg.dataDir = value("--data-dir");
+        else if (a == "--data-dir") {
+            cfg.dataDir = value("--data-dir");
+            dataDirGiven = true;
+            if (cfg.dataDir.empty()) {
+                std::fprintf(stderr, "pofito: bad value for --data-dir: an empty path\n");
+                return 2;
+            }
+        }
         else if (a == "--cache-dir") { cfg.cacheDir = value("--cache-dir"); cacheGiven = true; }
         else if (a == "--script") script = value("--script");
         else if (a == "--scene") cfg.startScene = value("--scene");
@@ -134,7 +143,14 @@ int runFromCommandLine(int argc, char** argv) {
         return 2;
     }
     // A headless run is a test or a tool: it leaves the user's cache alone unless asked.
-    if (!cacheGiven && !cfg.headless) cfg.cacheDir = automation::defaultCacheDir();
+    if (!cacheGiven && !cfg.headless) cfg.cacheDir = userCacheFolder();
+    if (!dataDirGiven) {
+        cfg.dataDir = userDataFolder();
+        // Never the folder the game was started in: saves there would be lost to the next start.
+        if (cfg.dataDir.empty())
+            std::fprintf(stderr, "pofito: no home folder to keep progress in (HOME is not set and the account has "
+                                 "none); this run keeps it in memory only (--data-dir DIR gives it a place)\n");
+    }
     if (!randomLog.empty()) {
         if (!random) {
             std::fprintf(stderr, "pofito: --random-log goes with --random FRAMES\n");

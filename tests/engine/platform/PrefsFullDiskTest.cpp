@@ -209,6 +209,7 @@ TEST(PrefsDamaged, AMovedAsideStoreGivesWhatCanStillBeRead) {
     const size_t page = 4096, bad = (bytes.size() / page / 2) * page;   // a page in the middle
     for (size_t i = bad; i < bad + page; ++i) bytes[i] = char(0xA5);
     platform_test::writeFile(file, bytes);
+    fs::remove(dir / "prefs-backup.sqlite");   // no last good copy: only the damaged file speaks
 
     Prefs p;
     bool opened = false;
