@@ -307,6 +307,8 @@ struct Prefs::Impl {
             // journal_mode answering anything but "wal" with no error: the file system cannot
             // hold the shared index; nothing wrong with the file.
             if (err.empty()) err = mode != "wal" ? "cannot use a write-ahead log" : "integrity check failed: " + check;
+            for (char& c : err)   // the check's findings come a line each: the log keeps one
+                if (c == '\n') c = ' ';
             db = d;
             closeDb();
             return why;
@@ -597,7 +599,7 @@ bool Prefs::open(const std::string& dataDir) {
         std::string what;
         if (fromCopy)
             what = "restored the " + std::to_string(inCopy) + " values of the last good copy" +
-                   (newer ? " and " + std::to_string(newer) + " newer ones still readable in it" : std::string());
+                   (newer ? " and " + std::to_string(newer) + " newer values still readable in the damaged file" : std::string());
         else
             what = "no good copy to restore; starting afresh" +
                    (saved.empty() ? std::string() : " with the " + std::to_string(saved.size()) + " values still readable in it");
