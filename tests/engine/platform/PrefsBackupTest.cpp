@@ -2,10 +2,6 @@
 // a full disk at start is waited out, not taken for a read-only folder; and the store says when
 // values are not reaching the disk.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -16,16 +12,13 @@
 #include "engine/platform/Prefs.h"
 
 using engine::Prefs;
+using platform_test::asideCount;
 using platform_test::TempDir;
+using platform_test::onAFullDisk;
+using platform_test::roomAgain;
 namespace fs = std::filesystem;
 
 namespace {
-
-int asideCount(const std::string& dir) {
-    int n = 0;
-    for (auto& e : fs::directory_iterator(dir)) n += e.path().filename().string().find(".corrupt-") != std::string::npos;
-    return n;
-}
 
 // An earlier day's progress, won in batches as the game wins it (a star with its category key,
 // a medal with its place), many narration marks beside it so the file spans many pages, and
@@ -65,25 +58,6 @@ void expectTheDaysProgress(const Prefs& p) {
     int marks = 0;
     for (int i = 0; i < 300; ++i) marks += p.has("Anlatım-" + std::to_string(1000 + i));
     EXPECT_EQ(marks, 300);
-}
-
-template <class F>
-int inChild(F&& body) {
-    pid_t pid = fork();
-    if (pid == 0) {
-        int rc = 0;
-        platform_test::captureStderr([&] { rc = body(); });
-        _exit(rc);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
-}
-
-void limitFileSize(rlim_t limit) {
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit lim{limit, RLIM_INFINITY};
-    setrlimit(RLIMIT_FSIZE, &lim);
 }
 
 }  // namespace
@@ -198,8 +172,7 @@ TEST(PrefsBackup, ADiskFullAtStartIsTriedAgainWhenRoomReturns) {
         SCOPED_TRACE(storeThere ? "a store from an earlier day" : "the first start");
         TempDir dir;
         if (storeThere) earlierDay(dir.path);
-        int rc = inChild([&] {
-            limitFileSize(0);   // not one byte more may be written
+        int rc = onAFullDisk(0, [&] {   // not one byte more may be written
             Prefs p;
             if (p.open(dir.path)) return 1;
             if (!p.savingFails()) return 2;
@@ -210,7 +183,7 @@ TEST(PrefsBackup, ADiskFullAtStartIsTriedAgainWhenRoomReturns) {
                 p.setString("VENÜSOyunlar", "BirKereYildizVerildi");
             }
             if (p.persistent()) return 4;
-            limitFileSize(RLIM_INFINITY);                        // room again
+            roomAgain();
             p.setString("GeriTuşuBilgi", "Oyun");
             if (!p.persistent() || p.savingFails()) return 5;
             return 0;

@@ -15,39 +15,13 @@
 #include "engine/platform/Prefs.h"
 
 using engine::Prefs;
+using platform_test::asideCount;
 using platform_test::TempDir;
+using platform_test::onAFullDisk;
+using platform_test::roomAgain;
 namespace fs = std::filesystem;
 
 namespace {
-
-int asideCount(const std::string& dir) {
-    int n = 0;
-    for (auto& e : fs::directory_iterator(dir)) n += e.path().filename().string().find(".corrupt-") != std::string::npos;
-    return n;
-}
-
-// Runs `body` in a child that may grow no file past `limit` bytes until it calls roomAgain();
-// the child's exit code is the first failed check (0 when all held).
-template <class F>
-int onAFullDisk(rlim_t limit, F&& body) {
-    pid_t pid = fork();
-    if (pid == 0) {
-        signal(SIGXFSZ, SIG_IGN);   // a write past the limit fails (EFBIG) instead of killing
-        rlimit lim{limit, RLIM_INFINITY};
-        setrlimit(RLIMIT_FSIZE, &lim);
-        int rc = 0;
-        platform_test::captureStderr([&] { rc = body(); });
-        _exit(rc);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
-}
-
-void roomAgain() {
-    rlimit lim{RLIM_INFINITY, RLIM_INFINITY};
-    setrlimit(RLIMIT_FSIZE, &lim);
-}
 
 void seedStore(const std::string& dir) {
     Prefs p;
