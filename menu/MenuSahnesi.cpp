@@ -477,7 +477,7 @@ void buildMenu(Scene&) {
     bant->get<ui::UiRect>()->anchorMax = {1, 0.5f};
     ui::Text* baslik = etiket(bant, "baslik", "Pofito Gezegenler", ui::UiRect().anchor({0.5f, 1}).at({0, -40}).sized({1000, 110}), 84);
     baslik->outlineWidth = 6;
-    ui::Text* aciklama = etiket(bant, "aciklamaYazi", "Pofito'yu bir gezegene sürükle!",
+    ui::Text* aciklama = etiket(bant, "aciklamaYazi", "Pofito'yu gitmek istediğin yere sürükle!",
                                 ui::UiRect().anchor({0.5f, 1}).at({0, -150}).sized({1100, 70}), 50);
     aciklama->color = Color::rgb(0xFFD23F);
     m->aciklamaYazi = &aciklama->object();
