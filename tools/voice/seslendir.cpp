@@ -203,7 +203,8 @@ bool konus(const std::string& metin, const Ses& s, const Araclar& a, const fs::p
     if (tepe(t) <= 0) { hata = "espeak-ng produced silence"; return false; }
     sessizlikKirp(t);
     uclariYumusat(t, 0.005, 0.02);
-    if (!yukseklikAyarla(t, 1, kSesHizi, kKonusmaLufs, -1.5)) { hata = "cannot measure the loudness"; return false; }
+    // peaks under -3 dBFS: the codec overshoots a voice's sharpest peaks by a decibel or more
+    if (!yukseklikAyarla(t, 1, kSesHizi, kKonusmaLufs, -3.0)) { hata = "cannot measure the loudness"; return false; }
     return true;
 }
 
