@@ -76,7 +76,7 @@ SesliPanel& PaneliSeslendir(kit::Overlay& ov, const std::vector<SesliSecenek>& s
     }
     // A narrator button on the box's top-right corner says it all again, the labels too.
     SesliPanel* p = &sp;
-    ui::UiRect yer = ui::UiRect().anchor({1, 1}).at({-25, -25}).sized({130, 130});
+    ui::UiRect yer = ui::UiRect().anchor({1, 1}).at({-10, -10}).sized({130, 130});
     kit::Dugme(ov.kutu, "Seslendir:" + ov.panel->name, "art/ui/anlatici.svg", yer, [p] { p->Soyle(true); });
     return sp;
 }
@@ -93,7 +93,7 @@ SesliSecenek SecenekDugmesi(Object* kutu, const std::string& ad, const std::stri
 
 CikisOnayi CikisOnayiKur(Object* parent, const std::string& panelAdi, const std::string& kutuAdi, Object* yonetim,
                          bool bileseniKutuya) {
-    kit::Overlay ov = kit::OverlayPanel(parent, panelAdi, kutuAdi, metin::Yazi("CikisSorusu"), {1000, 620});
+    kit::Overlay ov = kit::OverlayPanel(parent, panelAdi, kutuAdi, metin::Yazi("CikisSorusu"), {1120, 620});
     ov.baslik->fontSize = 56;   // the question on one line
     auto& cp = (bileseniKutuya ? ov.kutu : ov.panel)->add<CikisPaneli>();
     cp.yonetim = yonetim;
