@@ -127,10 +127,9 @@ void paneller(MiniOyun& m, SahneKiti& k, const SahneKitiAyarlari& a) {
     // line saying it is already the child's when it was won before. The confetti rains behind
     // the box (its layer is under the panels'), so the title stays readable; the dimmer is
     // lighter here, so the rain shows around the box.
-    // The game's own title in the texts table wins, so what is shown is what is said.
-    std::string bittiBasligi = metin::Yazi("Bitti_" + m.object().name);
-    if (bittiBasligi.empty()) bittiBasligi = a.bittiBasligi;
-    k.bitti = kit::OverlayPanel(k.paneller, "bittiPaneli", "bittiMenusu", bittiBasligi, {1200, 580});
+    // The game's title is said by its line in the texts table (Bitti_<scene>): a title changed
+    // here without its line there has no voice, and the panel texts' test says so.
+    k.bitti = kit::OverlayPanel(k.paneller, "bittiPaneli", "bittiMenusu", a.bittiBasligi, {1200, 580});
     k.bitti.baslik->fontSize = 54;
     k.bitti.panel->get<ui::Image>()->color.a = 0.45f;
     k.bitti.kutu->get<ui::UiRect>()->anchoredPosition = a.bittiKutusuYeri;

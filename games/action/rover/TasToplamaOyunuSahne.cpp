@@ -320,7 +320,7 @@ void buildTasToplamaOyunuKontrol(Scene&) {
 
     Object* yonetimNesnesi = World::create("TasToplamaOyunuKontrol");
     auto& m = yonetimNesnesi->add<TasToplamaOyunuKontrol>();
-    SahneKiti kiti = SahneKitiKur(m, {.bittiBasligi = "Harika! Topladın!", .kaybettinPaneli = true,
+    SahneKiti kiti = SahneKitiKur(m, {.bittiBasligi = "Harika! Bütün taşları topladın!", .kaybettinPaneli = true,
                                       .anlaticiYeri = {-640, 0}});
 
     // The controls and counters stay through the finish (the finish panel covers them).

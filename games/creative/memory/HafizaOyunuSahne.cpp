@@ -102,7 +102,7 @@ void buildHafizaOyunuYonetim(Scene&) {
 
     Object* yonetimNesnesi = World::create("HafizaOyunuYonetim");
     auto& m = yonetimNesnesi->add<HafizaOyunuYonetim>();
-    SahneKiti kiti = SahneKitiKur(m, {.bittiBasligi = "Harika! Bütün eşleri buldun!"});
+    SahneKiti kiti = SahneKitiKur(m, {.bittiBasligi = "Harika! Bütün çiftleri buldun!"});
     m.Ui = nullptr;   // the finished boards stay on show behind the finish panel
 
     Object* ui = kiti.ui;
