@@ -1,6 +1,6 @@
 #pragma once
 // The game's texts: content/texts/<dosya>.tsv, one "key<TAB>text" a line, '#' comments.
-// The same string is shown on screen and spoken: its voice clip is voice/<key>.wav, made from
+// The same string is shown on screen and spoken: its voice clip is voice/<key>.ogg, made from
 // it at build time.
 #include <string>
 #include <vector>
@@ -25,7 +25,7 @@ std::string Yazi(const std::string& anahtar);
 // finds a shown text's clip by it, so a caption and its clip can never differ.
 std::string AnahtariBul(const std::string& metin);
 
-// The voice clip of a text key, as an asset path ("voice/GezegenIci.wav").
+// The voice clip of a text key, as an asset path ("voice/GezegenIci.ogg").
 std::string SesDosyasi(const std::string& anahtar);
 
 // Turkish capitals (i -> İ, ı -> I), by ICU's Turkish rules.
