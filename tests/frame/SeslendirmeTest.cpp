@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "frame/MiniOyun.h"
+#include "games/action/landing/IndirilecekUzayGemisi.h"
 #include "shell/Metinler.h"
 #include "shell/Sabitler.h"
 #include "shell/SahneYuklemeYonetimi.h"
@@ -70,6 +71,13 @@ protected:
         ASSERT_NE(ses, nullptr);
         sesBitsin();
     }
+    // The landing game's own loss when the gauge runs dry ("YAKITIN BİTTİ!").
+    void yakitiBitir() {
+        auto* gemi = World::findComponent<IndirilecekUzayGemisi>();
+        ASSERT_NE(gemi, nullptr);
+        gemi->BenzinBitti();
+        ASSERT_OK(waitPref(ekran::Anahtar, ekran::KaybettinEkran, 5));
+    }
     void sesBitsin() { ASSERT_OK(waitUntil([&] { return !ses->KonusuyorMu(); }, 30, "the voice to end")); }
 
     std::string satir(const std::string& ad) { return dumpSatiri(sceneJson(), ad); }
@@ -127,7 +135,7 @@ TEST_P(PanelSoyler, WhenItOpensAndTheMusicDucksUnderIt) {
     const float muzik = sayi(satir(muzikAdi), "soundVolume");
     ASSERT_GT(muzik, 0.1f);
     if (*d.ac) ASSERT_OK(tap(d.ac));
-    else ASSERT_OK(waitPref(ekran::Anahtar, ekran::KaybettinEkran, 60));
+    else yakitiBitir();
     ASSERT_TRUE(duyulur(d.ilkAnahtar, 4, d.onEk));
     if (!d.muzikKalir) return;
     wait(0.3);
@@ -141,13 +149,13 @@ INSTANTIATE_TEST_SUITE_P(
     Paneller, PanelSoyler,
     ::testing::Values(PanelDurumu{"AtestenKacmaOyunu", tercih::AtestenKacmaOyunuAnlatim, "PauseDugmesineBasildi", "PauseSorusu"},
                       PanelDurumu{"AtestenKacmaOyunu", tercih::AtestenKacmaOyunuAnlatim, "GeriDugmesineBasildi", "CikisSorusu"},
-                      // the landing ship left alone comes down too fast or out of its area
+                      // the landing ship runs out of fuel
                       PanelDurumu{"GezegeneIndirOyunu", "GezegeneİndirOyunuAnlatım", "", "Neden", true, false}),
     [](const auto& i) { return std::string(i.param.ilkAnahtar); });
 
 TEST_F(Seslendirme, TheLosePanelSaysWhyFirstInSentenceCaseThenItsQuestion) {
     oyun("GezegeneIndirOyunu", "GezegeneİndirOyunuAnlatım");
-    ASSERT_OK(waitPref(ekran::Anahtar, ekran::KaybettinEkran, 60));
+    yakitiBitir();
     auto* m = World::findComponent<MiniOyun>();
     ASSERT_NE(m, nullptr);
     // The game words it in capitals; the panel shows the same words in sentence case first.
