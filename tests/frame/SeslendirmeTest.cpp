@@ -13,6 +13,7 @@
 #include "frame/MiniOyun.h"
 #include "games/action/landing/IndirilecekUzayGemisi.h"
 #include "shell/Metinler.h"
+#include "shell/OyunYonetimi.h"
 #include "shell/Sabitler.h"
 #include "shell/SahneYuklemeYonetimi.h"
 #include "shell/SesYonetimi.h"
@@ -306,4 +307,21 @@ TEST_F(Seslendirme, ThePermissionExplanationAndTheSavedToastAreSaid) {
     ASSERT_OK(waitPref(tercih::FotoKaydetmeBilgi, "-1", 5));
     EXPECT_TRUE(duyulur("Kaydedildi", 3));
     EXPECT_TRUE(seslendirici::Sessizler().empty());
+}
+
+// The medal film's words are said while it plays, one after the other.
+TEST_F(Seslendirme, TheMedalFilmsWordsAreSaidWhileItPlays) {
+    start("Menu");
+    frames(2);
+    prefs().setString(tercih::GezegenIciAnlatim, tercih::Anlatildi);
+    prefs().setInt("MARS", 5);
+    OyunYonetimi::Bul()->yildizaldi = true;
+    ses = SesYonetimi::Bul();
+    ASSERT_OK(setPlanet("MARS"));
+    ASSERT_OK(loadScene("GezegenIci"));
+    ASSERT_OK(waitScene("GezegenIci", 10));
+    ASSERT_OK(waitUntil([] { return !SahneYuklemeYonetimi::ornek->degisiyor(); }, 10, "the change to end"));
+    ASSERT_TRUE(duyulur("FilmTebrikler", 5));
+    auto duyulan = duyulanlar();
+    EXPECT_EQ(duyulan, (std::vector<std::string>{klip("FilmTebrikler"), klip("FilmMadalya")}));
 }
