@@ -79,6 +79,18 @@ protected:
         gemi->BenzinBitti();
         ASSERT_OK(waitPref(ekran::Anahtar, ekran::KaybettinEkran, 5));
     }
+    // The hub of `gezegen` after the first visit ever; `once` sets what the visit brings.
+    template <class F>
+    void hub(const std::string& gezegen, F once) {
+        start("Menu");
+        frames(2);
+        prefs().setString(tercih::GezegenIciAnlatim, tercih::Anlatildi);
+        once();
+        ses = SesYonetimi::Bul();
+        ASSERT_OK(setPlanet(gezegen));
+        ASSERT_OK(loadScene("GezegenIci"));
+        ASSERT_OK(waitScene("GezegenIci", 10));
+    }
     void sesBitsin() { ASSERT_OK(waitUntil([&] { return !ses->KonusuyorMu(); }, 30, "the voice to end")); }
 
     std::string satir(const std::string& ad) { return dumpSatiri(sceneJson(), ad); }
@@ -276,13 +288,7 @@ TEST_F(Seslendirme, TheMenuSaysItsInstructionTheQuitQuestionAndTheNameOfTheBodyU
 }
 
 TEST_F(Seslendirme, TheHubSaysTheBodysNameWhenItOpensAfterTheFirstVisit) {
-    start("Menu");
-    frames(2);
-    prefs().setString(tercih::GezegenIciAnlatim, tercih::Anlatildi);
-    ses = SesYonetimi::Bul();
-    ASSERT_OK(setPlanet("SATÜRN"));
-    ASSERT_OK(loadScene("GezegenIci"));
-    ASSERT_OK(waitScene("GezegenIci", 10));
+    hub("SATÜRN", [] {});
     EXPECT_TRUE(duyulur("Ad_SATURN", 3));
 }
 
@@ -311,16 +317,10 @@ TEST_F(Seslendirme, ThePermissionExplanationAndTheSavedToastAreSaid) {
 
 // The medal film's words are said while it plays, one after the other.
 TEST_F(Seslendirme, TheMedalFilmsWordsAreSaidWhileItPlays) {
-    start("Menu");
-    frames(2);
-    prefs().setString(tercih::GezegenIciAnlatim, tercih::Anlatildi);
-    prefs().setInt("MARS", 5);
-    OyunYonetimi::Bul()->yildizaldi = true;
-    ses = SesYonetimi::Bul();
-    ASSERT_OK(setPlanet("MARS"));
-    ASSERT_OK(loadScene("GezegenIci"));
-    ASSERT_OK(waitScene("GezegenIci", 10));
-    ASSERT_OK(waitUntil([] { return !SahneYuklemeYonetimi::ornek->degisiyor(); }, 10, "the change to end"));
+    hub("MARS", [] {
+        prefs().setInt("MARS", 5);   // and a star just won: the fifth, with no medal yet
+        OyunYonetimi::Bul()->yildizaldi = true;
+    });
     ASSERT_TRUE(duyulur("FilmTebrikler", 5));
     auto duyulan = duyulanlar();
     EXPECT_EQ(duyulan, (std::vector<std::string>{klip("FilmTebrikler"), klip("FilmMadalya")}));
