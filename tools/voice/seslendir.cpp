@@ -43,29 +43,32 @@ constexpr int kSesHizi = 22050;
 
 // One way of speaking: espeak-ng's voice and prosody, and sox's finish.
 struct Ses {
-    std::string ses = "tr+f3";
+    std::string ses = "tr+f3";   // as the voice was before: see anlatici() for the one in use
     int perde = 62, hiz = 135, aralik = 100, bosluk = 2;   // -p, -s, SSML pitch range %, -g
     Duraklar duraklar;
     bool kucukHarf = true;   // spoken from lower case (the voice before read the text as shown)
     bool sonIslem = true;
 };
 
-// The narrator's voice, chosen by ear and by measure among renders of the candidates (the
-// README's voice section tells how): espeak-ng's gentler female variant, a little high, with a
-// wide pitch range, so that it sings rather than drones; at a child's pace.
+// The narrator's voice, chosen among renders of candidate variants, pitches, ranges and speeds
+// (the README's voice section tells how): espeak-ng's "belinda" variant, the smoothest of its
+// female voices (clean harmonics, no rasp or breath noise in the highs), a little high for a
+// friendly storyteller, with a livelier pitch range than the default, at about 215 syllables a
+// minute with its pauses (the pace of 145 English words a minute; Turkish words are longer).
 Ses anlatici() {
     Ses s;
-    s.ses = "tr+f3";
-    s.perde = 62;
-    s.hiz = 135;
-    s.aralik = 100;
-    s.bosluk = 2;
-    s.duraklar = {0, 0};
-    s.sonIslem = false;
+    s.ses = "tr+belinda";
+    s.perde = 58;
+    s.hiz = 142;
+    s.aralik = 140;
+    s.bosluk = 1;
+    s.duraklar = {120, 250};
+    s.sonIslem = true;
     return s;
 }
 
-// The voice as it was before: for the before-and-after samples.
+// The voice as it was before (tr+f3, pitch 62, speed 135, word gap 2, text as shown, no
+// finish): for the before-and-after samples.
 Ses onceki() {
     Ses s;
     s.kucukHarf = false;
@@ -73,8 +76,16 @@ Ses onceki() {
     return s;
 }
 
-// sox's finish for the voice: speech band only, a touch of warmth and less hiss, a small room.
-std::vector<std::string> sonIslemEfektleri() { return {}; }
+// sox's finish for the voice, fixed and light: the rumble under the voice taken away, a little
+// body added round 250 Hz, the synthesiser's buzzy presence (3-5 kHz) and hiss turned down a
+// little, and a small, dry room so that it sounds like someone in a room rather than a wire.
+std::vector<std::string> sonIslemEfektleri() {
+    return {"highpass", "90",                       // below the lowest voice
+            "bass", "+2", "250",                    // warmth
+            "equalizer", "3800", "1.2q", "-3",     // less buzz where the ear is most sensitive
+            "treble", "-2", "7000",                 // less hiss
+            "reverb", "12", "60", "15", "100", "0", "-10"};   // a small room, well under the voice
+}
 
 struct Araclar {
     std::string espeak = "espeak-ng", sox = "sox";
@@ -164,7 +175,8 @@ void sessizlikKirp(Tampon& t) {
 
 // One text spoken, finished and brought to the speech loudness: the samples at kSesHizi.
 bool konus(const std::string& metin, const Ses& s, const Araclar& a, const fs::path& gecici, Tampon& t, std::string& hata) {
-    fs::path belge = gecici.string() + ".ssml", ham = gecici.string() + ".espeak.wav", ornek = gecici.string() + ".f32";
+    // every passing file ends in .tmp: left behind by a killed build, it is never installed
+    fs::path belge = gecici.string() + ".ssml.tmp", ham = gecici.string() + ".espeak.tmp", ornek = gecici.string() + ".f32.tmp";
     auto temizle = [&] { std::error_code ec; fs::remove(belge, ec); fs::remove(ham, ec); fs::remove(ornek, ec); };
     std::string ssml = ssmlBelgesi(konusulacakMetin(metin, a.soylenis, s.kucukHarf), s.duraklar);
     if (s.aralik != 100) {
@@ -179,7 +191,7 @@ bool konus(const std::string& metin, const Ses& s, const Araclar& a, const fs::p
     bool tamam = calistir({a.espeak, "-m", "-v", s.ses, "-p", std::to_string(s.perde), "-s", std::to_string(s.hiz), "-g",
                            std::to_string(s.bosluk), "-w", ham.string(), "-f", belge.string()}, hata);
     // sox reads espeak-ng's file and hands the samples over as plain floats, finished
-    std::vector<std::string> sox = {a.sox, "-V1", ham.string(), "-t", "f32", "-c", "1", "-r", std::to_string(kSesHizi), ornek.string()};
+    std::vector<std::string> sox = {a.sox, "-V1", "-t", "wav", ham.string(), "-t", "f32", "-c", "1", "-r", std::to_string(kSesHizi), ornek.string()};
     if (s.sonIslem)
         for (auto& e : sonIslemEfektleri()) sox.push_back(e);
     tamam = tamam && calistir(sox, hata);
@@ -192,14 +204,15 @@ bool konus(const std::string& metin, const Ses& s, const Araclar& a, const fs::p
     if (tepe(t) <= 0) { hata = "espeak-ng produced silence"; return false; }
     sessizlikKirp(t);
     uclariYumusat(t, 0.005, 0.02);
-    if (!yukseklikAyarla(t, 1, kSesHizi, kKonusmaLufs, -1.5)) { hata = "cannot measure the loudness"; return false; }
+    // peaks under -3 dBFS: the codec overshoots a voice's sharpest peaks by a decibel or more
+    if (!yukseklikAyarla(t, 1, kSesHizi, kKonusmaLufs, -3.0)) { hata = "cannot measure the loudness"; return false; }
     return true;
 }
 
 bool seslendir(const Satir& r, const std::string& tsv, const KlipCikisi& cikis, const Araclar& a, const Ses& s) {
     Tampon t;
     std::string hata;
-    if (!konus(r.metin, s, a, cikis.klasor / (r.anahtar + ".tmp"), t, hata)) {
+    if (!konus(r.metin, s, a, cikis.klasor / r.anahtar, t, hata)) {
         std::cerr << tsv << ":" << r.no << ": " << r.anahtar << ": " << hata << "\n";
         return false;
     }
@@ -223,7 +236,7 @@ int ornekler(const fs::path& klasor, const Araclar& a) {
             Tampon t;
             std::string hata;
             std::string ad = (sonra ? "sonra_" : "once_") + std::to_string(n);
-            if (!konus(c, sonra ? anlatici() : onceki(), a, klasor / "ornek.tmp", t, hata) ||
+            if (!konus(c, sonra ? anlatici() : onceki(), a, klasor / "ornek", t, hata) ||
                 !klipYaz(cikis, ad, t, 1, kSesHizi)) {
                 std::cerr << "pofito_voice: sample " << ad << ": " << hata << "\n";
                 return 1;
@@ -272,7 +285,7 @@ int main(int argc, char** argv) {
         fs::path hedef = dene;
         Tampon t;
         std::string hata;
-        if (!konus(kalan[0], s, a, hedef.string() + ".tmp", t, hata)) { std::cerr << "pofito_voice: " << hata << "\n"; return 1; }
+        if (!konus(kalan[0], s, a, hedef.string(), t, hata)) { std::cerr << "pofito_voice: " << hata << "\n"; return 1; }
         return klipYaz({hedef.parent_path(), "", 4.f}, hedef.stem().string(), t, 1, kSesHizi) ? 0 : 1;
     }
     if (kalan.size() != 3) return kullanim();
