@@ -241,9 +241,10 @@ void ustDugmelerKur(Object* anaPanel, MenuYonetimi* m) {
     dugme(anaPanel, "EmailUs", "art/ui/posta.svg", sagUst(-30), [m] { m->EmailUs(); });
     dugme(anaPanel, "GizlilikPlitikasi", "art/ui/gizlilik.svg", sagUst(-200), [m] { m->GizlilikPlitikasi(); });
     dugme(anaPanel, "OyVer", "art/ui/paylas.svg", sagUst(-370), [m] { m->OyVer(); });
-    // Under the grown-ups' buttons, where a parent looks and a child does not.
+    // Under the grown-ups' buttons, where a parent looks and a child does not; two short lines
+    // that keep clear of the menu's instruction on a wide screen.
     KayitUyarisi* uyari =
-        KayitUyarisiKur(anaPanel, "kayitUyarisi", ui::UiRect().anchor({1, 1}).at({-30, -188}).sized({490, 44}), 30);
+        KayitUyarisiKur(anaPanel, "kayitUyarisi", ui::UiRect().anchor({1, 1}).at({-30, -182}).sized({260, 72}), 27);
     if (auto* t = uyari->isaret->get<ui::Text>()) t->hAlign = HAlign::Right;
 
     // The planets-song drop-down under the music button: watch the song, or sing along.
