@@ -1,7 +1,7 @@
 #pragma once
 // A game played at 30, 60 and 120 frames a second, one new run each, so that what game time
 // does in it can be compared: whatever moves, burns, counts down or spawns must reach the same
-// place after the same seconds of play.
+// place after the same seconds of play. Also a plain way into any game's play (at 60).
 #include <cmath>
 #include <string>
 
@@ -35,7 +35,11 @@ protected:
         }
         const MiniOyunTanimi* t = MiniOyunlar::Bul(sahne);
         EXPECT_NE(t, nullptr) << sahne;
-        if (t && anlatildi) engine::prefs().setString(t->anlatimAnahtari, tercih::Anlatildi);
+        if (t && anlatildi) {
+            engine::prefs().setString(t->anlatimAnahtari, tercih::Anlatildi);
+            // the games that narrate once per planet
+            if (!gezegen.empty()) engine::prefs().setString(gezegen + t->anlatimAnahtari, tercih::Anlatildi);
+        }
         yuklemeAni = engine::time().now();
         EXPECT_OK(loadScene(sahne));
         EXPECT_OK(waitUntil([&] {
