@@ -140,7 +140,7 @@ TEST_F(Shell, EffectsOffSilencesClicksAndEffectsButNotMusicVoiceOrSuccess) {
 // A call with no clip leaves its channel as it was: what already plays there goes on, at the
 // same level, and nothing is started, faded or stopped.
 TEST_F(Shell, MissingClipPlaysNothing) {
-    AudioClip muzik = AudioClip::load("music/oyun_muzik.wav");
+    AudioClip muzik = AudioClip::load("music/oyun_muzik.ogg");
     ASSERT_TRUE(muzik.valid());
     struct Durum {
         const char* ne;

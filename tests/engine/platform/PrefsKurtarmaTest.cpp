@@ -3,20 +3,20 @@
 // could not open for lack of room and opens again later, with an erase waiting; and closing
 // the store, which must write whatever was still waiting in memory.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <functional>
 #include <map>
 #include <string>
 
+#include "DoluDisk.h"
 #include "PlatformTestUtil.h"
 #include "engine/platform/Prefs.h"
 
 using engine::Prefs;
+using platform_test::doluDiskte;
 using platform_test::TempDir;
+using platform_test::yerAc;
 
 namespace {
 
@@ -71,27 +71,6 @@ Satirlar oku(const std::string& path) {
         satir.clear();
     }
     return s;
-}
-
-// Runs `body` in a child process whose files may not grow past `limit` bytes until
-// `yerAc()` (a disk that is full, then has room again); returns the child's exit code.
-int doluDiskte(rlim_t limit, const std::function<int()>& body) {
-    pid_t pid = fork();
-    if (pid == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit lim{limit, RLIM_INFINITY};
-        setrlimit(RLIMIT_FSIZE, &lim);
-        int rc = 0;
-        platform_test::captureStderr([&] { rc = body(); });
-        _exit(rc);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
-}
-void yerAc() {
-    rlimit lim{RLIM_INFINITY, RLIM_INFINITY};
-    setrlimit(RLIMIT_FSIZE, &lim);
 }
 
 // A planet half done: four stars, the shared games' star, the Moon's medal.
