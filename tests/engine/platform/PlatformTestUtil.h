@@ -4,9 +4,6 @@
 #include "support/CaptureStderr.h"
 
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,29 +41,6 @@ struct TempDir {
     std::string operator/(const std::string& name) const { return path + "/" + name; }
 };
 
-
-// Runs `body` in a child that may grow no file past `limit` bytes until it calls roomAgain();
-// the child's exit code is the first failed check (0 when all held).
-template <class F>
-inline int onAFullDisk(rlim_t limit, F&& body) {
-    pid_t pid = fork();
-    if (pid == 0) {
-        signal(SIGXFSZ, SIG_IGN);   // a write past the limit fails (EFBIG) instead of killing
-        rlimit lim{limit, RLIM_INFINITY};
-        setrlimit(RLIMIT_FSIZE, &lim);
-        int rc = 0;
-        platform_test::captureStderr([&] { rc = body(); });
-        _exit(rc);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
-}
-
-inline void roomAgain() {
-    rlimit lim{RLIM_INFINITY, RLIM_INFINITY};
-    setrlimit(RLIMIT_FSIZE, &lim);
-}
 
 // How many damaged stores were moved aside in the folder.
 inline int asideCount(const std::string& dir) {

@@ -8,14 +8,15 @@
 #include <map>
 #include <string>
 
+#include "DoluDisk.h"
 #include "PlatformTestUtil.h"
 #include "engine/platform/Prefs.h"
 
 using engine::Prefs;
 using platform_test::asideCount;
 using platform_test::TempDir;
-using platform_test::onAFullDisk;
-using platform_test::roomAgain;
+using platform_test::doluDiskte;
+using platform_test::yerAc;
 namespace fs = std::filesystem;
 
 namespace {
@@ -172,7 +173,7 @@ TEST(PrefsBackup, ADiskFullAtStartIsTriedAgainWhenRoomReturns) {
         SCOPED_TRACE(storeThere ? "a store from an earlier day" : "the first start");
         TempDir dir;
         if (storeThere) earlierDay(dir.path);
-        int rc = onAFullDisk(0, [&] {   // not one byte more may be written
+        int rc = doluDiskte(0, [&] {   // not one byte more may be written
             Prefs p;
             if (p.open(dir.path)) return 1;
             if (!p.savingFails()) return 2;
@@ -183,7 +184,7 @@ TEST(PrefsBackup, ADiskFullAtStartIsTriedAgainWhenRoomReturns) {
                 p.setString("VENÜSOyunlar", "BirKereYildizVerildi");
             }
             if (p.persistent()) return 4;
-            roomAgain();
+            yerAc();
             p.setString("GeriTuşuBilgi", "Oyun");
             if (!p.persistent() || p.savingFails()) return 5;
             return 0;

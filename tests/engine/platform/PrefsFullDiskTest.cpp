@@ -11,14 +11,15 @@
 #include <filesystem>
 #include <string>
 
+#include "DoluDisk.h"
 #include "PlatformTestUtil.h"
 #include "engine/platform/Prefs.h"
 
 using engine::Prefs;
 using platform_test::asideCount;
 using platform_test::TempDir;
-using platform_test::onAFullDisk;
-using platform_test::roomAgain;
+using platform_test::doluDiskte;
+using platform_test::yerAc;
 namespace fs = std::filesystem;
 
 namespace {
@@ -37,7 +38,7 @@ void seedStore(const std::string& dir) {
 TEST(PrefsFullDisk, AStoreThatCannotOpenForLackOfRoomIsKeptAndCatchesUpWhenRoomReturns) {
     TempDir dir;
     seedStore(dir.path);
-    int rc = onAFullDisk(4096, [&] {
+    int rc = doluDiskte(4096, [&] {
         Prefs p;
         if (p.open(dir.path)) return 1;                       // no room for the log's index
         if (p.persistent()) return 2;
@@ -51,7 +52,7 @@ TEST(PrefsFullDisk, AStoreThatCannotOpenForLackOfRoomIsKeptAndCatchesUpWhenRoomR
         p.setInt("MARSMadalyon", 1);
         if (p.persistent()) return 5;
         if (p.getInt("MARS") != 5) return 6;                  // the run goes on from memory
-        roomAgain();
+        yerAc();
         p.setString("GeriTuşuBilgi", "GezegenEkran");         // the next write finds room
         if (!p.persistent()) return 7;
         return 0;
@@ -71,7 +72,7 @@ TEST(PrefsFullDisk, AStoreThatCannotOpenForLackOfRoomIsKeptAndCatchesUpWhenRoomR
 TEST(PrefsFullDisk, ARunThatNeverGetsRoomLeavesTheFileAsItWas) {
     TempDir dir;
     seedStore(dir.path);
-    int rc = onAFullDisk(4096, [&] {
+    int rc = doluDiskte(4096, [&] {
         Prefs p;
         p.open(dir.path);
         p.setInt("MARS", 5);
@@ -91,7 +92,7 @@ TEST(PrefsFullDisk, ARunThatNeverGetsRoomLeavesTheFileAsItWas) {
 TEST(PrefsFullDisk, AWriteThatFailsIsWrittenAgainWithTheNextOne) {
     TempDir dir;
     seedStore(dir.path);
-    int rc = onAFullDisk(RLIM_INFINITY, [&] {
+    int rc = doluDiskte(RLIM_INFINITY, [&] {
         Prefs p;
         if (!p.open(dir.path)) return 1;
         // The disk fills up while the game runs.
@@ -100,7 +101,7 @@ TEST(PrefsFullDisk, AWriteThatFailsIsWrittenAgainWithTheNextOne) {
         p.setInt("MARS", 5);                                  // fails: stays in memory
         p.remove("AYMadalyon");
         if (p.persistent() || p.getInt("MARS") != 5 || p.has("AYMadalyon")) return 2;
-        roomAgain();
+        yerAc();
         p.setInt("VENÜS", 1);
         return p.persistent() ? 0 : 3;
     });
