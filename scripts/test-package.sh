@@ -55,11 +55,6 @@ font="$root/usr/share/pofito-gezegenler/fonts/Comfortaa-Bold.ttf"
 # The binary knows no folder of the build machine.
 if grep -aqF -e "$src" -e "$build" "$prog"; then fail "the installed program holds a build machine's path"; fi
 
-# Installed content: at most 30 MB.
-size_kb=$(du -sk --apparent-size "$root/usr/share/pofito-gezegenler" | cut -f1)
-echo "installed content: $(( size_kb / 1024 )) MB ($size_kb kB)"
-[ "$size_kb" -le $(( 30 * 1024 )) ] || fail "installed content is over 30 MB"
-
 echo "ldd $prog:"
 ldd "$prog" | sed 's/^/  /'
 if ldd "$prog" | grep -qi icu; then fail "the program links ICU"; fi
@@ -92,4 +87,9 @@ if grep -v "no sound device" "$work/err.txt" | grep -q .; then
 fi
 # The man page came from this program's --help.
 zcat "$root/usr/share/man/man6/pofito.6.gz" | grep -q -- 'random\\-log' || fail "the man page lacks an option"
+# Installed content: at most 30 MB.
+size_kb=$(du -sk --apparent-size "$root/usr/share/pofito-gezegenler" | cut -f1)
+echo "installed content: $(( size_kb / 1024 )) MB ($size_kb kB)"
+[ "$size_kb" -le $(( 30 * 1024 )) ] || fail "installed content is over 30 MB"
+
 echo "test-package: the packages install and play ($prog_deb, $data_deb)"
