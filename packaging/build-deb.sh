@@ -22,7 +22,7 @@ CPPFLAGS=$(dpkg-buildflags --get CPPFLAGS)
 export CFLAGS="$(dpkg-buildflags --get CFLAGS) $CPPFLAGS"
 export CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $CPPFLAGS"
 export LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
-cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPOFITO_TESTS=OFF \
+cmake -S "$src" -B "$build" --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release -DPOFITO_TESTS=OFF \
       -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
 cmake --build "$build" -j"${POFITO_JOBS:-6}"
 rm -f "$build"/*.deb

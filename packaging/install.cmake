@@ -93,10 +93,8 @@ foreach(_pkg IN ITEMS pofito-gezegenler pofito-gezegenler-data)
   install(FILES ${CMAKE_BINARY_DIR}/changelog.gz ${CMAKE_SOURCE_DIR}/packaging/copyright
           DESTINATION ${POFITO_DOC}/${_pkg} COMPONENT ${_comp})
 endforeach()
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian/pofito-gezegenler-data
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT data OPTIONAL)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian/pofito-gezegenler
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT program OPTIONAL)
+# lintian --pedantic finds nothing to say about either package, so neither ships an override
+# file; one would go to share/lintian/overrides/<package>, a reason on each line.
 
 # --- the Debian packages ---
 set(CPACK_GENERATOR DEB)

@@ -23,8 +23,8 @@ out=$(desktop-file-validate --no-hints packaging/com.pofito.gezegenler.desktop 2
     { echo "$out"; fail "the desktop entry is not valid"; }
 appstreamcli validate --no-net --pedantic packaging/com.pofito.gezegenler.metainfo.xml
 
-# Every tag lintian can say, down to the pedantic ones, fails the run; what stays has a reason
-# in packaging/lintian/.
+# Every tag lintian can say, down to the pedantic ones, fails the run (a tag that must stay goes
+# into an override file with its reason, see packaging/install.cmake).
 echo "lintian --pedantic --info:"
 lintian --pedantic --info --fail-on error,warning,info,pedantic "$prog_deb" "$data_deb"
 echo "(lintian: nothing to report)"
