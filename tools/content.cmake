@@ -131,6 +131,18 @@ else()
   endforeach()
 endif()
 
+# --- three sentences in the voice before and after, to listen to: build/voice_samples/ ---
+if(POFITO_ESPEAK AND POFITO_SOX)
+  add_custom_target(pofito_voice_samples
+    COMMAND ${_voice_tool} --espeak ${POFITO_ESPEAK} --sox ${POFITO_SOX} --soylenis ${_pronunciations}
+            --ornekler ${CMAKE_BINARY_DIR}/voice_samples
+    COMMENT "Voicing the before-and-after samples into ${CMAKE_BINARY_DIR}/voice_samples"
+    VERBATIM)
+  if(TARGET pofito_voice)
+    add_dependencies(pofito_voice_samples pofito_voice)
+  endif()
+endif()
+
 add_custom_target(pofito_content ALL DEPENDS ${_sfx_outputs} ${_music_done} ${_voice_done})
 
 # The listing of every content file (authored and generated), rewritten on every build.

@@ -26,15 +26,15 @@ double duyulanSeviye(const Tampon& t, int kanal, int hiz) {
 bool yukseklikAyarla(Tampon& t, int kanal, int hiz, double hedefLufs, double tepeDb) {
     const float tavan = dbdenKazanc(tepeDb);
     for (int tur = 0; tur < 6; ++tur) {
+        // the loud syllables and drum hits are rounded off rather than clipped
+        if (tepe(t) > tavan * 0.8f) yumusakSinirla(t, tavan * 0.8f, tavan);
         double simdi = yukseklikLufs(t, kanal, hiz);
         if (!std::isfinite(simdi)) return false;
         if (std::fabs(simdi - hedefLufs) < 0.05) return true;
         float k = dbdenKazanc(hedefLufs - simdi);
         for (float& v : t) v *= k;
-        // the loud syllables and drum hits are rounded off rather than clipped
-        if (tepe(t) > tavan * 0.8f) yumusakSinirla(t, tavan * 0.8f, tavan);
     }
+    if (tepe(t) > tavan * 0.8f) yumusakSinirla(t, tavan * 0.8f, tavan);
     return std::fabs(yukseklikLufs(t, kanal, hiz) - hedefLufs) < 0.1;
 }
-
 }  // namespace ses

@@ -43,29 +43,32 @@ constexpr int kSesHizi = 22050;
 
 // One way of speaking: espeak-ng's voice and prosody, and sox's finish.
 struct Ses {
-    std::string ses = "tr+f3";
+    std::string ses = "tr+f3";   // as the voice was before: see anlatici() for the one in use
     int perde = 62, hiz = 135, aralik = 100, bosluk = 2;   // -p, -s, SSML pitch range %, -g
     Duraklar duraklar;
     bool kucukHarf = true;   // spoken from lower case (the voice before read the text as shown)
     bool sonIslem = true;
 };
 
-// The narrator's voice, chosen by ear and by measure among renders of the candidates (the
-// README's voice section tells how): espeak-ng's gentler female variant, a little high, with a
-// wide pitch range, so that it sings rather than drones; at a child's pace.
+// The narrator's voice, chosen among renders of candidate variants, pitches, ranges and speeds
+// (the README's voice section tells how): espeak-ng's "belinda" variant, the smoothest of its
+// female voices (clean harmonics, no rasp or breath noise in the highs), a little high for a
+// friendly storyteller, with a livelier pitch range than the default, at about 215 syllables a
+// minute with its pauses (the pace of 145 English words a minute; Turkish words are longer).
 Ses anlatici() {
     Ses s;
-    s.ses = "tr+f3";
-    s.perde = 62;
-    s.hiz = 135;
-    s.aralik = 100;
-    s.bosluk = 2;
-    s.duraklar = {0, 0};
-    s.sonIslem = false;
+    s.ses = "tr+belinda";
+    s.perde = 58;
+    s.hiz = 142;
+    s.aralik = 140;
+    s.bosluk = 1;
+    s.duraklar = {120, 250};
+    s.sonIslem = true;
     return s;
 }
 
-// The voice as it was before: for the before-and-after samples.
+// The voice as it was before (tr+f3, pitch 62, speed 135, word gap 2, text as shown, no
+// finish): for the before-and-after samples.
 Ses onceki() {
     Ses s;
     s.kucukHarf = false;
@@ -73,8 +76,16 @@ Ses onceki() {
     return s;
 }
 
-// sox's finish for the voice: speech band only, a touch of warmth and less hiss, a small room.
-std::vector<std::string> sonIslemEfektleri() { return {}; }
+// sox's finish for the voice, fixed and light: the rumble under the voice taken away, a little
+// body added round 250 Hz, the synthesiser's buzzy presence (3-5 kHz) and hiss turned down a
+// little, and a small, dry room so that it sounds like someone in a room rather than a wire.
+std::vector<std::string> sonIslemEfektleri() {
+    return {"highpass", "90",                       // below the lowest voice
+            "bass", "+2", "250",                    // warmth
+            "equalizer", "3800", "1.2q", "-3",     // less buzz where the ear is most sensitive
+            "treble", "-2", "7000",                 // less hiss
+            "reverb", "12", "60", "15", "100", "0", "-10"};   // a small room, well under the voice
+}
 
 struct Araclar {
     std::string espeak = "espeak-ng", sox = "sox";
@@ -192,7 +203,8 @@ bool konus(const std::string& metin, const Ses& s, const Araclar& a, const fs::p
     if (tepe(t) <= 0) { hata = "espeak-ng produced silence"; return false; }
     sessizlikKirp(t);
     uclariYumusat(t, 0.005, 0.02);
-    if (!yukseklikAyarla(t, 1, kSesHizi, kKonusmaLufs, -1.5)) { hata = "cannot measure the loudness"; return false; }
+    // peaks under -3 dBFS: the codec overshoots a voice's sharpest peaks by a decibel or more
+    if (!yukseklikAyarla(t, 1, kSesHizi, kKonusmaLufs, -3.0)) { hata = "cannot measure the loudness"; return false; }
     return true;
 }
 
