@@ -18,7 +18,8 @@ install(TARGETS pofito RUNTIME DESTINATION games COMPONENT program)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${POFITO_SHARE} COMPONENT data
         PATTERN "*.py" EXCLUDE PATTERN "*.md" EXCLUDE PATTERN "fonts" EXCLUDE)
 install(DIRECTORY ${POFITO_GENERATED_DIR}/ DESTINATION ${POFITO_SHARE} COMPONENT data
-        PATTERN "*.stamp" EXCLUDE PATTERN "*.tmp" EXCLUDE PATTERN "manifest.txt" EXCLUDE)
+        PATTERN "*.stamp" EXCLUDE PATTERN "*.tmp" EXCLUDE PATTERN "manifest.txt" EXCLUDE
+        PATTERN "*.wav" EXCLUDE)   # the sound ships as Ogg Vorbis; a WAV here is left from an older build
 # The font: a link to Debian's file, relative inside the package (/usr), absolute elsewhere.
 install(CODE "
   set(_dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${POFITO_SHARE}/fonts\")
