@@ -379,7 +379,7 @@ void sarkiHataMesajiKur(Object* panel, MenuYonetimi* m) {
     Object* mesaj = World::create("videoHataMesaji", panel);
     mesaj->add<ui::UiRect>(ui::UiRect({0, 0}, {900, 300}));
     mesaj->add<ui::Image>(Sprite{"art/ui/panel_kucuk.svg"}).raycastTarget = false;
-    kit::Yazi(mesaj, "videoHataYazi", "Şarkı şimdi açılmadı. Sonra yine deneyelim!", ui::UiRect({0, 0}, {760, 200}), 48);
+    kit::Yazi(mesaj, "videoHataYazi", "Şarkı şu an açılamadı. Sonra yine deneyelim!", ui::UiRect({0, 0}, {760, 200}), 48);
     mesaj->hide();
     m->videoHataMesaji = mesaj;
 }
