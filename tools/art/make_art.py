@@ -814,8 +814,10 @@ def lander_flame():
 
 
 def pad():
-    return svg(360, 60, [rect(4, 12, 352, 30, 15, "koyu_gri"), rect(20, 20, 320, 8, 4, "sari", None),
-                         circle(30, 14, 8, "kirmizi"), circle(330, 14, 8, "kirmizi")])
+    # The platform's outline reaches the picture's edges: the scene draws the pad exactly as
+    # wide as the place where a landing counts. A light at each end marks where it stops.
+    return svg(360, 50, [rect(2.5, 10, 355, 30, 8, "koyu_gri"), rect(18, 18, 324, 8, 4, "sari", None),
+                         circle(18, 12, 7, "kirmizi"), circle(342, 12, 7, "kirmizi")])
 
 
 def cannon_base():
