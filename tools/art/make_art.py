@@ -816,8 +816,10 @@ def lander_flame():
 def pad():
     # The platform's outline reaches the picture's edges: the scene draws the pad exactly as
     # wide as the place where a landing counts. A light at each end marks where it stops.
-    return svg(360, 50, [rect(2.5, 10, 355, 30, 8, "koyu_gri"), rect(18, 18, 324, 8, 4, "sari", None),
-                         circle(18, 12, 7, "kirmizi"), circle(342, 12, 7, "kirmizi")])
+    # It stands on a sturdy base, so it is big enough to aim at from high up.
+    return svg(360, 100, [path("M40 28L320 28L344 100L16 100Z", "gri"),
+                          rect(2.5, 2.5, 355, 30, 8, "koyu_gri"), rect(18, 12, 324, 9, 4, "sari", None),
+                          circle(20, 17, 7, "kirmizi"), circle(340, 17, 7, "kirmizi")])
 
 
 def cannon_base():

@@ -120,9 +120,13 @@ void buildGezegeneIndirOyunu(Scene&) {
     Object* pist = World::create("pist");
     pist->tag = "Hedef";
     pist->localPosition = {0, 0.15f, 0};
-    // The picture's platform runs edge to edge, so what is drawn is where the feet count.
-    ResimEkle(pist, "art/action/inis_pisti.svg", {2 * kPistYariGenisligi, 2 * kPistYariGenisligi * 50.f / 360.f}, 6);
     pist->add<BoxCollider2D>().size = {2 * kPistYariGenisligi, 0.3f};
+    // The picture's platform runs edge to edge, so what is drawn is where the feet count; its
+    // top is the pad's top, its base goes down into the ground.
+    const Vec2 pistBoyu{2 * kPistYariGenisligi, 2 * kPistYariGenisligi * 100.f / 360.f};
+    Object* pistResmi = World::create("pistResmi", pist);
+    pistResmi->localPosition = {0, 0.15f - pistBoyu.y / 2, 0};
+    ResimEkle(pistResmi, "art/action/inis_pisti.svg", pistBoyu, 6);
 
     // --- the ship ---
     Object* gemi = World::create("uzayGemisi");

@@ -388,7 +388,7 @@ TEST_F(IndirTest, AChildLandsWithinThreeTriesAndPressingNothingSinksGentlyBefore
 // just inside either end of the drawn pad has landed; one set down just beyond an end has not.
 TEST_F(IndirTest, ASoftLandingAtEitherEndOfTheDrawnPadWinsJustBeyondLoses) {
     Bounds pist;
-    ASSERT_TRUE(World::find("pist")->get<SpriteRenderer>()->worldBounds(pist));
+    ASSERT_TRUE(World::find("pistResmi")->get<SpriteRenderer>()->worldBounds(pist));
     // How far the outer edge of a foot reaches from the ship's centre, upright.
     yerlestir({0, 4});
     float ayakUcu = 0;
