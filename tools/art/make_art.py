@@ -827,6 +827,13 @@ def cannon_base():
                           circle(120, 96, 30, "camgobegi"), rect(0, 140, 240, 20, 10, "koyu_gri")])
 
 
+def progress_tower():
+    # The defence tower as the progress bar's marker: its head aims up and right, a shot on its
+    # way out; the same 3:2 as the rocket marker it replaces.
+    return svg(120, 80, [embed(cannon_barrel(), 40, 18, 70, -40), embed(cannon_base(), 20, 30, 76),
+                         circle(100, 14, 9, "sari")])
+
+
 def cannon_barrel():
     # pivot at the left centre (x=20, y=40): the head turns about it
     return svg(220, 80, [rect(20, 14, 180, 52, 20, "gri"), rect(170, 6, 46, 68, 16, "kirmizi"),
@@ -892,6 +899,7 @@ def make_action():
     add("action/inis_pisti.svg", pad(), "landing pad")
     add("action/top_govde.svg", cannon_base(), "defence cannon base")
     add("action/top_namlu.svg", cannon_barrel(), "defence cannon head (turns about 20,40)")
+    add("action/ilerleme_kule.svg", progress_tower(), "defence's progress-bar marker: the tower firing upwards")
     add("action/gulle.svg", cannon_ball(), "cannon ball")
     add("action/arac_govde.svg", rover_body(), "rover body with cabin and cargo bay")
     add("action/teker.svg", wheel(), "rover wheel")

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "frame/MiniOyunTanimi.h"
 #include "frame/SahneKiti.h"
 #include "frame/UiKit.h"
@@ -123,6 +124,10 @@ void buildGezegenKorumaOyunu(Scene&) {
 
     Object* ui = kiti.ui;
     auto cubuk = kit::IlerlemeCubugu(ui, "slider", ui::UiRect().anchor({0.5f, 1}).at({0, -70}).sized({800, 70}));
+    // The bar's marker is the defence tower, not the flight games' rocket: here nothing flies.
+    if (Object* alan = cubuk.nesne->child("dolguAlani"))
+        if (Object* isaret = alan->child("roket"))
+            if (auto* resim = isaret->get<ui::Image>()) resim->picture = Sprite{"art/action/ilerleme_kule.svg"};
     m.slider = cubuk.slider;
 
     m.carpmaSesleri = {AudioClip::load("sfx/patlama.wav"), AudioClip::load("sfx/carpma_1.wav"),
