@@ -9,10 +9,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "frame/MiniOyunTanimi.h"
 #include "frame/SahneKiti.h"
 #include "frame/UiKit.h"
 #include "games/action/ortak/UcusParcalari.h"
+#include "games/action/flappy/DokunmaEli.h"
 #include "games/action/flappy/EkranaDokunmaKontrol.h"
 #include "games/action/flappy/Engel.h"
 #include "games/action/flappy/FlappyDokunmaKontrol.h"
@@ -164,6 +166,13 @@ void buildFlappySpaceshipOyunu(Scene&) {
 
     auto cubuk = kit::IlerlemeCubugu(kiti.ui, "slider", ui::UiRect().anchor({0.5f, 1}).at({0, -70}).sized({800, 70}));
     m.slider = cubuk.slider;
+
+    // A hand taps the air in front of the ship until the child's first tap.
+    Object* eller = World::create("dokunmaEliYeri", kiti.ui);
+    eller->add<ui::UiRect>(ui::UiRect({-330, -170}, {190, 210}));
+    auto& de = eller->add<DokunmaEli>();
+    de.oyunyonetimi = &m;
+    de.el = &kit::Resim(eller, "dokunmaEli", "art/ui/yardim_eli.svg", ui::UiRect({0, 0}, {190, 210}))->object();
 }
 
 }  // namespace
