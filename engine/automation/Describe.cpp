@@ -180,7 +180,14 @@ void describeRects(const Object& o, std::vector<std::pair<std::string, std::stri
 
     if (!o.activeInHierarchy()) return;
     PixelRect hit;
-    if (const ui::Selectable* s = o.get<ui::Selectable>(); s && s->enabled() && ui::nodeOf(o))
+    // The control that takes a press here is the first one switched on, as the UI system routes it.
+    const ui::Selectable* s = nullptr;
+    for (auto& c : o.components())
+        if (auto* k = dynamic_cast<const ui::Selectable*>(c.get()); k && k->enabled()) {
+            s = k;
+            break;
+        }
+    if (s && ui::nodeOf(o))
         controlHitArea(*s, o, hit);
     else if (Camera* cam = Camera::main())
         hit = colliderHitArea(o, *cam);
