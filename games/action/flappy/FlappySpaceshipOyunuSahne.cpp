@@ -160,9 +160,27 @@ void buildFlappySpaceshipOyunu(Scene&) {
     zc.offset = {0, -0.2f * zeminBoyu};
     Object* tavanNesnesi = World::create("tavan");
     tavanNesnesi->add<EdgeCollider2D>().points = {{-60.f, tavan}, {60.f, tavan}};
+    m.gokTavani = tavanNesnesi;
 
     m.oyuncu = gemi();
     m.engelSablonu = engelSablonu();
+
+    // The strip along the top that the buttons and the bar sit on; the top pillars hang from
+    // its lower edge (its height is fitted to the buttons when the course is built). On a
+    // canvas of its own just under the controls' one, over the course.
+    Object* seritTuvali = KatmanTuvali("seritTuvali", katman::OyunUI);
+    seritTuvali->get<ui::Canvas>()->order = kiti.ui->get<ui::Canvas>()->order - 1;
+    Object* serit = World::create("ustSerit", seritTuvali);
+    ui::UiRect sr;
+    sr.anchorMin = {0, 1};
+    sr.anchorMax = {1, 1};
+    sr.pivot = {0.5f, 1};
+    sr.size = {0, 200};
+    serit->add<ui::UiRect>(sr);
+    auto& seritResmi = serit->add<ui::Image>();
+    seritResmi.color = Color::rgb(0x2A1E5C);
+    seritResmi.raycastTarget = false;
+    m.ustSerit = serit;
 
     auto cubuk = kit::IlerlemeCubugu(kiti.ui, "slider", ui::UiRect().anchor({0.5f, 1}).at({0, -70}).sized({800, 70}));
     m.slider = cubuk.slider;

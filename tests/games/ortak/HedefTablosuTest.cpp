@@ -6,6 +6,8 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Prefs.h"
+#include "games/action/flappy/FlappyDokunmaKontrol.h"
+#include "games/action/flappy/FlappySpaceshipOyunu.h"
 #include "games/action/ortak/KacmaOyunu.h"
 #include "games/action/ortak/UzayGemisi.h"
 #include "shell/Sabitler.h"
@@ -39,7 +41,8 @@ const std::vector<Oyun>& Oyunlar() {
         {"GokTaslarindanKacmaOyunu", tercih::GokTaslarindanKacmaOyunuAnlatim,
          ile(kUst, {"PauseDugmesineBasildi", "KontrolDegistir", "SolDugmesineBasildi", "SagDugmesineBasildi"}),
          {"GokTasi", "DevGokTasi"}},
-        {"FlappySpaceshipOyunu", tercih::FlappyOyunuAnlatim, ile(kUst, {"PauseDugmesineBasildi"}), {}},
+        {"FlappySpaceshipOyunu", tercih::FlappyOyunuAnlatim, ile(kUst, {"PauseDugmesineBasildi"}),
+         {"ust1", "ust2", "ust3", "ust4", "alt1", "alt2", "alt3", "alt4", "kapak"}},
         {"GezegeneIndirOyunu", tercih::GezegeneIndirOyunuAnlatim,
          ile(kUst, {"PauseDugmesineBasildi", "SolDugmesineBasildi", "SagDugmesineBasildi", "GazDugmesineBasildi"}), {}},
         {"GezegenKorumaOyunu", tercih::GezegenKorumaOyunuAnlatim, ile(kUst, {"PauseDugmesineBasildi"}),
@@ -84,11 +87,17 @@ protected:
                 if (n->ekranRect && !n->bilesenVar("Button")) l.push_back(n);
         return l;
     }
-    // Ends the rounds that could end within the minute: the hazards keep coming.
-    static void bitmesin() {
+    // Keeps the hazards coming through the minute: the dodging games' rounds do not end and
+    // their ship knocks nothing away; flappy's ship flies off and meets no pillar.
+    void bitmesin() {
         for (KacmaOyunu* k : World::findComponents<KacmaOyunu>()) {
             k->mesafe = 1e6f;
-            if (k->uzayGemisi) k->uzayGemisi->object().tag = "";   // nothing is knocked away by the ship
+            if (k->uzayGemisi) k->uzayGemisi->object().tag = "";
+        }
+        if (auto* f = World::findComponent<FlappySpaceshipOyunu>()) {
+            if (auto* d = f->oyuncu->get<FlappyDokunmaKontrol>()) d->setEnabled(false);
+            ASSERT_OK(tap("screen:0.15,0.5"));
+            ASSERT_TRUE(f->basladi);
         }
     }
 };
@@ -135,26 +144,31 @@ TEST_F(HedefTablosu, WhatIsAimedAtIsBigEnough) {
     }
 }
 
-// A minute of play, watched every half second: no meteor, fireball, storm or rock lies under
-// a button.
-TEST_F(HedefTablosu, NoHazardLiesUnderAButtonThroughAMinuteOfPlay) {
-    for (const Oyun& o : Oyunlar()) {
-        if (o.tehlikeler.empty()) continue;
-        for (const hedef::Ekran& e : hedef::UcEkran()) {
-            SCOPED_TRACE(std::string(o.sahne) + " at " + e.ad());
-            ASSERT_NO_FATAL_FAILURE(oyunuAc(o, e));
-            bitmesin();
-            int gorulen = 0;
-            std::string ortusen;
-            for (int adim = 0; adim < 120 && ortusen.empty(); ++adim) {
-                wait(0.5);
-                hedef::Sahne s = olc();
-                auto t = tehlikeler(s, o);
-                gorulen += int(t.size());
-                ortusen = hedef::Ortusenler(t, tumDugmeler(s), false);
-            }
-            EXPECT_GT(gorulen, 0) << "nothing came: the check saw nothing";
-            EXPECT_EQ(ortusen, "");
+// A minute of play, watched every half second: no meteor, fireball, storm, pillar or rock lies
+// under a button. One test a game, so that they run side by side.
+class TehlikeTablosu : public HedefTablosu, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TehlikeTablosu, NoHazardLiesUnderAButtonThroughAMinuteOfPlay) {
+    const Oyun& o = Oyunlar()[size_t(GetParam())];
+    ASSERT_FALSE(o.tehlikeler.empty());
+    for (const hedef::Ekran& e : hedef::UcEkran()) {
+        SCOPED_TRACE(std::string(o.sahne) + " at " + e.ad());
+        ASSERT_NO_FATAL_FAILURE(oyunuAc(o, e));
+        ASSERT_NO_FATAL_FAILURE(bitmesin());
+        int gorulen = 0;
+        std::string ortusen;
+        for (int adim = 0; adim < 120 && ortusen.empty(); ++adim) {
+            wait(0.5);
+            hedef::Sahne s = olc();
+            auto t = tehlikeler(s, o);
+            gorulen += int(t.size());
+            ortusen = hedef::Ortusenler(t, tumDugmeler(s), false);
         }
+        EXPECT_GT(gorulen, 0) << "nothing came: the check saw nothing";
+        EXPECT_EQ(ortusen, "");
     }
 }
+
+// Landing has no hazards.
+INSTANTIATE_TEST_SUITE_P(AltiOyun, TehlikeTablosu, ::testing::Values(0, 1, 2, 4, 5),
+                         [](const ::testing::TestParamInfo<int>& i) { return std::string(Oyunlar()[size_t(i.param)].sahne); });
