@@ -92,13 +92,7 @@ ui::Rect imageDrawnRect(const ui::Image& img, ui::Rect rect) {
         Vec2 natural;
         if (img.picture.picture) natural = {float(img.picture.picture->width), float(img.picture.picture->height)};
         else if (Renderer* r = renderer()) natural = r->naturalSize(img.picture);
-        Vec2 s = rect.size();
-        if (natural.x > 0 && natural.y > 0 && s.x > 0 && s.y > 0) {
-            float ar = natural.x / natural.y;
-            Vec2 fit = s.x / s.y > ar ? Vec2{s.y * ar, s.y} : Vec2{s.x, s.x / ar};
-            Vec2 mid = rect.center();
-            rect = {{mid.x - fit.x * 0.5f, mid.y - fit.y * 0.5f}, {mid.x + fit.x * 0.5f, mid.y + fit.y * 0.5f}};
-        }
+        rect = ui::fitAspect(rect, natural);
     }
     rect.max.x = rect.min.x + (rect.max.x - rect.min.x) * clamp01(img.fillAmount);
     return rect;
