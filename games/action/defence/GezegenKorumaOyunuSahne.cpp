@@ -134,9 +134,9 @@ void buildGezegenKorumaOyunu(Scene&) {
             if (auto* resim = isaret->get<ui::Image>()) resim->picture = Sprite{"art/action/ilerleme_kule.svg"};
     m.slider = cubuk.slider;
 
-    m.carpmaSesleri = {AudioClip::load("sfx/patlama.wav"), AudioClip::load("sfx/carpma_1.wav"),
-                       AudioClip::load("sfx/carpma_2.wav"), AudioClip::load("sfx/carpma_3.wav")};
-    m.atesSesleri = {AudioClip::load("sfx/ates_1.wav"), AudioClip::load("sfx/ates_2.wav")};
+    m.carpmaSesleri = {AudioClip::load("sfx/patlama.ogg"), AudioClip::load("sfx/carpma_1.ogg"),
+                       AudioClip::load("sfx/carpma_2.ogg"), AudioClip::load("sfx/carpma_3.ogg")};
+    m.atesSesleri = {AudioClip::load("sfx/ates_1.ogg"), AudioClip::load("sfx/ates_2.ogg")};
 }
 
 }  // namespace
