@@ -216,9 +216,6 @@ std::vector<std::pair<std::string, std::string>> describe(const Object& o) {
             out.emplace_back("flags", flags + "}");
         }
     }
-<<<<<<< HEAD
-    describeRects(o, out);
-=======
     // --- sound sources: what each one plays now, at what level ---
     if (auto* src = o.get<SoundSource>()) {
         AudioSystem& a = audio();
@@ -232,7 +229,7 @@ std::vector<std::pair<std::string, std::string>> describe(const Object& o) {
         out.emplace_back("soundClips", clips + "]");
         out.emplace_back("soundLevels", levels + "]");
     }
->>>>>>> main
+    describeRects(o, out);
     return out;
 }
 
