@@ -17,6 +17,8 @@ constexpr float kYariBoy = 0.85f;
 // The ship's centre stays this far below the free area's top: a fireball at the top of it
 // still meets the ship there, so no place is out of reach.
 constexpr float kGemiPayi = 0.5f;
+// The lowest a fireball flies.
+constexpr float kEnAlt = -5.5f;
 }  // namespace
 
 OyunAlani AtestenKacmaOyunu::Alan() const {
@@ -26,8 +28,7 @@ OyunAlani AtestenKacmaOyunu::Alan() const {
 
 void AtestenKacmaOyunu::OyunaOzelBasla() {
     // Fireballs fly below the buttons along the top; the ship goes no higher than they do.
-    if (uzayGemisi && uzayGemisi->screenBounds.y > 0)
-        uzayGemisi->kenarPayi = std::max(0.f, uzayGemisi->screenBounds.y - (Alan().ust - kGemiPayi));
+    if (uzayGemisi) uzayGemisi->ustSinir = Alan().ust - kGemiPayi;
     ArkaplanlariKaydir(true);
     atesdoguranimasyon = start(AtesDogur(2.f));
 }
@@ -42,9 +43,9 @@ Sequence AtestenKacmaOyunu::AtesDogur(float sure) {
     if (anlatiyor) co_return;
     float x = float(engine::random().range(15, 19));
     float s = engine::random().range(0.5f, 1.f);
-    // Anywhere the ship can be, below the top row of buttons; on screens of every shape.
-    float yUst = std::max(0.f, Alan().ust - kYariBoy * s);
-    float y = engine::random().range(-yUst, yUst);
+    // Anywhere from low down to the top of where the ship can go, below the top row of buttons.
+    float yUst = std::max(kEnAlt, Alan().ust - kYariBoy * s);
+    float y = engine::random().range(kEnAlt, yUst);
     int adet = int(atesSablonlari.size());
     if (adet >= 2) {
         Object* sablon = atesSablonlari[size_t(engine::random().range(0, adet - 1))];

@@ -84,8 +84,13 @@ void Engel::UstSutunuKes() {
     resim->textureOffset.y = pay - 1;   // the picture's lower part: its cap and some body
     ust->localPosition.y -= kesilen / 2;
     if (auto* c = ust->get<BoxCollider2D>()) c->offset.y += kesilen / 2;
+    // The spinning star on the cap shows only where the whole cap does.
+    constexpr float kKapakBoyu = 0.75f;
     for (Object* k : ustKapaklari)
-        if (k && k->parent() == ust) k->localPosition.y += kesilen / 2;
+        if (k && k->parent() == ust) {
+            k->localPosition.y += kesilen / 2;
+            if (gorunen < kKapakBoyu) k->hide();
+        }
     if (gorunen <= 0) resim->setEnabled(false);
 }
 

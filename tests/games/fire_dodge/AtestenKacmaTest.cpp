@@ -192,18 +192,21 @@ TEST_F(AtestenKacmaTest, LastTemplateIsNeverSpawned) {
 
 TEST_F(AtestenKacmaTest, ShipKeepsItsSpeedLimitAndStaysOnScreen) {
     UzayGemisi* g = m->uzayGemisi;
+    // It stays below the top row of buttons, where the fireballs fly.
+    const float tavan = std::min(g->screenBounds.y - g->kenarPayi, g->ustSinir);
+    EXPECT_LT(g->ustSinir, g->screenBounds.y - 1.f);
     ASSERT_OK(press("YukariDugmesineBasildi"));
     float enHizli = 0;
     for (int i = 0; i < 240; ++i) {
         frames(1);
         enHizli = std::max(enHizli, g->rb->velocity().y);
-        EXPECT_LE(g->object().position().y, g->screenBounds.y - g->kenarPayi + g->maxHiz * 0.02f + 1e-3f);
+        EXPECT_LE(g->object().position().y, tavan + g->maxHiz * 0.02f + 1e-3f);
         EXPECT_LE(g->object().rotation(), g->aci + 1e-3f);
     }
     ASSERT_OK(release("YukariDugmesineBasildi"));
     EXPECT_LE(enHizli, g->maxHiz + 0.5f);   // at most one step of thrust beyond the limit
     EXPECT_GT(enHizli, g->maxHiz * 0.8f);
-    EXPECT_NEAR(g->object().position().y, g->screenBounds.y - g->kenarPayi, 0.05f);
+    EXPECT_NEAR(g->object().position().y, tavan, 0.05f);
     // Down again at once: thrust against the motion always acts.
     ASSERT_OK(press("AsagiDugmesineBasildi"));
     frames(30);
@@ -316,4 +319,18 @@ TEST_F(AtestenKacmaKareHizi, ARoundTakesTheSameGameTimeAt30_60And120FramesASecon
     EXPECT_NEAR(t60, 51.2, 0.1);
     EXPECT_NEAR(t30, t60, 1.0 / 30.0 + 1e-3);
     EXPECT_NEAR(t120, t60, 1.0 / 30.0 + 1e-3);
+}
+
+// A child who never moves the ship still finishes: the fireballs fly where the ship can be,
+// and every one that meets it costs a twentieth, yet the bar fills within two and a half
+// minutes (about 133 s).
+TEST_F(AtestenKacmaTest, AChildWhoNeverMovesStillFinishesWithinTwoAndAHalfMinutes) {
+    int kare = 0;
+    while (!m->oyunbitti && kare < 60 * 300) {
+        frames(1);
+        ++kare;
+    }
+    ASSERT_TRUE(m->oyunbitti);
+    RecordProperty("seconds", std::to_string(kare / 60.f));
+    EXPECT_LE(kare / 60.f, 150.f);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Prefs.h"
 #include "games/action/flappy/FlappyDokunmaKontrol.h"
 #include "games/action/flappy/FlappySpaceshipOyunu.h"
@@ -74,10 +75,12 @@ protected:
         EXPECT_FALSE(s.empty()) << hata;
         return s;
     }
-    static std::vector<const hedef::SahneNesnesi*> tumDugmeler(const hedef::Sahne& s) {
+    // The game's own controls that are shown (an overlay's buttons stand over a still game).
+    static std::vector<const hedef::SahneNesnesi*> tumDugmeler(const hedef::Sahne& s, const Oyun& o) {
         std::vector<const hedef::SahneNesnesi*> l;
-        for (const auto& o : s)
-            if (o.aktif && o.bilesenVar("Button") && o.hitRect) l.push_back(&o);
+        for (const char* ad : o.dugmeler)
+            for (const auto* n : hedef::Bul(s, ad))
+                if (n->hitRect) l.push_back(n);
         return l;
     }
     static std::vector<const hedef::SahneNesnesi*> tehlikeler(const hedef::Sahne& s, const Oyun& o) {
@@ -98,6 +101,10 @@ protected:
             if (auto* d = f->oyuncu->get<FlappyDokunmaKontrol>()) d->setEnabled(false);
             ASSERT_OK(tap("screen:0.15,0.5"));
             ASSERT_TRUE(f->basladi);
+            // It hangs where it is while the course goes by.
+            if (auto* rb = f->oyuncu->get<Rigidbody2D>()) rb->setSimulated(false);
+            frames(1);
+            ASSERT_TRUE(f->basladi);
         }
     }
 };
@@ -117,7 +124,7 @@ TEST_F(HedefTablosu, EveryButtonIsFingerSizedAtEveryAspect) {
                 EXPECT_EQ(hedef::ParmakBoyu(*l[0], e), "");
             }
             // No two buttons share a touch area.
-            EXPECT_EQ(hedef::BirbirineDegmez(tumDugmeler(s), true), "");
+            EXPECT_EQ(hedef::BirbirineDegmez(tumDugmeler(s, o), true), "");
         }
 }
 
@@ -162,7 +169,7 @@ TEST_P(TehlikeTablosu, NoHazardLiesUnderAButtonThroughAMinuteOfPlay) {
             hedef::Sahne s = olc();
             auto t = tehlikeler(s, o);
             gorulen += int(t.size());
-            ortusen = hedef::Ortusenler(t, tumDugmeler(s), false);
+            ortusen = hedef::Ortusenler(t, tumDugmeler(s, o), false);
         }
         EXPECT_GT(gorulen, 0) << "nothing came: the check saw nothing";
         EXPECT_EQ(ortusen, "");
