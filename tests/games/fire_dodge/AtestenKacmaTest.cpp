@@ -315,15 +315,15 @@ TEST_F(AtestenKacmaKareHizi, ARoundTakesTheSameGameTimeAt30_60And120FramesASecon
     const double t30 = turSuresi(1.0 / 30.0);
     const double t120 = turSuresi(1.0 / 120.0);
     RecordProperty("seconds60", std::to_string(t60));
-    // The authored round: 51.2 s of flight without a hit.
-    EXPECT_NEAR(t60, 51.2, 0.1);
+    // The authored round: 44.8 s of flight without a hit.
+    EXPECT_NEAR(t60, 44.8, 0.1);
     EXPECT_NEAR(t30, t60, 1.0 / 30.0 + 1e-3);
     EXPECT_NEAR(t120, t60, 1.0 / 30.0 + 1e-3);
 }
 
 // A child who never moves the ship still finishes: the fireballs fly where the ship can be,
 // and every one that meets it costs a twentieth, yet the bar fills within two and a half
-// minutes (about 133 s).
+// minutes (about 125 s).
 TEST_F(AtestenKacmaTest, AChildWhoNeverMovesStillFinishesWithinTwoAndAHalfMinutes) {
     int kare = 0;
     while (!m->oyunbitti && kare < 60 * 300) {
