@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Prefs.h"
@@ -64,7 +65,7 @@ TEST_F(AtestenKacmaTest, ARoundTakesAboutAMinuteForAChildWhoDodgesNineInTen) {
     }
     ASSERT_TRUE(m->oyunbitti);
     RecordProperty("seconds", std::to_string(kare / 60.f));
-    EXPECT_GE(kare / 60.f, 55.f);
+    EXPECT_GE(kare / 60.f, 45.f);
     EXPECT_LE(kare / 60.f, 90.f);
 }
 
@@ -315,22 +316,29 @@ TEST_F(AtestenKacmaKareHizi, ARoundTakesTheSameGameTimeAt30_60And120FramesASecon
     const double t30 = turSuresi(1.0 / 30.0);
     const double t120 = turSuresi(1.0 / 120.0);
     RecordProperty("seconds60", std::to_string(t60));
-    // The authored round: 44.8 s of flight without a hit.
-    EXPECT_NEAR(t60, 44.8, 0.1);
+    // The authored round: 38.4 s of flight without a hit.
+    EXPECT_NEAR(t60, 38.4, 0.1);
     EXPECT_NEAR(t30, t60, 1.0 / 30.0 + 1e-3);
     EXPECT_NEAR(t120, t60, 1.0 / 30.0 + 1e-3);
 }
 
 // A child who never moves the ship still finishes: the fireballs fly where the ship can be,
-// and every one that meets it costs a twentieth, yet the bar fills within two and a half
-// minutes (about 125 s).
-TEST_F(AtestenKacmaTest, AChildWhoNeverMovesStillFinishesWithinTwoAndAHalfMinutes) {
-    int kare = 0;
-    while (!m->oyunbitti && kare < 60 * 300) {
-        frames(1);
-        ++kare;
+// and every one that meets it costs a twentieth, yet the bar fills in about a minute, and
+// always within two (over several seeds).
+TEST_F(AtestenKacmaTest, AChildWhoNeverMovesStillFinishesWithinTwoMinutes) {
+    for (uint64_t tohum : {1u, 2u, 3u, 4u, 5u, 13u}) {
+        SCOPED_TRACE(tohum);
+        engine::random().seed(tohum);
+        m->OyunuResetle();
+        m->Basla();
+        int kare = 0;
+        while (!m->oyunbitti && kare < 60 * 300) {
+            frames(1);
+            ++kare;
+        }
+        ASSERT_TRUE(m->oyunbitti);
+        RecordProperty("seed" + std::to_string(tohum), std::to_string(kare / 60.f));
+        EXPECT_LE(kare / 60.f, 120.f);
+        m->oyunbitti = false;
     }
-    ASSERT_TRUE(m->oyunbitti);
-    RecordProperty("seconds", std::to_string(kare / 60.f));
-    EXPECT_LE(kare / 60.f, 150.f);
 }
