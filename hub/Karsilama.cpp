@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "hub/Gezegen.h"
+#include "planets/Gezegen.h"
 
 namespace {
 
