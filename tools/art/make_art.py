@@ -814,13 +814,24 @@ def lander_flame():
 
 
 def pad():
-    return svg(360, 60, [rect(4, 12, 352, 30, 15, "koyu_gri"), rect(20, 20, 320, 8, 4, "sari", None),
-                         circle(30, 14, 8, "kirmizi"), circle(330, 14, 8, "kirmizi")])
+    # The platform's outline reaches the picture's edges: the scene draws the pad exactly as
+    # wide as the place where a landing counts. A light at each end marks where it stops.
+    # It stands on a sturdy base, so it is big enough to aim at from high up.
+    return svg(360, 100, [path("M40 28L320 28L344 100L16 100Z", "gri"),
+                          rect(2.5, 2.5, 355, 30, 8, "koyu_gri"), rect(18, 12, 324, 9, 4, "sari", None),
+                          circle(20, 17, 7, "kirmizi"), circle(340, 17, 7, "kirmizi")])
 
 
 def cannon_base():
     return svg(240, 160, [path("M20 156C20 100 60 60 120 60C180 60 220 100 220 156Z", "mavi"),
                           circle(120, 96, 30, "camgobegi"), rect(0, 140, 240, 20, 10, "koyu_gri")])
+
+
+def progress_tower():
+    # The defence tower as the progress bar's marker: its head aims up and right, a shot on its
+    # way out; the same 3:2 as the rocket marker it replaces.
+    return svg(120, 80, [embed(cannon_barrel(), 40, 18, 70, -40), embed(cannon_base(), 20, 30, 76),
+                         circle(100, 14, 9, "sari")])
 
 
 def cannon_barrel():
@@ -888,6 +899,7 @@ def make_action():
     add("action/inis_pisti.svg", pad(), "landing pad")
     add("action/top_govde.svg", cannon_base(), "defence cannon base")
     add("action/top_namlu.svg", cannon_barrel(), "defence cannon head (turns about 20,40)")
+    add("action/ilerleme_kule.svg", progress_tower(), "defence's progress-bar marker: the tower firing upwards")
     add("action/gulle.svg", cannon_ball(), "cannon ball")
     add("action/arac_govde.svg", rover_body(), "rover body with cabin and cargo bay")
     add("action/teker.svg", wheel(), "rover wheel")
