@@ -22,6 +22,7 @@
 #include "frame/SahneKiti.h"
 #include "frame/UiKit.h"
 #include "frame/hareket/ParcacikSisteminiOldur.h"
+#include "games/creative/jigsaw/DagitmaYerleri.h"
 #include "games/creative/jigsaw/Golge.h"
 #include "games/creative/jigsaw/PuzzleGezegen.h"
 #include "games/creative/jigsaw/PuzzleParca.h"
@@ -187,12 +188,14 @@ void buildYapBozOyunuYonetim(Scene&) {
     for (int g = 0; g < 12; ++g)
         if (Object* o = puzzleGezegen(gezegenisimleri(g), bilgi)) m.puzzleGezegenler.push_back(o);
 
-    // Nine scatter spots right of the board, three rows of three, clear of the set buttons.
+    // Nine scatter spots, laid out each frame over what the board and the set buttons leave
+    // free, for the set in play and the screen's shape.
     for (int i = 0; i < 9; ++i) {
         Object* p = World::create("pozisyon_" + std::to_string(i));
         p->localPosition = {0.9f + 3.4f * float(i % 3), 1.6f - 2.4f * float(i / 3), 0};
         m.pozisyonlar.push_back(p);
     }
+    World::create("dagitmaYerleri")->add<DagitmaYerleri>().yonetim = &m;
     m.besliDugme = setDugmesi(kiti.ui, "BesliPuzzle", 5, -110, [&m] { m.BesliPuzzle(true); });
     m.dokuzluDugme = setDugmesi(kiti.ui, "DokuzluPuzzle", 9, 110, [&m] { m.DokuzluPuzzle(true); });
 
