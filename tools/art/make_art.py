@@ -907,9 +907,10 @@ PENS = [("Kirmizi", "kirmizi"), ("Turuncu", "turuncu"), ("Sari", "sari"), ("Yesi
 
 
 def pen(colour):
-    return svg(100, 260, [rect(22, 60, 56, 170, 12, colour), rect(30, 70, 12, 150, 6, "beyaz", None, opacity=0.35),
-                          path("M22 64L50 6L78 64Z", "krem"), path("M40 26L50 6L60 26Z", colour, "cizgi", dw()),
-                          rect(22, 200, 56, 30, 10, "gri")])
+    # A fat crayon rather than a thin pencil: drawn a finger wide, it stays a finger wide.
+    return svg(140, 240, [rect(18, 74, 104, 150, 18, colour), rect(30, 86, 16, 124, 8, "beyaz", None, opacity=0.35),
+                          path("M18 80L70 8L122 80Z", "krem"), path("M52 33L70 8L88 33Z", colour, "cizgi", dw()),
+                          rect(18, 176, 104, 26, 10, "cizgi", None, opacity=0.25)])
 
 
 def eraser():
