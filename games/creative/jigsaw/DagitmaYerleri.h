@@ -1,8 +1,8 @@
 #pragma once
 // Lays the scatter spots out over the free part of the screen, right of the board and below the
-// set buttons, for the set in play and the screen as it is: one cell per piece, each cell big
-// enough for the set's largest piece with its shadow, so scattered pieces never lie on each
-// other or on the board, at 16:9, 4:3 and 20:9 alike.
+// set buttons, for the set in play and the screen as it is: the pieces in rows, each spot where
+// its own piece (the one the shuffle sends there) fits with its shadow, so scattered pieces never
+// lie on each other or on the board, at 16:9, 4:3 and 20:9 alike.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,16 +15,16 @@ struct DagitmaAlani {
     float sol = 0, sag = 0, alt = 0, ust = 0;
 };
 
-// Centres of `adet` cells of at least `parca` (width, height) laid out in `alan`: the columns and
-// rows that leave the most room around the pieces, the cells spread evenly, a short last row
-// centred. When even the best layout is tight the cells still tile the area (it does not grow).
-std::vector<engine::Vec2> DagitmaNoktalari(DagitmaAlani alan, engine::Vec2 parca, int adet);
+// Centres for boxes of the given sizes in `alan`, in rows, the same number in each row (the last
+// may be short), the gaps spread evenly. The boxes go in the given order; when that order does
+// not fit, the tallest ones share rows. When nothing fits, the layout that overflows least.
+std::vector<engine::Vec2> DagitmaNoktalari(DagitmaAlani alan, const std::vector<engine::Vec2>& boylar);
 
 class DagitmaYerleri : public engine::Comp<DagitmaYerleri> {
 public:
     YapBozOyunuYonetim* yonetim = nullptr;
-    float bosluk = 0.3f;           // world units kept clear between pieces, and from the board
-    float kenar = 0.15f;           // from the screen's edges
+    float bosluk = 0.2f;           // world units kept clear between pieces (a shadow's reach), and from the board
+    float kenar = 0.1f;            // from the screen's edges
     float ustBantCanvas = 200.f;   // canvas units under the top edge taken by the set buttons
 
     void Update() override;
