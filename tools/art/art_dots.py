@@ -9,7 +9,7 @@ the night sky; only Orion's belt is drawn wider than it is, or its three stars w
 one fingertip.
 
 No two dots of a figure come closer than MIN_GAP pixels, across or down (the game draws a
-figure a fifth larger than its grid, and a child's finger takes a dot in a square about 88 of
+figure a fifth larger than its grid, and a child's finger takes a dot in a square about 73 of
 these pixels wide), so two dots' touch areas never overlap; make_dots refuses a figure that
 breaks this.
 """
@@ -19,7 +19,7 @@ import os
 from svgkit import *  # noqa: F401,F403
 
 S = 600          # every figure picture is S x S reference pixels
-MIN_GAP = 76     # least distance between two dots of a figure, the larger of across and down
+MIN_GAP = 74     # least distance between two dots of a figure, the larger of across and down
 FIGURES = []     # (key, picture name, chains, what it shows); key = the title's text key
 
 
@@ -159,7 +159,7 @@ BUYUK_AYI = {"Dubhe": (11.062, 61.75), "Merak": (11.031, 56.38), "Phecda": (11.8
 
 
 def big_dipper_stars():
-    return sky(BUYUK_AYI, 12.43, 55.5, 23, 288, 300)
+    return sky(BUYUK_AYI, 12.43, 55.5, 22.3, 272, 300)
 
 
 def big_dipper_chains():
@@ -175,7 +175,7 @@ def glow(x, y, big):
 def big_dipper_picture(ch):
     s = big_dipper_stars()
     # A friendly bear around the stars: its back is the bowl, its tail the handle.
-    hx, hy = s["Dubhe"][0] + 8, s["Dubhe"][1] + 92       # the head, under the bowl's west end
+    hx, hy = s["Dubhe"][0] + 6, s["Dubhe"][1] + 92       # the head, under the bowl's west end
     bx, by = (s["Megrez"][0] + s["Merak"][0]) / 2, (s["Megrez"][1] + s["Merak"][1]) / 2 + 40
     bear = [path(f"M{f(s['Megrez'][0] - 40)} {f(by + 10)}C{f(s['Alioth'][0])} {f(by - 10)} {f(s['Mizar'][0])} "
                  f"{f(s['Mizar'][1] + 10)} {f(s['Alkaid'][0] - 10)} {f(s['Alkaid'][1] + 6)}", None, "mor", 26, opacity=0.55),

@@ -28,7 +28,7 @@ namespace {
 
 constexpr float kResimBoyu = 6.f;             // world units; the pictures are 600x600 pixels
 // The figure is drawn a fifth larger than its picture's grid: the dots of the figure file stand
-// at least 76 grid pixels apart (across or down), 0.91 world units once scaled, so two dots'
+// at least 74 grid pixels apart (across or down), 0.89 world units once scaled, so two dots'
 // touch squares (0.88 wide) never overlap.
 constexpr float kFigurOlcegi = 1.2f;
 constexpr float kFigurY = -0.1f;              // the figure's centre, under the heading's stars
