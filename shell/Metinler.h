@@ -1,8 +1,9 @@
 #pragma once
 // The game's texts: content/texts/<dosya>.tsv, one "key<TAB>text" a line, '#' comments.
-// The same string is shown on screen and spoken: its voice clip is voice/<key>.wav, made from
+// The same string is shown on screen and spoken: its voice clip is voice/<key>.ogg, made from
 // it at build time.
 #include <string>
+#include <vector>
 
 namespace metin {
 
@@ -10,7 +11,21 @@ namespace metin {
 // Each file is read once and kept; a missing file gives one stderr line naming it.
 std::string Metin(const std::string& dosya, const std::string& anahtar);
 
-// The voice clip of a text key, as an asset path ("voice/GezegenIci.wav").
+// The one table of what the game shows and says: every text of every texts file, keyed by
+// its text key. Keys are unique across the files (a key names its voice clip).
+struct Kayit {
+    std::string dosya, anahtar, metin;
+};
+std::vector<Kayit> Hepsi();
+
+// The text under `anahtar` in whichever texts file holds it; "" when none does.
+std::string Yazi(const std::string& anahtar);
+
+// The key whose text is exactly `metin`; "" when no text of the table reads so. The voice
+// finds a shown text's clip by it, so a caption and its clip can never differ.
+std::string AnahtariBul(const std::string& metin);
+
+// The voice clip of a text key, as an asset path ("voice/GezegenIci.ogg").
 std::string SesDosyasi(const std::string& anahtar);
 
 // Turkish capitals (i -> İ, ı -> I), by ICU's Turkish rules.
