@@ -919,9 +919,10 @@ PENS = [("Kirmizi", "kirmizi"), ("Turuncu", "turuncu"), ("Sari", "sari"), ("Yesi
 
 
 def pen(colour):
-    return svg(100, 260, [rect(22, 60, 56, 170, 12, colour), rect(30, 70, 12, 150, 6, "beyaz", None, opacity=0.35),
-                          path("M22 64L50 6L78 64Z", "krem"), path("M40 26L50 6L60 26Z", colour, "cizgi", dw()),
-                          rect(22, 200, 56, 30, 10, "gri")])
+    # A fat crayon rather than a thin pencil: drawn a finger wide, it stays a finger wide.
+    return svg(140, 240, [rect(18, 74, 104, 150, 18, colour), rect(30, 86, 16, 124, 8, "beyaz", None, opacity=0.35),
+                          path("M18 80L70 8L122 80Z", "krem"), path("M52 33L70 8L88 33Z", colour, "cizgi", dw()),
+                          rect(18, 176, 104, 26, 10, "cizgi", None, opacity=0.25)])
 
 
 def eraser():
@@ -1099,9 +1100,28 @@ def make_creative():
 
     NOTES["dots"] = ("nokta_yan is the ordinary dot, nokta_son the dot to touch next. A finished figure reveals one "
                      "of the memory pictures (memory/) or a planet; its title is a text label.")
-    add("dots/nokta_yan.svg", svg(48, 48, [circle(24, 24, 14, "beyaz")]), "ordinary dot")
-    add("dots/nokta_son.svg", svg(72, 72, [circle(36, 36, 32, "sari", None, opacity=0.35), circle(36, 36, 20, "sari")]),
+    # Pink and orange: colours that no star of the sky behind has (they are cream), big enough to
+    # carry the dot's number, drawn on them by the game.
+    add("dots/nokta_yan.svg", svg(64, 64, [circle(32, 32, 27, "pembe")]), "ordinary dot")
+    add("dots/nokta_son.svg", svg(80, 80, [circle(40, 40, 35, None, "turuncu", 6, opacity=0.9),
+                                           circle(40, 40, 27, "turuncu")]),
         "the dot to touch next (glows)")
+
+    # The figure-change buttons: tall yellow tabs with a bold triangle and a little star, so
+    # that they look nothing like the round blue back button with its arrow.
+    def figure_tab(toward):
+        w, h = 120, 180
+        c = w / 2
+        tri = (f"M{f(c - 24 * toward)} {f(h / 2 - 38)}L{f(c + 30 * toward)} {f(h / 2)}"
+               f"L{f(c - 24 * toward)} {f(h / 2 + 38)}Z")
+        items = [rect(10, 16, w - 20, h - 22, 30, "cizgi", None, opacity=0.35),
+                 rect(10, 8, w - 20, h - 22, 30, "sari"),
+                 path(f"M26 34C34 22 60 18 80 20", None, "beyaz", 9, opacity=0.45),
+                 path(tri, "beyaz", "cizgi", 4),
+                 path(rounded_star(c, 34, 13), "turuncu", "cizgi", 3)]
+        return svg(w, h, items)
+    add("dots/figur_ileri.svg", figure_tab(1), "next figure (a yellow tab with a triangle pointing right)")
+    add("dots/figur_geri.svg", figure_tab(-1), "previous figure (a yellow tab with a triangle pointing left)")
 
     NOTES["learn"] = "The learn game's four buttons: lit (can be touched) and dark; the sentence goes into ui/yazi_kutusu."
     speaker = [W("M-40 -14H-20L4 -36V36L-20 14H-40Z"), path("M16 -18C26 -8 26 8 16 18", None, "beyaz", 8),
