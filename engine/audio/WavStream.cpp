@@ -3,6 +3,7 @@
 #include <SDL2/SDL_rwops.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
