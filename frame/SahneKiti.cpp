@@ -33,12 +33,12 @@ void katmanlar() {
 
 void cerceveSesleri(MiniOyun& m, const MiniOyunTanimi* t) {
     m.harfSesKaynak = &World::create("harfSesKaynak", &m.object())->add<SoundSource>();
-    m.harfSes = AudioClip::load("sfx/harf.wav");
-    m.oyunMuzik = AudioClip::load("music/oyun_muzik.wav");
-    m.basariliSes = AudioClip::load("sfx/basari.wav");
-    m.konfetiSes = AudioClip::load("sfx/konfeti.wav");
-    m.cosku1Ses = AudioClip::load("sfx/cosku_1.wav");
-    m.cosku2Ses = AudioClip::load("sfx/cosku_2.wav");
+    m.harfSes = AudioClip::load("sfx/harf.ogg");
+    m.oyunMuzik = AudioClip::load("music/oyun_muzik.ogg");
+    m.basariliSes = AudioClip::load("sfx/basari.ogg");
+    m.konfetiSes = AudioClip::load("sfx/konfeti.ogg");
+    m.cosku1Ses = AudioClip::load("sfx/cosku_1.ogg");
+    m.cosku2Ses = AudioClip::load("sfx/cosku_2.ogg");
     if (t) {
         m.anlatimSes = AudioClip::load(metin::SesDosyasi(t->metinAnahtari));
         m.fullText = metin::Metin("anlatimlar", t->metinAnahtari);
@@ -88,7 +88,7 @@ void paneller(MiniOyun& m, SahneKiti& k, const SahneKitiAyarlari& a) {
                    ui::UiRect({-190, -140}, {150, 150}), [&m] { m.GeriDugmesineBasildi(); });
         m.yenidenPaneli = k.yeniden.panel;
         m.yenidenMenusu = k.yeniden.kutu;
-        m.basarisizSes = AudioClip::load("sfx/basarisiz.wav");
+        m.basarisizSes = AudioClip::load("sfx/basarisiz.ogg");
     }
 
     CikisOnayi cikis = CikisOnayiKur(k.paneller, "cikisPaneli", "cikisMenusu", yonetimNesnesi);

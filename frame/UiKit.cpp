@@ -36,7 +36,7 @@ Object* Dugme(Object* parent, const std::string& name, const std::string& iconSp
     img.preserveAspect = true;
     auto& b = o->add<ui::Button>();
     if (onClick) b.onClick.push_back(std::move(onClick));
-    o->add<SesCal>().ses = AudioClip::load("sfx/dugme_tik.wav");
+    o->add<SesCal>().ses = AudioClip::load("sfx/dugme_tik.ogg");
     return o;
 }
 

@@ -248,9 +248,9 @@ std::vector<std::string> galeriSesleri() {
         ss >> clip;
         if (!clip.empty()) out.push_back(clip);
     }
-    // Every key of every texts file is voiced into voice/<key>.wav.
+    // Every key of every texts file is voiced into voice/<key>.ogg.
     for (auto& tsv : asset::list("texts", ".tsv"))
-        for (auto& r : parseTextTable(asset::readAll(tsv).value_or("")).rows) out.push_back("voice/" + r.key + ".wav");
+        for (auto& r : parseTextTable(asset::readAll(tsv).value_or("")).rows) out.push_back("voice/" + r.key + ".ogg");
     return out;
 }
 

@@ -5,7 +5,7 @@
 // over (and heard) after a change without opening a game.
 //
 // Automation ids: a picture cell is "Resim:<path>" (e.g. "Resim:art/planets/mars.svg"), a sound
-// button "Ses:<clip>" (e.g. "Ses:sfx/yildiz.wav"), a tab "Sekme:<folder>" (the sounds tab is
+// button "Ses:<clip>" (e.g. "Ses:sfx/yildiz.ogg"), a tab "Sekme:<folder>" (the sounds tab is
 // "Sekme:Sesler"); "Ileri", "Geri", "Sustur" and the page caption "sayfaYazisi". Tapping a picture
 // cell shows it large on "buyukResim"; tapping that closes it again.
 #include <string>
@@ -22,7 +22,7 @@ class Text;
 
 // What the gallery lists, read from the same files the kit's own tests read.
 std::vector<std::string> galeriResimleri();   // "art/<folder>/<file>.svg": the catalogue and the jigsaw pieces
-std::vector<std::string> galeriSesleri();     // the sound manifest's clips, then "voice/<key>.wav" per text key
+std::vector<std::string> galeriSesleri();     // the sound manifest's clips, then "voice/<key>.ogg" per text key
 
 class GaleriYonetimi : public engine::Comp<GaleriYonetimi> {
 public:

@@ -174,11 +174,11 @@ void buildGezegenIci(Scene&) {
 
     Object* harf = World::create("harfSesKaynak");
     y.harfSesKaynak = &harf->add<SoundSource>();
-    y.harfSes = AudioClip::load("sfx/harf.wav");
+    y.harfSes = AudioClip::load("sfx/harf.ogg");
     y.harfSesSeviye = 0.5f;
-    y.yildizcikSes = AudioClip::load("sfx/yildiz_cik.wav");
-    y.panelAcilSes = AudioClip::load("sfx/acilir.wav");
-    y.panelKapanSes = AudioClip::load("sfx/kapanir.wav");
+    y.yildizcikSes = AudioClip::load("sfx/yildiz_cik.ogg");
+    y.panelAcilSes = AudioClip::load("sfx/acilir.ogg");
+    y.panelKapanSes = AudioClip::load("sfx/kapanir.ogg");
     y.gezegenIciFullText = metin::Metin("anlatimlar", "GezegenIci");
     y.sabitAnlatimSes = AudioClip::load(metin::SesDosyasi("GezegenIci"));
 

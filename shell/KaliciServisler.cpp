@@ -27,7 +27,7 @@ Kararma* perdeGrafigi(Object* parent, const char* ad, const char* resim, ui::UiR
 void oyunYonetimiKur() {
     Object* o = World::create("OyunYonetimi");
     auto& y = o->add<OyunYonetimi>();
-    y.yildizOnSes = AudioClip::load("sfx/yildiz.wav");
+    y.yildizOnSes = AudioClip::load("sfx/yildiz.ogg");
 }
 
 void sesYonetimiKur() {
@@ -41,10 +41,10 @@ void sesYonetimiKur() {
     s.cosku1SesKaynak = kaynak("cosku1SesKaynak");
     s.cosku2SesKaynak = kaynak("cosku2SesKaynak");
     s.pofitoAnlaticiSesKaynak = kaynak("pofitoAnlaticiSesKaynak");
-    s.anaMuzik = AudioClip::load("music/ana_muzik.wav");
-    s.gezenSarkisiAcilSes = AudioClip::load("sfx/acilir.wav");
-    s.gezenSarkisiKapanSes = AudioClip::load("sfx/kapanir.wav");
-    s.pofitoGezegeneGirdi = AudioClip::load("sfx/giris.wav");
+    s.anaMuzik = AudioClip::load("music/ana_muzik.ogg");
+    s.gezenSarkisiAcilSes = AudioClip::load("sfx/acilir.ogg");
+    s.gezenSarkisiKapanSes = AudioClip::load("sfx/kapanir.ogg");
+    s.pofitoGezegeneGirdi = AudioClip::load("sfx/giris.ogg");
 }
 
 void sahneYukleyiciKur() {

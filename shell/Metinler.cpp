@@ -42,7 +42,7 @@ std::string Metin(const std::string& dosya, const std::string& anahtar) {
     return m == it->second.end() ? std::string() : m->second;
 }
 
-std::string SesDosyasi(const std::string& anahtar) { return "voice/" + anahtar + ".wav"; }
+std::string SesDosyasi(const std::string& anahtar) { return "voice/" + anahtar + ".ogg"; }
 
 std::string BuyukHarf(const std::string& utf8) { return engine::utf8::turkishUpper(utf8); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The game's texts: content/texts/<dosya>.tsv, one "key<TAB>text" a line, '#' comments.
-// The same string is shown on screen and spoken: its voice clip is voice/<key>.wav, made from
+// The same string is shown on screen and spoken: its voice clip is voice/<key>.ogg, made from
 // it at build time.
 #include <string>
 
@@ -10,7 +10,7 @@ namespace metin {
 // Each file is read once and kept; a missing file gives one stderr line naming it.
 std::string Metin(const std::string& dosya, const std::string& anahtar);
 
-// The voice clip of a text key, as an asset path ("voice/GezegenIci.wav").
+// The voice clip of a text key, as an asset path ("voice/GezegenIci.ogg").
 std::string SesDosyasi(const std::string& anahtar);
 
 // Turkish capitals (i -> İ, ı -> I), by ICU's Turkish rules.

@@ -1,13 +1,9 @@
 #include <SDL2/SDL_mixer.h>
 
-#include <cstdint>
-#include <cstring>
 #include <map>
-#include <vector>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/SoundLength.h"
-#include "engine/audio/WavStream.h"
+#include "engine/audio/SoundFile.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Asset.h"
 
@@ -44,24 +40,12 @@ AudioClip AudioClip::load(const std::string& relativePath) {
     d->name = relativePath;
     d->path = path;
     SoundFileInfo info = soundFileInfo(path);
-    float len = info.length;
-    AudioSystem* sys = AudioSystem::instance();
-    if (len <= 0 && sys && sys->mixerOpen()) {
-        // no length in the headers: the decoded samples tell it (the clip is decoded now)
-        if (!sys->loadChunk(*d)) return clip;   // it said why
-        int freq = 0, channels = 0;
-        Uint16 format = 0;
-        Mix_QuerySpec(&freq, &format, &channels);
-        int bytes = SDL_AUDIO_BITSIZE(format) / 8;
-        if (freq > 0 && channels > 0 && bytes > 0) len = float(d->chunk->alen) / float(freq * channels * bytes);
-    }
-    if (len <= 0) {
-        logLine("cannot read sound " + relativePath + " (not a WAV or OGG file, or empty)");
+    if (info.length <= 0) {
+        logLine("cannot read sound " + relativePath + " (not an Ogg Vorbis or WAV file, or empty)");
         return clip;
     }
-    d->length = len;
-    d->wav = info.wav;
-    d->streamed = len > AudioSystem::streamLongerThan() && WavStream::canStream(info.wav);
+    d->length = info.length;
+    d->streamed = info.vorbis && info.length > AudioSystem::streamLongerThan();
     cache[relativePath] = d;
     clip.data_ = d;
     return clip;

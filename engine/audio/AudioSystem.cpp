@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/audio/WavStream.h"
+#include "engine/audio/VorbisStream.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -23,9 +23,9 @@ int mixVolume(float v) { return int(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0
 // (the channel's volume, pause and halt then work as for any sound). The effect owns a share
 // of the stream: the mixer lets it go when the channel stops.
 void streamEffect(int, void* buffer, int len, void* stream) {
-    (*static_cast<std::shared_ptr<WavStream>*>(stream))->fill(static_cast<uint8_t*>(buffer), len);
+    (*static_cast<std::shared_ptr<VorbisStream>*>(stream))->fill(static_cast<uint8_t*>(buffer), len);
 }
-void streamDone(int, void* stream) { delete static_cast<std::shared_ptr<WavStream>*>(stream); }
+void streamDone(int, void* stream) { delete static_cast<std::shared_ptr<VorbisStream>*>(stream); }
 }  // namespace
 
 AudioSystem::AudioSystem() { gAudio = this; }
@@ -184,8 +184,8 @@ bool AudioSystem::playOnChannel(Voice& v, Mix_Chunk* chunk, int loops) {
 }
 
 bool AudioSystem::startStream(Voice& v) {
-    WavStream::Format out{SDL_AudioFormat(outFormat_), outChannels_, outRate_};
-    auto stream = std::make_shared<WavStream>(v.clip->path, v.clip->wav, out, v.loop);
+    VorbisStream::Format out{SDL_AudioFormat(outFormat_), outChannels_, outRate_};
+    auto stream = std::make_shared<VorbisStream>(v.clip->path, out, v.loop);
     if (!stream->ok() || !silenceChunk_) {
         logLine("cannot stream sound " + v.clip->name + ": " + SDL_GetError());
         return false;
@@ -193,7 +193,7 @@ bool AudioSystem::startStream(Voice& v) {
     int ch = freeChannel();
     if (ch < 0) return false;
     // the effect first, so that the channel's very first samples are the stream's
-    auto* share = new std::shared_ptr<WavStream>(stream);
+    auto* share = new std::shared_ptr<VorbisStream>(stream);
     if (!Mix_RegisterEffect(ch, streamEffect, streamDone, share)) {
         delete share;
         return false;

@@ -6,8 +6,8 @@
 //
 // With a device, short clips are decoded whole the first time they play and kept while anyone
 // holds the clip: when the last holder goes (its scene is gone) and no sound of it is still
-// going, the decoded samples are freed. Clips longer than streamLongerThan() (the music, long
-// narration) are never decoded whole: each of their sounds is a channel of its own that reads
+// going, the decoded samples are freed. Ogg Vorbis clips longer than streamLongerThan() (the
+// music, long narration) are never decoded whole: each of their sounds is a channel of its own that reads
 // the file a block at a time, so two tracks can cross-fade, each with its own volume, and
 // pause, loop and stop like any other sound.
 #include <functional>
@@ -16,7 +16,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/audio/SoundLength.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/App.h"
 
@@ -24,14 +23,13 @@ struct Mix_Chunk;
 
 namespace engine {
 
-class WavStream;
+class VorbisStream;
 
 struct ClipData {
     std::string name;       // the relative path it was loaded by
     std::string path;
     float length = 0;       // seconds
-    WavLayout wav;          // where a WAV keeps its samples (read from its header)
-    bool streamed = false;  // played from the file, never decoded whole
+    bool streamed = false;  // Ogg Vorbis played from the file, never decoded whole
     bool failed = false;    // the mixer could not decode it (said once)
     Mix_Chunk* chunk = nullptr;   // decoded samples, from the first play on
     ~ClipData();
@@ -75,7 +73,7 @@ public:
     std::vector<double> streamPositions(const SoundSource& s);
     bool loadChunk(ClipData& c);          // mixer: decodes the clip once
 
-    // Clips longer than this (seconds) are played from their file; read when a clip loads.
+    // Ogg Vorbis clips longer than this (seconds) are played from their file; read when a clip loads.
     static float streamLongerThan() { return streamLongerThan_; }
     static void setStreamLongerThan(float seconds) { streamLongerThan_ = seconds; }
     // Memory held by decoded clips now (bytes).
@@ -95,7 +93,7 @@ private:
         double progress = 0;    // simulated: seconds played before that
         int channel = -1;       // mixer
         uint64_t serial = 0;
-        std::shared_ptr<WavStream> stream;   // mixer, streamed clips: what its channel plays
+        std::shared_ptr<VorbisStream> stream;   // mixer, streamed clips: what its channel plays
     };
     struct Record {
         std::vector<Voice> voices;

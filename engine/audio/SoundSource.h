@@ -10,12 +10,12 @@ namespace engine {
 
 struct ClipData;
 
-// A loaded sound (OGG or WAV). An empty clip plays nothing. Loading reads only the headers;
+// A loaded sound (Ogg Vorbis, or a WAV). An empty clip plays nothing. Loading reads only the headers;
 // the samples are decoded (or, for a long clip, streamed) when it plays.
 class AudioClip {
 public:
     AudioClip() = default;
-    static AudioClip load(const std::string& relativePath);   // "sfx/click.wav"; missing -> empty, one stderr line
+    static AudioClip load(const std::string& relativePath);   // "sfx/click.ogg"; missing -> empty, one stderr line
     bool valid() const { return bool(data_); }
     explicit operator bool() const { return valid(); }
     float length() const;                                     // seconds; 0 when empty

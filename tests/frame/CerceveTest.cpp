@@ -439,7 +439,7 @@ TEST_F(DaktiloZamani, TheWholeTextStandsAfterLengthTimesDelayAtAnyFrameRate) {
         auto& yazi = nesne->add<ui::Text>();
         auto& sahip = nesne->add<DaktiloSahibi>();
         auto& kaynak = World::create("harfSesKaynak", nesne)->add<SoundSource>();
-        kaynak.clip = AudioClip::load("sfx/harf.wav");
+        kaynak.clip = AudioClip::load("sfx/harf.ogg");
         kaynak.loop = true;
         kaynak.play();
         const double t0 = engine::time().now();

@@ -48,7 +48,7 @@ std::set<std::string> expectedClips() {
         std::ifstream t(e.path());
         for (std::string l; std::getline(t, l);)
             if (!l.empty() && l[0] != '#' && l.find('\t') != std::string::npos)
-                out.insert("voice/" + l.substr(0, l.find('\t')) + ".wav");
+                out.insert("voice/" + l.substr(0, l.find('\t')) + ".ogg");
     }
     return out;
 }
@@ -147,23 +147,23 @@ TEST_F(ContentGalleryTest, TappingASoundButtonPlaysItOnTheGallerySource) {
     EXPECT_FALSE(source->isPlaying());
 
     ASSERT_OK(click("Sekme:Sesler"));
-    ASSERT_OK(click("Ses:sfx/yildiz.wav"));
-    EXPECT_TRUE(source->isPlaying()) << "no sound after tapping sfx/yildiz.wav";
+    ASSERT_OK(click("Ses:sfx/yildiz.ogg"));
+    EXPECT_TRUE(source->isPlaying()) << "no sound after tapping sfx/yildiz.ogg";
 
     // A short effect ends on its own in game time.
-    wait(AudioClip::load("sfx/yildiz.wav").length() + 0.5);
+    wait(AudioClip::load("sfx/yildiz.ogg").length() + 0.5);
     EXPECT_FALSE(source->isPlaying());
 
     // Music plays until "Sustur".
     ASSERT_OK(click("Ileri"));
-    ASSERT_OK(click("Ses:music/ana_muzik.wav"));
+    ASSERT_OK(click("Ses:music/ana_muzik.ogg"));
     frames(5);
     EXPECT_TRUE(source->isPlaying());
     ASSERT_OK(click("Sustur"));
     EXPECT_FALSE(source->isPlaying());
 
     // A voice clip made from the narration texts plays too.
-    ASSERT_OK(click("Ses:voice/GezegenIci.wav"));
+    ASSERT_OK(click("Ses:voice/GezegenIci.ogg"));
     EXPECT_TRUE(source->isPlaying());
 }
 

@@ -12,8 +12,8 @@ prog="$work/prefix/games/pofito"
 [ -x "$prog" ] || { echo "no installed program at $prog"; exit 1; }
 for f in share/applications/com.pofito.gezegenler.desktop share/metainfo/com.pofito.gezegenler.metainfo.xml \
          share/icons/hicolor/256x256/apps/com.pofito.gezegenler.png share/man/man6/pofito.6.gz \
-         share/pofito-gezegenler/fonts/Comfortaa-Bold.ttf share/pofito-gezegenler/music/ana_muzik.wav \
-         share/pofito-gezegenler/voice/GezegenIci.wav share/pofito-gezegenler/film/madalya_mars.webm; do
+         share/pofito-gezegenler/fonts/Comfortaa-Bold.ttf share/pofito-gezegenler/music/ana_muzik.ogg \
+         share/pofito-gezegenler/voice/GezegenIci.ogg share/pofito-gezegenler/film/madalya_mars.webm; do
     [ -e "$work/prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 cat > "$work/senaryo.txt" <<'SCRIPT'

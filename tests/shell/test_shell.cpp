@@ -114,7 +114,7 @@ TEST_F(Shell, StoredSettingsAreReadOnTheNextRun) {
 }
 
 TEST_F(Shell, EffectsOffSilencesClicksAndEffectsButNotMusicVoiceOrSuccess) {
-    AudioClip clip = AudioClip::load("sfx/dugme_tik.wav");
+    AudioClip clip = AudioClip::load("sfx/dugme_tik.ogg");
     ASSERT_TRUE(clip.valid());
     ses->sesEfektleriAcik = false;
     ses->EfektSesCal(clip, 1);
@@ -154,10 +154,10 @@ TEST_F(Shell, SliderAtZeroSilencesTheMainMusicAtOnce) {
     (void)dugme;
     // Game music started afterwards fades in to 0, and the success sound plays at 0.
     auto& fader = World::create("f")->add<SesCal>();
-    fader.start(ses->OyunMuzigiAc(0.1f, AudioClip::load("music/oyun_muzik.wav"), 1.f));
+    fader.start(ses->OyunMuzigiAc(0.1f, AudioClip::load("music/oyun_muzik.ogg"), 1.f));
     frames(10);
     EXPECT_FLOAT_EQ(ses->oyunMuzikSesKaynak->volume(), 0.f);
-    ses->BasariBasarisizSesCal(AudioClip::load("sfx/basari.wav"), 1.f);
+    ses->BasariBasarisizSesCal(AudioClip::load("sfx/basari.ogg"), 1.f);
     EXPECT_FLOAT_EQ(ses->efektlerSesKaynak->volume(), 0.f);
 }
 
@@ -181,7 +181,7 @@ TEST_F(Shell, EffectsSwitchStoresAndFlips) {
 
 TEST_F(Shell, EngineSoundStepsBy004UpToTheTarget) {
     auto& kaynak = World::create("motor")->add<SoundSource>();
-    ses->MotorSesCal(&kaynak, AudioClip::load("sfx/motor.wav"), 0.1f);
+    ses->MotorSesCal(&kaynak, AudioClip::load("sfx/motor.ogg"), 0.1f);
     EXPECT_FLOAT_EQ(kaynak.volume(), 0.f);
     std::vector<float> seen;
     for (int i = 0; i < 6; ++i) {
@@ -220,7 +220,7 @@ TEST_F(MotorSesiKareHizi, TheHumRisesAndFallsAsFastAtAnyFrameRate) {
         SesYonetimi* ses = SesYonetimi::Bul();
         ASSERT_NE(ses, nullptr);
         auto& kaynak = World::create("motor")->add<SoundSource>();
-        ses->MotorSesCal(&kaynak, AudioClip::load("sfx/motor.wav"), 1.f);
+        ses->MotorSesCal(&kaynak, AudioClip::load("sfx/motor.ogg"), 1.f);
         for (int i = 0; i < int(0.2 / dt + 0.5); ++i) {
             frames(1);
             ses->MotorSesi("Arttır");

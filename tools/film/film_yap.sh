@@ -38,7 +38,7 @@ for cift in $gezegenler; do
     # picture: VP9 at constant quality, two passes, so the flat art keeps clean edges.
     hedef="$kok/content/film/madalya_$dosya.webm"
     ffmpeg -v error -y -framerate 30 -i "$is/%04d.png" \
-        -i "$ses/madalya.wav" -i "$ses/konfeti.wav" -i "$ses/cosku_1.wav" -i "$ses/cosku_2.wav" \
+        -i "$ses/madalya.ogg" -i "$ses/konfeti.ogg" -i "$ses/cosku_1.ogg" -i "$ses/cosku_2.ogg" \
         -filter_complex "[1]adelay=100|100[a];[2]adelay=1000|1000[b];[3]adelay=1300|1300[c];[4]adelay=3300|3300[d];[a][b][c][d]amix=inputs=4:normalize=0,volume=0.9,apad,atrim=end=$saniye[ses];[0:v]format=yuv420p[v]" \
         -map "[v]" -map "[ses]" -c:v libvpx-vp9 -crf 18 -b:v 1850k -row-mt 1 -deadline good -cpu-used 1 -aq-mode 0 \
         -c:a libopus -b:a 64k -ac 2 -t $saniye "$hedef"

@@ -1,7 +1,8 @@
 // Our small sequencer: reads a song written as text (chords, melody lines, bass, arpeggio and
-// drum patterns) and renders it to a seamless stereo loop (16-bit, 44100 Hz).
+// drum patterns) and renders it to a seamless stereo loop (Ogg Vorbis, 44100 Hz) at the music's
+// loudness.
 //
-//   pofito_music <song.sarki> <out.wav>
+//   pofito_music <song.sarki> <out.ogg> [out.wav]   (the WAV: the same before compression)
 //
 // Song format, one statement per line, a word starting with '#' starts a comment, '|' is a bar line that is checked:
 //   tempo 76                         beats per minute
@@ -23,7 +24,8 @@
 #include <memory>
 #include <sstream>
 
-#include "../sfx/SesAraclari.h"
+#include "../sfx/OggYaz.h"
+#include "../sfx/Yukseklik.h"
 
 using namespace ses;
 
@@ -456,15 +458,28 @@ Tampon isle(const Sarki& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: pofito_music <song.sarki> <out.wav>\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: pofito_music <song.sarki> <out.ogg> [out.wav]\n";
         return 2;
     }
     try {
         Sarki s = oku(argv[1]);
         Tampon lr = isle(s);
-        normallestir(lr, -13.0, -3.0);
-        return wavYaz(argv[2], lr, 2) ? 0 : 1;
+        if (!yukseklikAyarla(lr, 2, kOrnekHizi, kMuzikLufs, -1.5)) {
+            std::cerr << argv[1] << ": the song is silent\n";
+            return 1;
+        }
+        namespace fs = std::filesystem;
+        fs::path ogg = argv[2], wav = argc == 4 ? argv[3] : "";
+        if (ogg.extension() != ".ogg" || (!wav.empty() && wav.extension() != ".wav") ||
+            (!wav.empty() && wav.stem() != ogg.stem())) {
+            std::cerr << "pofito_music: the outputs are <name>.ogg and <name>.wav\n";
+            return 2;
+        }
+        std::error_code ec;
+        if (!wav.empty()) fs::create_directories(wav.parent_path(), ec);
+        KlipCikisi yaz{ogg.parent_path(), wav.empty() ? fs::path() : wav.parent_path(), 3.f};
+        return klipYaz(yaz, ogg.stem().string(), lr, 2, kOrnekHizi) ? 0 : 1;
     } catch (const Hata& h) {
         std::cerr << argv[1] << ": " << h.mesaj << "\n";
         return 1;

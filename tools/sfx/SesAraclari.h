@@ -1,7 +1,7 @@
 #pragma once
 // Small signal toolkit shared by the build-time sound tools (effects, music, voice).
-// Everything is float in -1..1 at 44100 Hz; only the WAV writer turns it into 16-bit PCM.
-// Header-only and dependency-free so the tools build anywhere the game builds.
+// Everything is float in -1..1 at 44100 Hz; the writers (OggYaz.h, and the WAV writer below
+// for the tests' uncompressed copies) turn it into files. Header-only and dependency-free.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -199,7 +199,7 @@ inline void normallestir(Tampon& t, double hedefRmsDb = -14.0, double tepeDb = -
     if (p > tavan) for (float& v : t) v *= tavan / p;
 }
 
-// ---- WAV files ----
+// ---- WAV files (the uncompressed copy of a clip, for the tests) ----
 inline void yaz16(FILE* f, uint16_t v) { unsigned char b[2] = {uint8_t(v), uint8_t(v >> 8)}; fwrite(b, 1, 2, f); }
 inline void yaz32(FILE* f, uint32_t v) {
     unsigned char b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
@@ -228,49 +228,6 @@ inline bool wavYaz(const std::string& yol, const Tampon& ornekler, int kanal = 1
     tamam = (std::fclose(f) == 0) && tamam;
     if (!tamam) std::fprintf(stderr, "ses: write failed for %s\n", yol.c_str());
     return tamam;
-}
-
-struct WavBilgi {
-    int kanal = 0, hiz = 0, bit = 0, bicim = 0;
-    Tampon ornekler;  // interleaved, -1..1
-};
-// Reads a PCM WAV (8/16-bit, any channel count), walking the chunks so that espeak-ng's and
-// ffmpeg's headers both work. Returns false and a reason for anything it cannot read.
-inline bool wavOku(const std::string& yol, WavBilgi& w, std::string& hata) {
-    FILE* f = std::fopen(yol.c_str(), "rb");
-    if (!f) { hata = "cannot open"; return false; }
-    std::vector<unsigned char> d;
-    unsigned char parca[65536];
-    size_t n;
-    while ((n = fread(parca, 1, sizeof parca, f)) > 0) d.insert(d.end(), parca, parca + n);
-    std::fclose(f);
-    auto u32 = [&](size_t o) { return uint32_t(d[o]) | uint32_t(d[o + 1]) << 8 | uint32_t(d[o + 2]) << 16 | uint32_t(d[o + 3]) << 24; };
-    auto u16 = [&](size_t o) { return uint16_t(d[o] | d[o + 1] << 8); };
-    if (d.size() < 12 || std::memcmp(d.data(), "RIFF", 4) || std::memcmp(d.data() + 8, "WAVE", 4)) { hata = "not a RIFF/WAVE file"; return false; }
-    size_t o = 12;
-    bool fmt = false, veri = false;
-    while (o + 8 <= d.size()) {
-        uint32_t boy = u32(o + 4);
-        size_t ic = o + 8;
-        size_t son = std::min(d.size(), ic + size_t(boy));
-        if (!std::memcmp(d.data() + o, "fmt ", 4) && boy >= 16 && ic + 16 <= d.size()) {
-            w.bicim = u16(ic); w.kanal = u16(ic + 2); w.hiz = int(u32(ic + 4)); w.bit = u16(ic + 14);
-            fmt = true;
-        } else if (!std::memcmp(d.data() + o, "data", 4)) {
-            if (!fmt) { hata = "data before fmt"; return false; }
-            if (w.bicim != 1 || (w.bit != 16 && w.bit != 8) || w.kanal < 1) { hata = "unsupported sample format"; return false; }
-            // espeak-ng streaming to a pipe leaves the size fields at 0xFFFFFFFF: take the rest
-            if (boy == 0xFFFFFFFFu || boy == 0) son = d.size();
-            size_t bayt = w.bit / 8;
-            for (size_t i = ic; i + bayt <= son; i += bayt)
-                w.ornekler.push_back(bayt == 2 ? float(int16_t(u16(i))) / 32768.f : (float(d[i]) - 128.f) / 128.f);
-            veri = true;
-            break;
-        }
-        o = ic + boy + (boy & 1);
-    }
-    if (!fmt || !veri) { hata = "missing fmt or data chunk"; return false; }
-    return true;
 }
 
 }  // namespace ses

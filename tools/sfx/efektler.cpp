@@ -1,15 +1,17 @@
-// Synthesises the game's sound effects into <out>/<name>.wav (16-bit, 44100 Hz, mono) and
+// Synthesises the game's sound effects into <out>/<name>.ogg (Ogg Vorbis, 44100 Hz, mono) and
 // writes <out>/manifest.txt. Every effect is a recipe of oscillators, noise, envelopes and
 // filters; all are brought to one loudness at the end so no effect jumps out of the mix.
 //
-//   pofito_sfx <out-dir> [manifest]  write every effect; with the clip list, fail when a listed
-//                                    sfx/ clip has no recipe (so the list and the tool agree)
+//   pofito_sfx <out-dir> [manifest [wav-dir]]  write every effect; with the clip list, fail when
+//                                    a listed sfx/ clip has no recipe (so the list and the tool
+//                                    agree); with a wav-dir, each effect also as the 16-bit WAV
+//                                    it is before compression
 //   pofito_sfx --list                print the effect names
 #include <filesystem>
 #include <functional>
 #include <iostream>
 
-#include "SesAraclari.h"
+#include "OggYaz.h"
 
 using namespace ses;
 
@@ -483,8 +485,8 @@ void sessizSonuKirp(Tampon& t) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && argc != 3) {
-        std::cerr << "usage: pofito_sfx <out-dir> [manifest] | --list\n";
+    if (argc < 2 || argc > 4) {
+        std::cerr << "usage: pofito_sfx <out-dir> [manifest [wav-dir]] | --list\n";
         return 2;
     }
     auto liste = efektler();
@@ -492,7 +494,7 @@ int main(int argc, char** argv) {
         for (auto& e : liste) std::cout << e.ad << "\n";
         return 0;
     }
-    if (argc == 3) {
+    if (argc >= 3) {
         FILE* m = std::fopen(argv[2], "rb");
         if (!m) { std::cerr << "pofito_sfx: cannot open " << argv[2] << "\n"; return 1; }
         char satir[512];
@@ -500,7 +502,7 @@ int main(int argc, char** argv) {
         while (std::fgets(satir, sizeof satir, m)) {
             std::string s = satir;
             if (s.rfind("sfx/", 0) != 0) continue;
-            std::string ad = s.substr(4, s.find(".wav") - 4);
+            std::string ad = s.substr(4, s.find(".ogg") - 4);
             bool var = false;
             for (auto& e : liste) var = var || ad == e.ad;
             if (!var) { std::cerr << argv[2] << ": no recipe for " << ad << "\n"; eksik = true; }
@@ -509,6 +511,8 @@ int main(int argc, char** argv) {
         if (eksik) return 1;
     }
     std::filesystem::path cikis = argv[1];
+    // a short effect's attack is what it is: a little more room for it than the music needs
+    KlipCikisi yaz{cikis, argc == 4 ? argv[3] : "", 5.f};
     std::error_code ec;
     std::filesystem::create_directories(cikis, ec);
     if (ec) {
@@ -523,8 +527,8 @@ int main(int argc, char** argv) {
             uclariYumusat(t);
         }
         normallestir(t, -14.0, -3.0);
-        if (!wavYaz((cikis / (std::string(e.ad) + ".wav")).string(), t)) return 1;
-        manifest += std::string("sfx/") + e.ad + ".wav\n";
+        if (!klipYaz(yaz, e.ad, t, 1, kOrnekHizi)) return 1;
+        manifest += std::string("sfx/") + e.ad + ".ogg\n";
     }
     FILE* f = std::fopen((cikis / "manifest.txt").string().c_str(), "wb");
     if (!f || std::fwrite(manifest.data(), 1, manifest.size(), f) != manifest.size()) {

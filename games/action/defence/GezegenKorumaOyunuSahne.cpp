@@ -125,9 +125,9 @@ void buildGezegenKorumaOyunu(Scene&) {
     auto cubuk = kit::IlerlemeCubugu(ui, "slider", ui::UiRect().anchor({0.5f, 1}).at({0, -70}).sized({800, 70}));
     m.slider = cubuk.slider;
 
-    m.carpmaSesleri = {AudioClip::load("sfx/patlama.wav"), AudioClip::load("sfx/carpma_1.wav"),
-                       AudioClip::load("sfx/carpma_2.wav"), AudioClip::load("sfx/carpma_3.wav")};
-    m.atesSesleri = {AudioClip::load("sfx/ates_1.wav"), AudioClip::load("sfx/ates_2.wav")};
+    m.carpmaSesleri = {AudioClip::load("sfx/patlama.ogg"), AudioClip::load("sfx/carpma_1.ogg"),
+                       AudioClip::load("sfx/carpma_2.ogg"), AudioClip::load("sfx/carpma_3.ogg")};
+    m.atesSesleri = {AudioClip::load("sfx/ates_1.ogg"), AudioClip::load("sfx/ates_2.ogg")};
 }
 
 }  // namespace

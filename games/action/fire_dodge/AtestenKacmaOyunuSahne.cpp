@@ -127,9 +127,9 @@ void buildAtestenKacmaOyunu(Scene&) {
 
     // --- sounds of the scene ---
     m.yonSesKaynak = &World::create("yonSesKaynak", yonetimNesnesi)->add<SoundSource>();
-    m.yonSes = AudioClip::load("sfx/yon.wav");
-    m.carpmaSesleri = {AudioClip::load("sfx/carpma_1.wav"), AudioClip::load("sfx/carpma_2.wav"),
-                       AudioClip::load("sfx/carpma_3.wav")};
+    m.yonSes = AudioClip::load("sfx/yon.ogg");
+    m.carpmaSesleri = {AudioClip::load("sfx/carpma_1.ogg"), AudioClip::load("sfx/carpma_2.ogg"),
+                       AudioClip::load("sfx/carpma_3.ogg")};
 }
 
 }  // namespace

@@ -164,10 +164,10 @@ void buildGezegeneIndirOyunu(Scene&) {
     patlama->add<Animator>("patlama_halka");
     g.patlama = patlama;
     g.yonSesKaynak = &World::create("yonSesKaynak", gemi)->add<SoundSource>();
-    g.yonSes = AudioClip::load("sfx/motor.wav");
-    g.dumanSes = AudioClip::load("sfx/ates_1.wav");
-    g.carpmaSesi = AudioClip::load("sfx/patlama.wav");
-    g.ayakAcilmaSes = AudioClip::load("sfx/acilir.wav");
+    g.yonSes = AudioClip::load("sfx/motor.ogg");
+    g.dumanSes = AudioClip::load("sfx/ates_1.ogg");
+    g.carpmaSesi = AudioClip::load("sfx/patlama.ogg");
+    g.ayakAcilmaSes = AudioClip::load("sfx/acilir.ogg");
     m.uzayGemisi = &g;
 
     // --- the camera follows the ship, with the sky behind ---

@@ -288,10 +288,10 @@ Arac aracKur(Vec2 baslangic) {
     k.patlama = patlamaSablonu();
     k.motorSesKaynak = &World::create("motorSesKaynak", g)->add<SoundSource>();
     k.kolSesKaynak = &World::create("kolSesKaynak", g)->add<SoundSource>();
-    k.carpmaSesi = AudioClip::load("sfx/patlama.wav");
-    k.motorSes = AudioClip::load("sfx/giris.wav");
-    k.yonSes = AudioClip::load("sfx/motor.wav");
-    k.kolSes = AudioClip::load("sfx/acilir.wav");
+    k.carpmaSesi = AudioClip::load("sfx/patlama.ogg");
+    k.motorSes = AudioClip::load("sfx/giris.ogg");
+    k.yonSes = AudioClip::load("sfx/motor.ogg");
+    k.kolSes = AudioClip::load("sfx/acilir.ogg");
     return a;
 }
 
@@ -372,8 +372,8 @@ void buildTasToplamaOyunuKontrol(Scene&) {
     m.r3Gosterge = gosterge(ui, 3, m.r3Yazi);
     m.r4Gosterge = gosterge(ui, 4, m.r4Yazi);
 
-    m.parcaYerlesmeSes = AudioClip::load("sfx/parca_yerlesti.wav");
-    m.basarisizSes = AudioClip::load("sfx/basarisiz.wav");
+    m.parcaYerlesmeSes = AudioClip::load("sfx/parca_yerlesti.ogg");
+    m.basarisizSes = AudioClip::load("sfx/basarisiz.ogg");
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ void buildNoktaBirlestirmeOyunu(Scene&) {
 
     m.metaryel = Color::rgb(0xFFD23F);
     m.buyukEfekt = EfektSablonu("buyukEfekt", {0, kFigurY, -1}, {.adet = 35, .yaricap = 1.5f});
-    for (int i = 1; i <= 4; ++i) m.dokunmaSesleri.push_back(AudioClip::load("sfx/nokta_" + std::to_string(i) + ".wav"));
+    for (int i = 1; i <= 4; ++i) m.dokunmaSesleri.push_back(AudioClip::load("sfx/nokta_" + std::to_string(i) + ".ogg"));
     if (m.dokunmaSesleri.size() < 2)
         logLine("NoktaBirlestirmeOyunu: fewer than two dot sounds, the dot sound cannot vary");
 

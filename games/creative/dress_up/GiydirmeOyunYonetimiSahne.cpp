@@ -123,7 +123,7 @@ void buildGiydirmeOyunYonetimi(Scene&) {
     auto& sb = World::create("suruklebirak")->add<GiydirmeSurukleBirak>();
     sb.yonetim = &m;
     m.suruklebirak = &sb;
-    m.parcaYerlesmeSes = AudioClip::load("sfx/parca_yerlesti.wav");
+    m.parcaYerlesmeSes = AudioClip::load("sfx/parca_yerlesti.ogg");
     m.kucukEfekt = EfektSablonu("kucukEfekt", {0, 0, -1},
                                 {.adet = 10, .yaricap = 0.3f, .hiz = {1.f, 2.5f}, .boy = {0.2f, 0.35f}, .omur = {0.5f, 0.8f}});
     m.buyukEfekt = EfektSablonu("buyukEfekt", {0, -0.4f, -1}, {.adet = 40, .yaricap = 2.f});

@@ -204,9 +204,9 @@ void buildYapBozOyunuYonetim(Scene&) {
     sb.yonetim = &m;
     m.suruklebirak = &sb;
 
-    m.parcaDagitmaSes = AudioClip::load("sfx/dagit.wav");
-    m.parcaYerlesmeSes = AudioClip::load("sfx/parca_yerlesti.wav");
-    m.dSes = AudioClip::load("sfx/dugme_tik.wav");
+    m.parcaDagitmaSes = AudioClip::load("sfx/dagit.ogg");
+    m.parcaYerlesmeSes = AudioClip::load("sfx/parca_yerlesti.ogg");
+    m.dSes = AudioClip::load("sfx/dugme_tik.ogg");
 }
 
 }  // namespace

@@ -121,9 +121,9 @@ void buildHafizaOyunuYonetim(Scene&) {
                           "uzayli", "meteor"})
         m.parcalar.push_back(Sprite{std::string("art/memory/") + r + ".svg"});
 
-    m.kartTiklamaSesleri = {AudioClip::load("sfx/kart_cevir.wav"), AudioClip::load("sfx/kart_cevir_2.wav"),
-                            AudioClip::load("sfx/kart_cevir_3.wav")};
-    m.kartEslesmeSesi = AudioClip::load("sfx/eslesme.wav");
+    m.kartTiklamaSesleri = {AudioClip::load("sfx/kart_cevir.ogg"), AudioClip::load("sfx/kart_cevir_2.ogg"),
+                            AudioClip::load("sfx/kart_cevir_3.ogg")};
+    m.kartEslesmeSesi = AudioClip::load("sfx/eslesme.ogg");
     m.buyukEfekt = buyukEfektSablonu();
 }
 

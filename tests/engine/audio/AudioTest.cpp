@@ -8,13 +8,14 @@
 #include <unistd.h>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/SoundLength.h"
+#include "engine/audio/SoundFile.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "OggFixture.h"
 #include "WavBytes.h"
 
 using namespace engine;
@@ -23,8 +24,6 @@ ENGINE_SCENE("SesDeneySahnesi", [](Scene&) {});
 
 namespace {
 
-using wavtest::put16;
-using wavtest::put32;
 using wavtest::wavBytes;
 
 class Sound : public ::testing::Test {
@@ -50,71 +49,50 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
+    // a quiet tone of that length, as the game's clips are: Ogg Vorbis
     AudioClip clip(const std::string& name, double seconds) {
-        std::ofstream((dir / name).string(), std::ios::binary) << wavBytes(seconds);
+        oggtest::write(dir / name, oggtest::tone(0.1, seconds, 8000), 8000);
         return AudioClip::load((dir / name).string());
     }
 };
 
-TEST(SoundLength, WavHeadersOfEveryCommonShape) {
-    struct Case { double seconds; uint32_t rate; uint16_t channels, bits; bool extra; };
-    const Case cases[] = {
-        {0.5, 8000, 1, 16, false},
-        {1.25, 44100, 2, 16, false},
-        {0.1, 22050, 1, 8, true},
-        {2.0, 48000, 2, 24, true},
-    };
+TEST(SoundFile, AnOggVorbisLengthIsExactToTheSample) {
+    auto dir = std::filesystem::temp_directory_path() / ("pofito-ogg-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    struct Case { double seconds; int rate, channels; };
+    const Case cases[] = {{0.05, 44100, 1}, {1.25, 44100, 2}, {3.5, 22050, 1}, {0.7, 48000, 2}};
     for (const Case& c : cases) {
-        std::string b = wavBytes(c.seconds, c.rate, c.channels, c.bits, c.extra);
-        EXPECT_NEAR(wavLength(b, b.size()), c.seconds, 1e-4) << c.rate << " Hz, " << c.channels << " ch, " << c.bits << " bit";
+        std::string path = oggtest::write(dir / "uzunluk.ogg", oggtest::tone(0.1, c.seconds, c.rate, c.channels), c.rate, c.channels);
+        ASSERT_FALSE(path.empty());
+        SoundFileInfo info = soundFileInfo(path);
+        EXPECT_TRUE(info.vorbis);
+        EXPECT_NEAR(info.length, c.seconds, 0.5 / c.rate) << c.rate << " Hz, " << c.channels << " ch";
+        VorbisFile f(path);
+        EXPECT_EQ(f.frames(), int64_t(c.seconds * c.rate + 0.5));
+        EXPECT_EQ(f.channels(), c.channels);
     }
-    // a header cut short of its data counts what is there
-    std::string b = wavBytes(1.0);
-    EXPECT_NEAR(wavLength(b, b.size() - 8000), 0.5, 1e-3);
-    EXPECT_EQ(wavLength("RIFF....WAVEjunk", 16), 0.f);
-}
-
-TEST(SoundLength, OggLengthFromTheLastPagePosition) {
-    auto page = [](uint64_t granule, const std::string& packet) {
-        std::string p = "OggS";
-        p += '\0';
-        p += '\0';
-        for (int i = 0; i < 8; ++i) p += char((granule >> (8 * i)) & 0xff);
-        p.append(12, '\0');                 // serial, sequence, checksum
-        p += char(1);                       // one segment
-        p += char(packet.size());
-        return p + packet;
-    };
-    std::string ident = std::string("\x01vorbis", 7);
-    put32(ident, 0);
-    ident += char(2);
-    put32(ident, 22050);
-    ident.append(15, '\0');
-    std::string head = page(0, ident);
-    std::string file = head + page(22050, "x") + page(22050 * 3 + 11025, "y");
-    EXPECT_NEAR(oggLength(head, file), 3.5, 1e-4);
-    // read from a file: its head, and its tail past 64 kB of pages in between
-    {
-        std::string big = head + page(22050, "x");
-        while (big.size() < 200 * 1024) big += page(22050 * 2, std::string(200, 'd'));
-        big += page(22050 * 3 + 11025, "y");
-        auto path = std::filesystem::temp_directory_path() / ("pofito-ogg-" + std::to_string(::getpid()) + ".ogg");
-        std::ofstream(path, std::ios::binary) << big;
-        EXPECT_NEAR(soundFileInfo(path.string()).length, 3.5, 1e-4);
-        std::filesystem::remove(path);
+    // a WAV is still read (by SDL), whatever the shape of its header
+    struct WavCase { double seconds; uint32_t rate; uint16_t channels, bits; bool extra; };
+    const WavCase wavs[] = {{0.5, 8000, 1, 16, false}, {1.25, 44100, 2, 16, false}, {0.1, 22050, 1, 8, true}};
+    for (const WavCase& c : wavs) {
+        std::ofstream((dir / "eski.wav").string(), std::ios::binary) << wavBytes(c.seconds, c.rate, c.channels, c.bits, c.extra);
+        SoundFileInfo info = soundFileInfo((dir / "eski.wav").string());
+        EXPECT_FALSE(info.vorbis);
+        EXPECT_NEAR(info.length, c.seconds, 1e-4) << c.rate << " Hz, " << c.channels << " ch, " << c.bits << " bit";
     }
-
-    std::string opus = "OpusHead";
-    opus += char(1);
-    opus += char(2);
-    put16(opus, 312);
-    put32(opus, 44100);
-    std::string ohead = page(0, opus);
-    EXPECT_NEAR(oggLength(ohead, ohead + page(48000 + 312, "z")), 1.0, 1e-4);
+    // nothing to be had from what is not a sound, or from an Ogg cut before its audio
+    std::string whole = oggtest::write(dir / "kesik.ogg", oggtest::tone(0.1, 1.0));
+    std::filesystem::resize_file(whole, 40);
+    std::ofstream((dir / "degil.ogg").string(), std::ios::binary) << "OggS but not a sound at all";
+    for (const char* name : {"kesik.ogg", "degil.ogg", "yok.ogg"}) {
+        EXPECT_EQ(soundFileInfo((dir / name).string()).length, 0.f) << name;
+        EXPECT_FALSE(VorbisFile((dir / name).string()).ok()) << name;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Sound, PlaysForTheClipsLengthOnTheClock) {
-    src->clip = clip("bip.wav", 0.5);
+    src->clip = clip("bip.ogg", 0.5);
     ASSERT_TRUE(src->clip);
     EXPECT_NEAR(src->clip.length(), 0.5f, 1e-4f);
     EXPECT_FALSE(src->isPlaying());
@@ -138,7 +116,7 @@ TEST_F(Sound, PlaysForTheClipsLengthOnTheClock) {
 
 TEST_F(Sound, GameClockCountsEvenWhenGameTimeStandsStill) {
     audio().setClock(nullptr);   // the app's own unscaled clock
-    src->clip = clip("bip.wav", 0.5);
+    src->clip = clip("bip.ogg", 0.5);
     time().setScale(0);
     src->play();
     double started = time().unscaledNow();
@@ -149,9 +127,9 @@ TEST_F(Sound, GameClockCountsEvenWhenGameTimeStandsStill) {
 }
 
 TEST_F(Sound, OneShotOverALoopKeepsPlayingUntilBothEnd) {
-    src->clip = clip("dongu.wav", 0.5);
+    src->clip = clip("dongu.ogg", 0.5);
     src->loop = true;
-    AudioClip shot = clip("tik.wav", 0.3);
+    AudioClip shot = clip("tik.ogg", 0.3);
     src->play();
     clock = 0.2;
     src->playOneShot(shot);
@@ -164,7 +142,7 @@ TEST_F(Sound, OneShotOverALoopKeepsPlayingUntilBothEnd) {
 
     // without a loop: playing while either sound is
     src->loop = false;
-    AudioClip longShot = clip("uzun.wav", 1.0);
+    AudioClip longShot = clip("uzun.ogg", 1.0);
     clock = 5;
     src->play();                 // ends at 5.5
     src->playOneShot(longShot);  // ends at 6.0
@@ -175,9 +153,9 @@ TEST_F(Sound, OneShotOverALoopKeepsPlayingUntilBothEnd) {
 }
 
 TEST_F(Sound, StopEndsEverySoundOfTheSource) {
-    src->clip = clip("dongu.wav", 0.5);
+    src->clip = clip("dongu.ogg", 0.5);
     src->loop = true;
-    AudioClip shot = clip("tik.wav", 2);
+    AudioClip shot = clip("tik.ogg", 2);
     src->play();
     src->playOneShot(shot);
     src->playOneShot(shot);
@@ -197,8 +175,8 @@ TEST_F(Sound, StopEndsEverySoundOfTheSource) {
 }
 
 TEST_F(Sound, PauseFreezesProgressAndResumeContinues) {
-    src->clip = clip("bip.wav", 0.5);
-    AudioClip shot = clip("tik.wav", 0.4);
+    src->clip = clip("bip.ogg", 0.5);
+    AudioClip shot = clip("tik.ogg", 0.4);
     src->play();
     src->playOneShot(shot);
     clock = 0.2;
@@ -221,9 +199,9 @@ TEST_F(Sound, PauseFreezesProgressAndResumeContinues) {
 }
 
 TEST_F(Sound, VolumeIsReadableAndReachesSoundsAlreadyPlaying) {
-    src->clip = clip("dongu.wav", 0.5);
+    src->clip = clip("dongu.ogg", 0.5);
     src->loop = true;
-    AudioClip shot = clip("tik.wav", 2);
+    AudioClip shot = clip("tik.ogg", 2);
     src->setVolume(0.8f);
     src->play();
     src->playOneShot(shot, 0.5f);
@@ -274,7 +252,7 @@ TEST_F(Sound, MissingOrBrokenFileGivesAnEmptyClipThatPlaysNothing) {
 TEST_F(Sound, CopiesOfASourceAreSilentAndSeparate) {
     Object* tmpl = World::createTemplate("sablon");
     auto& t = tmpl->add<SoundSource>();
-    t.clip = clip("bip.wav", 0.5);
+    t.clip = clip("bip.ogg", 0.5);
     t.playOnStart = true;
     Object* a = World::copy(*tmpl);
     Object* b = World::copy(*tmpl);
@@ -292,34 +270,36 @@ TEST_F(Sound, CopiesOfASourceAreSilentAndSeparate) {
 }
 
 TEST_F(Sound, SameFileLoadsIntoOneClip) {
-    AudioClip a = clip("bip.wav", 0.5);
-    AudioClip b = AudioClip::load((dir / "bip.wav").string());
+    AudioClip a = clip("bip.ogg", 0.5);
+    AudioClip b = AudioClip::load((dir / "bip.ogg").string());
     EXPECT_TRUE(a == b);
-    EXPECT_EQ(a.name(), (dir / "bip.wav").string());
+    EXPECT_EQ(a.name(), (dir / "bip.ogg").string());
 }
 
 }  // namespace
 
 namespace {
 
-TEST_F(Sound, LongClipsAreStreamedFromTheirFileShortOnesDecoded) {
+TEST_F(Sound, LongOggClipsAreStreamedFromTheirFileShortOnesAndWavsDecoded) {
     ASSERT_FLOAT_EQ(AudioSystem::streamLongerThan(), 5.f);
-    struct Case { const char* name; double seconds; uint16_t bits; bool streamed; };
+    struct Case { const char* name; double seconds; bool streamed; };
     const Case cases[] = {
-        {"kisa.wav", 1.0, 16, false},
-        {"tam_sinir.wav", 5.0, 16, false},
-        {"uzun.wav", 6.0, 16, true},
-        {"uzun8.wav", 6.0, 8, true},
-        {"uzun24.wav", 6.0, 24, false},   // the converter does not read 24 bits: decoded whole
+        {"kisa.ogg", 1.0, false},
+        {"tam_sinir.ogg", 5.0, false},
+        {"uzun.ogg", 6.0, true},
+        {"uzun.wav", 6.0, false},   // a WAV is decoded whole by the mixer, however long
     };
     for (const Case& c : cases) {
-        std::ofstream((dir / c.name).string(), std::ios::binary) << wavBytes(c.seconds, 8000, 1, c.bits);
-        AudioClip clip = AudioClip::load((dir / c.name).string());
+        std::string path = (dir / c.name).string();
+        if (path.ends_with(".wav")) std::ofstream(path, std::ios::binary) << wavBytes(c.seconds, 8000, 1, 16);
+        else oggtest::write(path, oggtest::tone(0.1, c.seconds, 8000), 8000);
+        AudioClip clip = AudioClip::load(path);
         ASSERT_TRUE(clip) << c.name;
         EXPECT_EQ(clip.streamed(), c.streamed) << c.name;
+        EXPECT_NEAR(clip.length(), c.seconds, 1e-3) << c.name;
     }
     // headless, a streamed clip plays for its length like any other, and nothing is decoded
-    src->clip = AudioClip::load((dir / "uzun.wav").string());
+    src->clip = AudioClip::load((dir / "uzun.ogg").string());
     src->play();
     clock = 5.99;
     EXPECT_TRUE(src->isPlaying());

@@ -1,6 +1,6 @@
-// Long clips played from their file, and decoded clips given back: the stream reader on its
-// own, then the mixer on SDL's dummy device (it plays in real time without sound hardware),
-// listened to through the mixer's final output.
+// Long Ogg Vorbis clips played from their file, and decoded clips given back: the stream reader
+// on its own, then the mixer on SDL's dummy device (it plays in real time without sound
+// hardware), listened to through the mixer's final output.
 #include <gtest/gtest.h>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -15,10 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "OggFixture.h"
 #include "WavBytes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundSource.h"
-#include "engine/audio/WavStream.h"
+#include "engine/audio/VorbisStream.h"
 #include "engine/core/App.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -51,12 +52,8 @@ std::string write(const std::filesystem::path& p, const std::string& bytes) {
     return p.string();
 }
 
-std::vector<double> constant(double value, double seconds, uint32_t rate = 44100) {
-    return std::vector<double>(size_t(seconds * rate + 0.5), value);
-}
-
 // Everything a stream gives until it ends, pulled in pieces of these many frames in turn.
-std::vector<int16_t> drain(WavStream& s, std::vector<int> pieces, size_t atMostFrames) {
+std::vector<int16_t> drain(VorbisStream& s, std::vector<int> pieces, size_t atMostFrames) {
     std::vector<int16_t> out;
     for (size_t i = 0; !s.ended() && out.size() / 2 < atMostFrames; ++i) {
         std::vector<int16_t> b(size_t(pieces[i % pieces.size()]) * 2);
@@ -66,127 +63,96 @@ std::vector<int16_t> drain(WavStream& s, std::vector<int> pieces, size_t atMostF
     return out;
 }
 
-const WavStream::Format kMixer{AUDIO_S16SYS, 2, 44100};
+// RMS (of full scale) of one side of interleaved stereo, frames [from, to).
+double rmsOf(const std::vector<int16_t>& lr, size_t from, size_t to, int side) {
+    double sum = 0;
+    for (size_t i = from; i < to; ++i) sum += double(lr[i * 2 + size_t(side)]) * lr[i * 2 + size_t(side)];
+    return to > from ? std::sqrt(sum / double(to - from)) / 32768.0 : 0;
+}
+
+const VorbisStream::Format kMixer{AUDIO_S16SYS, 2, 44100};
 
 // --- the stream reader ---
 
-TEST(WavStreamReader, GivesTheFileInTheMixersFormat) {
+TEST(VorbisStreamReader, GivesTheWholeFileInTheMixersFormat) {
     auto dir = freshDir();
-    struct Case { uint16_t channels, bits; bool isFloat; double tolerance; };
-    const Case cases[] = {
-        {1, 16, false, 2.0 / 32768}, {2, 16, false, 2.0 / 32768}, {1, 8, false, 2.0 / 32768},
-        {2, 32, false, 2.0 / 32768}, {1, 32, true, 2.0 / 32768},
-    };
-    const size_t frames = 3001;
+    struct Case { int rate, channels; double seconds; };
+    const Case cases[] = {{44100, 1, 0.5}, {44100, 2, 0.5}, {22050, 1, 0.75}, {48000, 2, 0.3}};
     for (const Case& c : cases) {
-        std::vector<double> in;
-        for (size_t i = 0; i < frames; ++i)
-            for (int ch = 0; ch < c.channels; ++ch) in.push_back(double(int(i * 37 + ch * 11) % 200 - 100) / 128.0);
-        std::string path = write(dir / "bicim.wav", wavtest::wavOf(in, 44100, c.channels, c.bits, c.isFloat));
-        WavLayout w = soundFileInfo(path).wav;
-        ASSERT_TRUE(WavStream::canStream(w)) << c.bits;
-        WavStream s(path, w, kMixer, false);
+        SCOPED_TRACE(std::to_string(c.rate) + " Hz, " + std::to_string(c.channels) + " ch");
+        std::string path = oggtest::write(dir / "ton.ogg", oggtest::tone(0.25, c.seconds, c.rate, c.channels), c.rate, c.channels);
+        VorbisStream s(path, kMixer, false);
         ASSERT_TRUE(s.ok());
-        std::vector<int16_t> out = drain(s, {1, 7, 256, 1024, 333}, frames * 4);
+        std::vector<int16_t> out = drain(s, {1, 7, 256, 1024, 333}, 44100 * 4);
         ASSERT_TRUE(s.ended());
-        // every frame of the file, then nothing but silence to the end of the last piece
+        const size_t frames = size_t(c.seconds * 44100 + 0.5);
+        EXPECT_NEAR(s.played(), c.seconds, 1.5 / 44100) << "every frame, once, at the mixer's rate";
         ASSERT_GE(out.size() / 2, frames);
-        for (size_t i = 0; i < frames; ++i)
-            for (int ch = 0; ch < 2; ++ch) {
-                double want = in[i * c.channels + (c.channels == 1 ? 0 : ch)];
-                ASSERT_NEAR(out[i * 2 + ch] / 32768.0, want, c.tolerance)
-                    << c.channels << " ch, " << c.bits << " bit, frame " << i << " channel " << ch;
-            }
-        for (size_t k = frames * 2; k < out.size(); ++k) ASSERT_EQ(out[k], 0) << c.bits << " bit, sample " << k;
-        EXPECT_DOUBLE_EQ(s.played(), double(frames) / 44100) << "silence after the end is not counted";
+        // the tone on both sides at its level, away from the filters' edges
+        for (int side = 0; side < 2; ++side) EXPECT_NEAR(rmsOf(out, frames / 10, frames * 9 / 10, side), 0.25, 0.005);
+        for (size_t k = frames * 2 + 2; k < out.size(); ++k) ASSERT_EQ(out[k], 0) << "silence after the end, sample " << k;
     }
 }
 
-TEST(WavStreamReader, ResamplesToTheMixersRate) {
+TEST(VorbisStreamReader, LoopsFromTheStartAndAOneShotEndsInSilence) {
     auto dir = freshDir();
-    std::string path = write(dir / "yavas.wav", wavtest::wavOf(constant(0.25, 0.5, 22050), 22050, 1, 16));
-    WavStream s(path, soundFileInfo(path).wav, kMixer, false);
-    std::vector<int16_t> out = drain(s, {1024}, 44100 * 2);
-    ASSERT_TRUE(s.ended());
-    EXPECT_NEAR(s.played(), 0.5, 0.005);
-    EXPECT_NEAR(out[out.size() / 4 * 2] / 32768.0, 0.25, 0.01);   // the middle, away from the filter's edges
-}
-
-TEST(WavStreamReader, LoopsFromTheStartAndAOneShotEndsInSilence) {
-    auto dir = freshDir();
-    // a ramp on each side, longer than the blocks the file is read in
+    // longer than the blocks the file is read in, and not a whole number of them
     const size_t n = 10007;
-    std::vector<double> in;
-    for (size_t i = 0; i < n; ++i) {
-        in.push_back(double(int(i % 1000) - 500) / 1024.0);
-        in.push_back(double(500 - int(i % 777)) / 1024.0);
-    }
-    std::string path = write(dir / "rampa.wav", wavtest::wavOf(in, 44100, 2, 16));
-    WavLayout w = soundFileInfo(path).wav;
-    std::vector<int16_t> want(in.size());
-    for (size_t k = 0; k < in.size(); ++k) want[k] = int16_t(std::lround(in[k] * 32768));
-
-    WavStream loop(path, w, kMixer, true);
+    std::string path = oggtest::write(dir / "dongu.ogg", oggtest::tone(0.2, double(n) / 44100, 44100, 2, 300), 44100, 2);
+    VorbisStream loop(path, kMixer, true);
     std::vector<int16_t> out = drain(loop, {333, 1, 4096}, n * 5 / 2);
     EXPECT_FALSE(loop.ended());
     ASSERT_GE(out.size() / 2, n * 5 / 2);
-    for (size_t k = 0; k < out.size(); ++k) ASSERT_EQ(out[k], want[k % want.size()]) << "sample " << k;
+    // the same decoded file again each time round, not a frame lost or doubled at the turn
+    for (size_t k = n * 2; k < out.size(); ++k) ASSERT_EQ(out[k], out[k - n * 2]) << "sample " << k;
+    EXPECT_GT(rmsOf(out, 0, n, 0), 0.15);
     EXPECT_NEAR(loop.played(), double(out.size() / 2) / 44100, 1e-9);
 
-    WavStream once(path, w, kMixer, false);
+    VorbisStream once(path, kMixer, false);
     std::vector<int16_t> first(size_t(n - 1) * 2);
     once.fill(reinterpret_cast<uint8_t*>(first.data()), int(first.size() * 2));
     EXPECT_FALSE(once.ended()) << "one frame is still to come";
+    EXPECT_EQ(std::vector<int16_t>(out.begin(), out.begin() + long(first.size())), first) << "a one-shot gives what a loop gives";
     std::vector<int16_t> rest(4096 * 2, 7);
     once.fill(reinterpret_cast<uint8_t*>(rest.data()), int(rest.size() * 2));
     EXPECT_TRUE(once.ended());
-    EXPECT_EQ(rest[0], want[(n - 1) * 2]);
-    EXPECT_EQ(rest[1], want[(n - 1) * 2 + 1]);
+    EXPECT_EQ(rest[0], out[(n - 1) * 2]);
     for (size_t k = 2; k < rest.size(); ++k) ASSERT_EQ(rest[k], 0);
     EXPECT_DOUBLE_EQ(once.played(), double(n) / 44100);
 }
 
-TEST(WavStreamReader, AFileShorterThanItsHeaderSaysPlaysWhatIsThere) {
+TEST(VorbisStreamReader, AFileCutShortPlaysWhatIsThereAndALoopOfItStillTurns) {
     auto dir = freshDir();
-    std::vector<double> in = constant(0.5, 0.1);
-    const size_t n = in.size();
-    std::string data = wavtest::wavOf(in, 44100, 1, 16).substr(44);
-    // a header claiming ten seconds over a tenth of one
-    std::string path = write(dir / "kesik.wav", wavtest::header(uint32_t(data.size()), 44100, 1, 16, false, false, 441000 * 2) + data);
-    WavLayout w = soundFileInfo(path).wav;
-    EXPECT_EQ(w.dataSize, n * 2);
-    WavStream s(path, w, kMixer, false);
-    drain(s, {512}, n * 4);
-    EXPECT_DOUBLE_EQ(s.played(), double(n) / 44100);
+    // long enough to fill many pages, so that half of them are left
+    std::string path = oggtest::write(dir / "kesik.ogg", oggtest::tone(0.2, 10.0));
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+    VorbisStream s(path, kMixer, false);
+    ASSERT_TRUE(s.ok());
+    drain(s, {4096}, 44100 * 12);
+    EXPECT_TRUE(s.ended());
+    EXPECT_GT(s.played(), 2.0) << "the part that is there";
+    EXPECT_LT(s.played(), 8.0) << "not the part that is not";
 
-    // cut after its header was read: the loop turns at the new end
-    std::filesystem::resize_file(path, 44 + n);   // half the samples
-    WavStream loop(path, w, kMixer, true);
-    std::vector<int16_t> out = drain(loop, {100}, n * 2);
+    VorbisStream loop(path, kMixer, true);
+    std::vector<int16_t> out = drain(loop, {4096}, 44100 * 3);
     EXPECT_FALSE(loop.ended());
-    for (size_t k = 0; k < out.size(); ++k) ASSERT_NEAR(out[k], 16383, 2) << "no silence where the file ended, sample " << k;
+    EXPECT_GE(out.size() / 2, size_t(44100 * 3)) << "round and round the part that is there";
 }
 
-TEST(WavStreamReader, WhatItCannotRead) {
+TEST(VorbisStreamReader, WhatItCannotRead) {
     auto dir = freshDir();
-    WavLayout w24 = soundFileInfo(write(dir / "y24.wav", wavtest::wavBytes(1, 44100, 1, 24))).wav;
-    WavLayout wEmpty = soundFileInfo(write(dir / "bos.wav", wavtest::wavBytes(0, 44100, 1, 16))).wav;
-    WavLayout wNot = soundFileInfo(write(dir / "degil.wav", "not a sound at all")).wav;
-    EXPECT_TRUE(w24.valid());
-    EXPECT_FALSE(WavStream::canStream(w24));
-    EXPECT_FALSE(WavStream::canStream(wEmpty));
-    EXPECT_FALSE(WavStream::canStream(wNot));
-
-    // a file gone before it plays: silence, and it has ended
-    std::string path = write(dir / "gidecek.wav", wavtest::wavBytes(1, 44100, 1, 16));
-    WavLayout w = soundFileInfo(path).wav;
-    std::filesystem::remove(path);
-    WavStream s(path, w, kMixer, true);
-    EXPECT_FALSE(s.ok());
-    std::vector<int16_t> b(64, 5);
-    s.fill(reinterpret_cast<uint8_t*>(b.data()), int(b.size() * 2));
-    EXPECT_TRUE(s.ended());
-    for (int16_t x : b) EXPECT_EQ(x, 0);
+    std::string wav = write(dir / "eski.wav", wavtest::wavBytes(1, 44100, 1, 16));
+    std::string junk = write(dir / "degil.ogg", "OggS and then nothing a decoder knows");
+    std::string path = oggtest::write(dir / "gidecek.ogg", oggtest::tone(0.2, 0.5));
+    std::filesystem::remove(path);   // gone before it plays
+    for (const std::string& p : {wav, junk, path}) {
+        VorbisStream s(p, kMixer, true);
+        EXPECT_FALSE(s.ok()) << p;
+        std::vector<int16_t> b(64, 5);
+        s.fill(reinterpret_cast<uint8_t*>(b.data()), int(b.size() * 2));
+        EXPECT_TRUE(s.ended()) << p;
+        for (int16_t x : b) EXPECT_EQ(x, 0) << p;
+    }
 }
 
 // --- the mixer on the dummy device ---
@@ -205,7 +171,7 @@ bool openDummyDevice() {
     return a->mixerOpen() && Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_S16SYS && channels == 2;
 }
 
-// What the mixer hands the device: one sample (the left side, mid-buffer) for each buffer.
+// What the mixer hands the device: the level (RMS of the left side) of each buffer.
 class Ear {
 public:
     void attach() { Mix_SetPostMix(&Ear::hear, this); }
@@ -244,8 +210,10 @@ private:
         auto* e = static_cast<Ear*>(self);
         const auto* s = reinterpret_cast<const int16_t*>(stream);
         int frames = len / 4;
+        double sum = 0;
+        for (int i = 0; i < frames; ++i) sum += double(s[i * 2]) * s[i * 2];
         std::lock_guard<std::mutex> l(e->m_);
-        e->heard_.push_back(s[(frames / 2) * 2]);
+        e->heard_.push_back(frames ? int(std::lround(std::sqrt(sum / frames))) : 0);
     }
     std::mutex m_;
     std::vector<int> heard_;
@@ -263,10 +231,12 @@ bool playUntil(const std::function<bool()>& done, double seconds = 4) {
 }
 void playFor(double seconds) { playUntil([] { return false; }, seconds); }
 
-// the levels the test clips are made of, and what the mixer makes of them
+// the levels (RMS) of the tones the test clips are made of, and what the mixer makes of them
 constexpr double kA = 0.2, kB = 0.45, kC = 0.3;
 int level(double x, double volume = 1) { return int(std::lround(x * 32767 * volume)); }
 const int A = level(kA), B = level(kB), C = level(kC);
+// two tones of different pitches heard at once
+int together(int a, int b) { return int(std::lround(std::hypot(double(a), double(b)))); }
 
 class Mixer : public ::testing::Test {
 protected:
@@ -296,13 +266,13 @@ protected:
     }
     // 0.4 s at A, then 0.4 s at B: streamed (over 0.3 s)
     std::string abPath() {
-        std::vector<double> s = constant(kA, 0.4);
-        std::vector<double> b = constant(kB, 0.4);
+        std::vector<float> s = oggtest::tone(kA, 0.4);
+        std::vector<float> b = oggtest::tone(kB, 0.4);
         s.insert(s.end(), b.begin(), b.end());
-        return write(dir / "ab.wav", wavtest::wavOf(s, 44100, 1, 16));
+        return oggtest::write(dir / "ab.ogg", s);
     }
-    std::string steadyPath(const char* name, double x, double seconds) {
-        return write(dir / name, wavtest::wavOf(constant(x, seconds), 44100, 1, 16));
+    std::string steadyPath(const char* name, double x, double seconds, double hz = 441) {
+        return oggtest::write(dir / name, oggtest::tone(x, seconds, 44100, 1, hz));
     }
 };
 
@@ -380,15 +350,15 @@ TEST_F(Mixer, APausedStreamHoldsItsPlaceAndGoesOnWhenResumed) {
 
 TEST_F(Mixer, TwoStreamsCrossFadeEachAtItsOwnVolume) {
     auto& other = World::create("oteki")->add<SoundSource>();
-    src->clip = AudioClip::load(steadyPath("a.wav", kA, 0.6));
-    other.clip = AudioClip::load(steadyPath("b.wav", kB, 0.6));
+    src->clip = AudioClip::load(steadyPath("a.ogg", kA, 0.6));
+    other.clip = AudioClip::load(steadyPath("b.ogg", kB, 0.6, 661.5));
     ASSERT_TRUE(src->clip.streamed() && other.clip.streamed());
     src->loop = other.loop = true;
     other.setVolume(0.5f);
     src->play();
     other.play();
-    auto near = [&](int want) { return playUntil([&] { return std::abs(ear.last() - want) <= 200; }, 2); };
-    EXPECT_TRUE(near(A + level(kB, 0.5))) << ear.last();
+    auto near = [&](int want) { return playUntil([&] { return std::abs(ear.last() - want) <= std::max(200, want * 3 / 100); }, 2); };
+    EXPECT_TRUE(near(together(A, level(kB, 0.5)))) << ear.last();
     src->setVolume(0.f);     // one fades out...
     other.setVolume(1.f);    // ...the other in
     EXPECT_TRUE(near(B)) << ear.last();
@@ -404,7 +374,7 @@ TEST_F(Mixer, NothingPlaysOnceItsSourceIsGone) {
     auto& s = o->add<SoundSource>();
     s.clip = AudioClip::load(abPath());
     s.loop = true;
-    AudioClip shot = AudioClip::load(steadyPath("c.wav", kC, 0.25));
+    AudioClip shot = AudioClip::load(steadyPath("c.ogg", kC, 0.25));
     ASSERT_FALSE(shot.streamed());
     s.play();
     s.playOneShot(shot);
@@ -424,7 +394,7 @@ TEST_F(Mixer, NothingPlaysOnceItsSourceIsGone) {
 
 TEST_F(Mixer, AGoneScenesClipIsFreedOnceItsLastSoundEndsAndDecodedAgainWhenPlayed) {
     AudioSystem::setStreamLongerThan(2.f);   // a clip of a whole second, decoded
-    gSceneClip = steadyPath("c.wav", kC, 1.0);
+    gSceneClip = steadyPath("c.ogg", kC, 1.0);
     const size_t decoded = 44100 * 2 * 2;    // a second, on two sides, of 16 bits
     Object* kalici = World::create("kalici");
     kalici->keepAcrossScenes();

@@ -103,7 +103,7 @@ TEST_F(Ogren, TheLitButtonReplaysAndTheNextLightsOnlyWhenTheVoiceHasEnded) {
 TEST_F(Ogren, WithAShortVoiceTheNextWaitsForTheTyping) {
     ac("MARS");
     // A voice much shorter than the typing: the next button must still wait for the last letter.
-    m->gezegen->get<Gezegen>()->ogrenCumleler[0].cumleses = AudioClip::load("sfx/dugme_tik.wav");
+    m->gezegen->get<Gezegen>()->ogrenCumleler[0].cumleses = AudioClip::load("sfx/dugme_tik.ogg");
     const std::string tam = metin::BuyukHarf(Kirp(cumle(0).cumle));
     ASSERT_OK(tap(dugmeAdi(1)));
     ASSERT_OK(waitUntil([&] { return !sesCaliyor(); }, 5, "the short voice to end"));

@@ -89,7 +89,7 @@ TEST_F(TasToplamaTest, TheStartSoundPlaysOnlyOnceTheHumHasDiedAway) {
 }
 
 TEST_F(TasToplamaTest, TheArmGoesOutByAFrameStepAndItsSoundStopsAtEitherEnd) {
-    arac->kolSes = AudioClip::load("music/oyun_muzik.wav");   // longer than the arm's travel
+    arac->kolSes = AudioClip::load("music/oyun_muzik.ogg");   // longer than the arm's travel
     Object* k3 = arac->kol3;
     ASSERT_EQ(k3->localScale.x, 0.f);
     ASSERT_OK(press("KolDugmesiBasildi"));
