@@ -35,7 +35,7 @@ add_custom_target(pofito_web_content ALL
           -DSTAGING=${_staging} -P ${CMAKE_SOURCE_DIR}/cmake/web-content.cmake
   COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
           python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${POFITO_SITE_DIR}/content.data
-          --preload ${_staging}@${POFITO_WEB_CONTENT_ROOT} --use-preload-cache --no-heap-copy
+          --preload ${_staging}@${POFITO_WEB_CONTENT_ROOT} --use-preload-cache
           --js-output=${POFITO_SITE_DIR}/content.js
   COMMENT "Packing the content for the browser"
   VERBATIM)

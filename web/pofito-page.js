@@ -40,7 +40,9 @@
   }
 
   // --- storage ---
-  var storage = { ok: true, busy: false, again: false, pending: [] };
+  // commits: how many times the program has committed; durable: how many of those are known
+  // to have reached IndexedDB.
+  var storage = { ok: true, busy: false, again: false, pending: [], commits: 0, durable: 0 };
 
   // The program's file system (exported on Module, and a global of the program's script).
   function fileSystem() { return Module.FS || window.FS; }
@@ -72,9 +74,13 @@
   // is written right after it; the promise resolves once what was committed before the call
   // has reached IndexedDB.
   function save() {
+    var upTo = storage.commits;
     return new Promise(function (resolve) {
       if (!storage.ok) { resolve(false); return; }
-      storage.pending.push(resolve);
+      storage.pending.push(function (ok) {
+        if (ok) storage.durable = Math.max(storage.durable, upTo);
+        resolve(ok);
+      });
       if (storage.busy) { storage.again = true; return; }
       writeNow();
     });
@@ -169,7 +175,11 @@
       showProblem('Bir sorun çıktı. Sayfayı yenileyip yeniden deneyelim.');
       console.error('program stopped: ' + what);
     },
-    pofitoSave: save,
+    // The program calls this after every commit of the store; the page may call it to learn
+    // when what has been committed so far is safe.
+    pofitoSave: function () { storage.commits++; return save(); },
+    whenSaved: save,
+    durableCommits: function () { return storage.durable; },
     runScript: runScript,
     onScriptEnded: scriptEnded,
     scriptStatus: null,
