@@ -14,10 +14,9 @@
 #include <vector>
 
 #include <SDL2/SDL.h>
-#define OV_EXCLUDE_STATIC_CALLBACKS
-#include <vorbis/vorbisfile.h>
 
 #include "shell/Metinler.h"
+#include "tools/sfx/OggYaz.h"
 #include "tools/sfx/Yukseklik.h"
 
 namespace fs = std::filesystem;
@@ -25,7 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // A sound file decoded whole, as floats in -1..1 (interleaved): the shipped Ogg Vorbis through
-// libvorbisfile, the uncompressed WAV beside it through SDL.
+// libvorbisfile (the tools' reader), the uncompressed WAV beside it through SDL.
 struct Ses {
     int kanal = 0, hiz = 0;
     std::vector<float> ornek;
@@ -37,22 +36,7 @@ struct Ses {
 
 Ses oggOku(const fs::path& yol) {
     Ses s;
-    OggVorbis_File vf;
-    if (ov_fopen(yol.string().c_str(), &vf) != 0) { s.hata = "not an Ogg Vorbis file (or missing)"; return s; }
-    vorbis_info* vi = ov_info(&vf, -1);
-    s.kanal = vi->channels;
-    s.hiz = int(vi->rate);
-    for (;;) {
-        float** pcm = nullptr;
-        int bolum = 0;
-        long n = ov_read_float(&vf, &pcm, 4096, &bolum);
-        if (n == OV_HOLE) continue;
-        if (n < 0) { s.hata = "damaged stream"; break; }
-        if (n == 0) break;
-        for (long i = 0; i < n; ++i)
-            for (int c = 0; c < s.kanal; ++c) s.ornek.push_back(pcm[c][i]);
-    }
-    ov_clear(&vf);
+    if (!ses::oggOku(yol.string(), s.ornek, s.kanal, s.hiz)) s.hata = "not a whole Ogg Vorbis file (or missing)";
     return s;
 }
 

@@ -175,7 +175,8 @@ void sessizlikKirp(Tampon& t) {
 
 // One text spoken, finished and brought to the speech loudness: the samples at kSesHizi.
 bool konus(const std::string& metin, const Ses& s, const Araclar& a, const fs::path& gecici, Tampon& t, std::string& hata) {
-    fs::path belge = gecici.string() + ".ssml", ham = gecici.string() + ".espeak.wav", ornek = gecici.string() + ".f32";
+    // every passing file ends in .tmp: left behind by a killed build, it is never installed
+    fs::path belge = gecici.string() + ".ssml.tmp", ham = gecici.string() + ".espeak.tmp", ornek = gecici.string() + ".f32.tmp";
     auto temizle = [&] { std::error_code ec; fs::remove(belge, ec); fs::remove(ham, ec); fs::remove(ornek, ec); };
     std::string ssml = ssmlBelgesi(konusulacakMetin(metin, a.soylenis, s.kucukHarf), s.duraklar);
     if (s.aralik != 100) {
@@ -190,7 +191,7 @@ bool konus(const std::string& metin, const Ses& s, const Araclar& a, const fs::p
     bool tamam = calistir({a.espeak, "-m", "-v", s.ses, "-p", std::to_string(s.perde), "-s", std::to_string(s.hiz), "-g",
                            std::to_string(s.bosluk), "-w", ham.string(), "-f", belge.string()}, hata);
     // sox reads espeak-ng's file and hands the samples over as plain floats, finished
-    std::vector<std::string> sox = {a.sox, "-V1", ham.string(), "-t", "f32", "-c", "1", "-r", std::to_string(kSesHizi), ornek.string()};
+    std::vector<std::string> sox = {a.sox, "-V1", "-t", "wav", ham.string(), "-t", "f32", "-c", "1", "-r", std::to_string(kSesHizi), ornek.string()};
     if (s.sonIslem)
         for (auto& e : sonIslemEfektleri()) sox.push_back(e);
     tamam = tamam && calistir(sox, hata);
@@ -211,7 +212,7 @@ bool konus(const std::string& metin, const Ses& s, const Araclar& a, const fs::p
 bool seslendir(const Satir& r, const std::string& tsv, const KlipCikisi& cikis, const Araclar& a, const Ses& s) {
     Tampon t;
     std::string hata;
-    if (!konus(r.metin, s, a, cikis.klasor / (r.anahtar + ".tmp"), t, hata)) {
+    if (!konus(r.metin, s, a, cikis.klasor / r.anahtar, t, hata)) {
         std::cerr << tsv << ":" << r.no << ": " << r.anahtar << ": " << hata << "\n";
         return false;
     }
@@ -235,7 +236,7 @@ int ornekler(const fs::path& klasor, const Araclar& a) {
             Tampon t;
             std::string hata;
             std::string ad = (sonra ? "sonra_" : "once_") + std::to_string(n);
-            if (!konus(c, sonra ? anlatici() : onceki(), a, klasor / "ornek.tmp", t, hata) ||
+            if (!konus(c, sonra ? anlatici() : onceki(), a, klasor / "ornek", t, hata) ||
                 !klipYaz(cikis, ad, t, 1, kSesHizi)) {
                 std::cerr << "pofito_voice: sample " << ad << ": " << hata << "\n";
                 return 1;
@@ -284,7 +285,7 @@ int main(int argc, char** argv) {
         fs::path hedef = dene;
         Tampon t;
         std::string hata;
-        if (!konus(kalan[0], s, a, hedef.string() + ".tmp", t, hata)) { std::cerr << "pofito_voice: " << hata << "\n"; return 1; }
+        if (!konus(kalan[0], s, a, hedef.string(), t, hata)) { std::cerr << "pofito_voice: " << hata << "\n"; return 1; }
         return klipYaz({hedef.parent_path(), "", 4.f}, hedef.stem().string(), t, 1, kSesHizi) ? 0 : 1;
     }
     if (kalan.size() != 3) return kullanim();
