@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/automation/RandomInput.h"
@@ -189,33 +190,43 @@ int runFromCommandLine(int argc, char** argv) {
         }
     }
     if (!automation::startSession(cfg)) return 1;
-    int rc = 0;
     if (random && !script.empty()) {
         std::fprintf(stderr, "pofito: --random and --script do not go together\n");
-        rc = 2;
-    } else if (random) {
+        automation::endSession();
+        return 2;
+    }
+    if (random) {
         auto rep = automation::runRandomInput(cfg, randomFrames, cfg.seed, randomLog);
         std::fprintf(stderr, "random input, seed %llu: %llu frames, %llu actions, %llu scene loads, %llu restarts: %s\n",
                      static_cast<unsigned long long>(cfg.seed), static_cast<unsigned long long>(rep.frames),
                      static_cast<unsigned long long>(rep.actions), static_cast<unsigned long long>(rep.sceneLoads),
                      static_cast<unsigned long long>(rep.restarts), rep.problem.empty() ? "clean" : rep.problem.c_str());
-        rc = rep.problem.empty() ? 0 : 1;
+        int rc = rep.problem.empty() ? 0 : 1;
         if (!rep.logProblem.empty()) {
             std::fprintf(stderr, "pofito: %s\n", rep.logProblem.c_str());
             rc = 2;
         }
-    } else if (!script.empty()) {
-        automation::ScriptRunner runner;
-        rc = runner.runFile(script);
+        automation::endSession();
+        return rc;
+    }
+    if (!script.empty()) {
+        std::optional<std::string> text = automation::readScriptFile(script);
+        if (!text || !automation::startDrivingScript(*text, script, true)) {
+            automation::endSession();
+            return text ? automation::lastScriptStatus() : 2;
+        }
     } else if (cfg.headless) {
         std::fprintf(stderr, "pofito: headless without a script has nothing to do; use --script FILE\n");
-        rc = 2;
-    } else {
-        App::get().run();
+        automation::endSession();
+        return 2;
     }
-    automation::endSession();
-    return rc;
+    // The desktop returns from here when the game or its script has ended; the browser at once,
+    // leaving the game to its animation frame.
+    App::get().run(automation::driveScript, [] {
+        automation::finishDrivingScript();
+        automation::endSession();
+    });
+    return automation::lastScriptStatus();
 }
 
 }  // namespace engine
-

@@ -23,7 +23,8 @@ namespace {
 // More scenes than a change and a load-on-top hold at once means some change left one behind.
 constexpr size_t kMostScenesLoaded = 3;
 
-std::string quoted(const std::string& s) {
+// A word as the script reader takes it back: quoted, with quotes and backslashes escaped.
+std::string scriptWord(const std::string& s) {
     std::string q = "\"";
     for (char c : s) {
         if (c == '"' || c == '\\') q += '\\';
@@ -158,11 +159,11 @@ private:
             else say({"touch-down", point(rng_)});
         } else if (kind < 58) {                            // a named button
             auto buttons = names([](Object& o) { return o.get<ui::Button>() != nullptr; });
-            if (!buttons.empty()) say({"click", quoted(buttons[size_t(pick(int(buttons.size())))])});
+            if (!buttons.empty()) say({"click", scriptWord(buttons[size_t(pick(int(buttons.size())))])});
         } else if (kind < 68) {                            // whatever is shown, by name
             auto shown = names([](Object& o) { return screenCenterOf(o).has_value(); });
             if (!shown.empty()) {
-                const std::string target = quoted(shown[size_t(pick(int(shown.size())))]);
+                const std::string target = scriptWord(shown[size_t(pick(int(shown.size())))]);
                 if (chance(0.5f)) say({"tap", target});
                 else say({"drag", target, point(rng_), "0.4"});
             }
@@ -179,9 +180,9 @@ private:
             if (!scenes_.empty()) {
                 if (chance(0.4f)) {
                     const auto& planets = gameHooks().planets;
-                    if (!planets.empty()) say({"set-planet", quoted(planets[size_t(pick(int(planets.size())))])});
+                    if (!planets.empty()) say({"set-planet", scriptWord(planets[size_t(pick(int(planets.size())))])});
                 }
-                say({"load-scene", quoted(scenes_[size_t(pick(int(scenes_.size())))])});
+                say({"load-scene", scriptWord(scenes_[size_t(pick(int(scenes_.size())))])});
                 ++report_.sceneLoads;
                 frames(pick(90));                          // often in the middle of the change
             }

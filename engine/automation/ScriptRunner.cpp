@@ -4,9 +4,12 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <limits>
 #include <fstream>
+#include <limits>
+#include <memory>
 #include <sstream>
+
+#include "engine/platform/MainLoop.h"
 
 namespace engine::automation {
 
@@ -260,41 +263,134 @@ Result ScriptRunner::runCommand(const std::vector<std::string>& w, bool& quit) {
 }
 
 int ScriptRunner::runText(const std::string& text, const std::string& name) {
-    if (int rc = checkText(text, name)) return rc;
-    std::istringstream in(text);
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        auto words = splitWords(line);
-        if (words.empty()) continue;
-        bool quit = false;
-        Result r = runCommand(words, quit);
-        if (!r.ok()) {
-            std::fprintf(stderr, "%s:%d: %s\n", name.c_str(), lineNo, r.message.c_str());
-            if (r.code == Result::ScriptError) std::fprintf(stderr, "%s:%d: the line: %s\n", name.c_str(), lineNo, line.c_str());
-            return int(r.code);
-        }
-        if (quit || !App::get().running()) return 0;
-    }
-    return 0;
+    if (!start(text, name)) return exitStatus();
+    while (tick() == Tick::Frame) App::get().step();
+    return exitStatus();
 }
 
-int ScriptRunner::runFile(const std::string& path) {
+bool ScriptRunner::start(const std::string& text, const std::string& name) {
+    name_ = name;
+    lines_.clear();
+    next_ = 0;
+    current_ = 0;
+    quit_ = false;
+    status_ = checkText(text, name);
+    finished_ = status_ != 0;
+    if (finished_) return false;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) lines_.push_back(line);
+    driver_.setStepwise(true);
+    return true;
+}
+
+// The script's own loop, turned inside out: each call runs commands until one needs a frame.
+ScriptRunner::Tick ScriptRunner::tick() {
+    while (!finished_) {
+        Driver::StepOutcome o = driver_.takeSteps();
+        if (o.state == Driver::StepOutcome::Frame) return Tick::Frame;
+        if (o.state == Driver::StepOutcome::Failed) {
+            finish(o.result);
+            break;
+        }
+        // The command before has done all its frames.
+        if (quit_ || (current_ > 0 && !App::get().running()) || next_ >= lines_.size()) {
+            finish({});
+            break;
+        }
+        const std::string& line = lines_[next_++];
+        auto words = splitWords(line);
+        if (words.empty()) continue;
+        current_ = int(next_);
+        Result r = runCommand(words, quit_);
+        if (!r.ok()) finish(r);
+    }
+    return Tick::Finished;
+}
+
+void ScriptRunner::finish(const Result& r) {
+    finished_ = true;
+    driver_.setStepwise(false);
+    status_ = int(r.code);
+    if (r.ok()) return;
+    std::fprintf(stderr, "%s:%d: %s\n", name_.c_str(), current_, r.message.c_str());
+    if (r.code == Result::ScriptError)
+        std::fprintf(stderr, "%s:%d: the line: %s\n", name_.c_str(), current_, lines_[size_t(current_ - 1)].c_str());
+}
+
+std::optional<std::string> readScriptFile(const std::string& path) {
     // A folder opens as a stream on Linux and reads as nothing: it would run an empty script.
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         std::fprintf(stderr, "%s: is a folder, not a script\n", path.c_str());
-        return 2;
+        return std::nullopt;
     }
     std::ifstream f(path, std::ios::binary);
     std::stringstream ss;
     if (f) ss << f.rdbuf();
     if (!f || f.bad()) {
         std::fprintf(stderr, "%s: cannot read the script\n", path.c_str());
-        return 2;
+        return std::nullopt;
     }
-    return runText(ss.str(), path);
+    return ss.str();
 }
+
+int ScriptRunner::runFile(const std::string& path) {
+    std::optional<std::string> text = readScriptFile(path);
+    return text ? runText(*text, path) : 2;
+}
+
+namespace {
+struct DrivingScript {
+    std::unique_ptr<ScriptRunner> runner;
+    bool quitWhenDone = false;
+    int lastStatus = 0;
+};
+DrivingScript& driving() {
+    static DrivingScript d;
+    return d;
+}
+}  // namespace
+
+bool startDrivingScript(const std::string& text, const std::string& name, bool quitWhenDone) {
+    DrivingScript& d = driving();
+    if (d.runner) {
+        std::fprintf(stderr, "%s: another script is still running\n", name.c_str());
+        return false;
+    }
+    auto runner = std::make_unique<ScriptRunner>();
+    if (!runner->start(text, name)) {
+        d.lastStatus = runner->exitStatus();
+        platform::scriptEnded(d.lastStatus);
+        return false;
+    }
+    d.runner = std::move(runner);
+    d.quitWhenDone = quitWhenDone;
+    return true;
+}
+
+bool driveScript() {
+    DrivingScript& d = driving();
+    if (!d.runner) return true;
+    if (d.runner->tick() == ScriptRunner::Tick::Frame) return true;
+    d.lastStatus = d.runner->exitStatus();
+    d.runner.reset();
+    platform::scriptEnded(d.lastStatus);
+    return !d.quitWhenDone;
+}
+
+void finishDrivingScript() {
+    DrivingScript& d = driving();
+    if (!d.runner) return;
+    // The app has stopped: every step ends without a frame now (a wait that had time left
+    // fails as timed out, as it would have had the app stopped within it).
+    for (int i = 0; i < 1000000 && d.runner->tick() == ScriptRunner::Tick::Frame; ++i) {
+    }
+    d.lastStatus = d.runner->exitStatus();
+    d.runner.reset();
+    platform::scriptEnded(d.lastStatus);
+}
+
+int lastScriptStatus() { return driving().lastStatus; }
 
 }  // namespace engine::automation

@@ -267,7 +267,7 @@ void App::frame() {
     }
 }
 
-bool App::step() {
+bool App::turn() {
     if (cfg_.headless) {
         frame();
         return true;
@@ -280,6 +280,18 @@ bool App::step() {
         return true;
     }
     if (hidden_) {
+        pumpEvents();
+        if (hidden_) return false;
+        // Back in view: the time away is no frame's time.
+        lastTicks_ = double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+    }
+    frame();
+    return true;
+}
+
+bool App::step() {
+    if (cfg_.headless) return turn();
+    if (hidden_ && hiddenSettled_) {
         // Nobody sees the window: wait for it to come back without spending a core.
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, 100)) handleEvent(e);
@@ -287,15 +299,11 @@ bool App::step() {
         lastTicks_ = double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
     }
     uint64_t start = SDL_GetPerformanceCounter();
-    frame();
+    bool ran = turn();
     // Without vsync, keep to about 60 frames a second; the rest of the frame is slept, not spun.
     double spent = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
-    if (spent < 1.0 / 60.0) SDL_Delay(Uint32((1.0 / 60.0 - spent) * 1000.0));
-    return true;
-}
-
-void App::run() {
-    while (running_) step();
+    if (ran && spent < 1.0 / 60.0) SDL_Delay(Uint32((1.0 / 60.0 - spent) * 1000.0));
+    return ran;
 }
 
 // --- assets ---

@@ -1,6 +1,7 @@
 // The preference store. SQLite in WAL mode with synchronous=FULL, so a set that has returned
 // survives a killed process and a power cut. Every read is served from a cache that is filled
 // from the database on open and written through on every set; only this process writes.
+#include "engine/core/CharConv.h"
 #include "engine/platform/Prefs.h"
 
 #include <fcntl.h>
@@ -51,7 +52,7 @@ bool parseNumber(const std::string& s, T& out) {
     while (b < e && (*b == ' ' || *b == '\t')) ++b;
     while (e > b && (e[-1] == ' ' || e[-1] == '\t')) --e;
     if (b < e && *b == '+') ++b;
-    auto r = std::from_chars(b, e, out);
+    auto r = engine::fromChars(b, e, out);
     return b < e && r.ec == std::errc() && r.ptr == e;
 }
 
@@ -68,7 +69,7 @@ int clampToInt(double d) {
 
 std::string floatText(float f) {
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, f);
+    auto r = engine::toChars(buf, buf + sizeof buf, f);
     return std::string(buf, r.ptr);
 }
 
