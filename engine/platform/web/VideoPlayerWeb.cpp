@@ -26,6 +26,8 @@ void VideoPlayer::prepare() {
     impl_->warned = true;
 }
 bool VideoPlayer::isPrepared() const { return false; }
+// Nothing is coming, so the hub neither shows the film's panel nor waits for it.
+bool VideoPlayer::cannotPlay() const { return true; }
 void VideoPlayer::play() { prepare(); }
 bool VideoPlayer::isPlaying() const { return false; }
 void VideoPlayer::stop() {}
