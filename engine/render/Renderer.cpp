@@ -648,6 +648,58 @@ bool copyUpright(SDL_Renderer* r, const SpriteTexture& t, Vec2 at, Vec2 size, Co
     return true;
 }
 
+// A whole picture onto a rectangle of the screen, upright, mirrored or turned, copied by the
+// renderer's blitters: a software renderer copies an upright rectangle as rows and turns a
+// picture with one pass over the rectangle it lands in, where its triangle filler costs ten
+// times that (it fills each of the two triangles through a temporary picture of the whole
+// quad). `c` are the corners that show the picture's top-left, top-right, bottom-right and
+// bottom-left. False for a quad that is no rectangle (a skewed one): triangles draw that.
+bool copyQuad(SDL_Renderer* r, SDL_Texture* t, const Vec2 c[4], SDL_Color k) {
+    Vec2 ex = c[1] - c[0], ey = c[3] - c[0];
+    float w = ex.length(), h = ey.length();
+    if (w < 1e-3f || h < 1e-3f) return true;   // nothing to see
+    Vec2 far = c[0] + ex + ey;
+    if (std::fabs(far.x - c[2].x) > 0.05f || std::fabs(far.y - c[2].y) > 0.05f) return false;
+    if (std::fabs(ex.x * ey.x + ex.y * ey.y) > 1e-3f * w * h) return false;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+    SDL_SetTextureColorMod(t, k.r, k.g, k.b);
+    SDL_SetTextureAlphaMod(t, k.a);
+    if (std::fabs(ex.y) < 1e-3f && std::fabs(ey.x) < 1e-3f) {
+        // upright: edges on whole pixels, and exactly the picture's size when within a pixel of
+        // it, so it is copied pixel for pixel rather than scaled
+        auto edges = [](float a, float b, int tex, int& d0, int& len) {
+            float lo = std::min(a, b), hi = std::max(a, b);
+            d0 = int(std::lround(lo));
+            len = int(std::lround(hi)) - d0;
+            if (len != tex && std::abs(len - tex) <= 1 && std::fabs(hi - lo - float(tex)) < sizeSlack(tex)) len = tex;
+        };
+        SDL_Rect dst;
+        edges(c[0].x, c[1].x, tw, dst.x, dst.w);
+        edges(c[0].y, c[3].y, th, dst.y, dst.h);
+        if (dst.w <= 0 || dst.h <= 0) return true;
+        int flip = (ex.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ey.y < 0 ? SDL_FLIP_VERTICAL : 0);
+        if (flip) SDL_RenderCopyEx(r, t, nullptr, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+        else SDL_RenderCopy(r, t, nullptr, &dst);
+        return true;
+    }
+    // turned: the picture's x axis along ex; a y axis the other way round than a turn gives is
+    // a mirror image, drawn flipped
+    bool mirrored = ex.x * ey.y - ex.y * ey.x < 0;
+    double degrees = std::atan2(double(ex.y), double(ex.x)) * 180.0 / 3.14159265358979323846;
+    Vec2 centre = c[0] + (ex + ey) * 0.5f;
+    // the turned picture's corners are clear: blended, even where an upright copy of an opaque
+    // picture left its blending off
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    // a picture drawn within a pixel of its raster's size is turned at that size (not scaled first)
+    if (std::fabs(w - float(tw)) < 1.01f && std::fabs(h - float(th)) < 1.01f) {
+        dst = {std::round(centre.x - tw * 0.5f), std::round(centre.y - th * 0.5f), float(tw), float(th)};
+    }
+    SDL_RenderCopyExF(r, t, nullptr, &dst, degrees, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    return true;
+}
+
 }  // namespace
 
 void Renderer::drawSprite(const Sprite& s, const Vec2 c[4], Color tint, Vec2 uvMin, Vec2 uvMax) {
@@ -683,8 +735,16 @@ void Renderer::drawSprite(const Sprite& s, const Vec2 c[4], Color tint, Vec2 uvM
     splitRuns(uvMin.x, uvMax.x, ru);
     splitRuns(uvMin.y, uvMax.y, rv);
     if (std::fabs(ex.y) < 1e-3f && std::fabs(ey.x) < 1e-3f && copyUpright(sdl_, t, c[0], {ex.x, ey.y}, tint, ru, rv)) return;
-    // Only a turned or mirrored quad goes through the software renderer's triangle filler (an
-    // upright one is copied as a rectangle); pieces there would only add seams.
+    // A turned or mirrored whole picture is copied turned; only a turned tiled one (or a skewed
+    // quad) goes through the triangle filler.
+    if (ru.size() == 1 && rv.size() == 1 && ru[0].t0 == 0.f && ru[0].t1 == 1.f && rv[0].t0 == 0.f && rv[0].t1 == 1.f) {
+        // uv running backwards along a side shows the picture mirrored: the corners swap
+        Vec2 q[4] = {c[0], c[1], c[2], c[3]};
+        if (ru[0].s0 > ru[0].s1) { std::swap(q[0], q[1]); std::swap(q[2], q[3]); }
+        if (rv[0].s0 > rv[0].s1) { std::swap(q[0], q[3]); std::swap(q[1], q[2]); }
+        if (copyQuad(sdl_, t.texture, q, toSdl(tint))) return;
+    }
+    // Pieces there would only add seams.
     constexpr float kParca = 256.f;
     const bool dondurulmus = std::fabs(ex.y) > 0.5f || std::fabs(ey.x) > 0.5f || ex.x < 0 || ey.y < 0;
     if (dondurulmus && ex.length() > kParca) splitLong(ru, ex.length(), kParca);
@@ -713,8 +773,30 @@ void Renderer::drawSprite(const Sprite& s, const SDL_FRect& r, Color tint) {
     drawSprite(s, c, tint);
 }
 
+// Four vertices that show a whole texture in one colour as two triangles of a quad, the way
+// pictures and texts are handed in: copied instead (see copyQuad).
+static bool wholeTextureQuad(const SDL_Vertex* v, int nv, const int* idx, int ni) {
+    if (nv != 4 || !idx || ni != 6) return false;
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 6; ++i)
+        if (idx[i] != kQuad[i]) return false;
+    static const float kUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i) {
+        if (v[i].tex_coord.x != kUv[i][0] || v[i].tex_coord.y != kUv[i][1]) return false;
+        const SDL_Color& a = v[i].color;
+        const SDL_Color& b = v[0].color;
+        if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) return false;
+    }
+    return true;
+}
+
 void Renderer::drawGeometry(SDL_Texture* tex, const SDL_Vertex* v, int nv, const int* idx, int ni) {
     if (nv <= 0 || collecting_) return;
+    if (tex && wholeTextureQuad(v, nv, idx, ni)) {
+        Vec2 c[4];
+        for (int i = 0; i < 4; ++i) c[i] = {v[i].position.x, v[i].position.y};
+        if (copyQuad(sdl_, tex, c, v[0].color)) return;
+    }
     if (!tex) {
         // Untextured and fully opaque: drawn without blending, which a software renderer does
         // straight into the frame instead of through a blended copy of every triangle.

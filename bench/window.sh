@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Frames in a real window on one core: for each scene, the game runs in an Xvfb window
+# (1280x720, SDL's software renderer) pinned to one core, every narration already told, and
+# from 5 s to 16 s after the scene is loaded it reports the share of the core it used, the
+# frames a second, the CPU per frame, the slowest 1 % of the gaps between frames and the share
+# of frames that kept to the display's period (a gap under 1.5 periods).
+#
+#   bench/window.sh [PROGRAM] [CORE] [busy] [SCENE...]    (from the repository's root)
+#
+# PROGRAM defaults to build/pofito, CORE to 3. With `busy` a process that never sleeps shares
+# the core (the pacing on a loaded machine). Scenes default to the menu, the hub and every game.
+# A program built before the frame-time log (POFITO_FRAME_TIMES) gives the core's share only.
+# Needs Xvfb and taskset.
+set -euo pipefail
+
+program=${1:-build/pofito}
+core=${2:-3}
+busy=${3:-quiet}
+shift $(( $# < 3 ? $# : 3 ))
+scenes=("$@")
+[[ ${#scenes[@]} -gt 0 ]] || scenes=(Menu GezegenIci AtestenKacmaOyunu GokTaslarindanKacmaOyunu FlappySpaceshipOyunu
+    GezegeneIndirOyunu GezegenKorumaOyunu TasToplamaOyunuKontrol BoyamaOyunuYonetim GiydirmeOyunYonetimi
+    HafizaOyunuYonetim NoktaBirlestirmeOyunu OgrenOyunuYonetim YapBozOyunuYonetim)
+[[ -x $program ]] || { echo "window.sh: no program at $program" >&2; exit 2; }
+command -v Xvfb >/dev/null || { echo "window.sh: needs Xvfb (xvfb)" >&2; exit 2; }
+program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
+
+work=$(mktemp -d)
+xvfb="" hog=""
+cleanup() {
+    [[ -n $hog ]] && kill "$hog" 2>/dev/null
+    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+: >"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x720x24 -br -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
+[[ -s $work/display ]] || { echo "window.sh: Xvfb did not start" >&2; exit 1; }
+display=":$(head -1 "$work/display")"
+if [[ $busy == busy ]]; then
+    taskset -c "$core" sh -c 'while :; do :; done' &
+    hog=$!
+fi
+
+ticks=$(getconf CLK_TCK)
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+printf '%-26s %7s %6s %9s %9s %7s\n' scene core% fps ms/frame p99gap_ms held%
+for scene in "${scenes[@]}"; do
+    home="$work/home-$scene"
+    mkdir -p "$home/run" && chmod 700 "$home/run"
+    {
+        for key in AtestenKacmaOyunuAnlatım GökTaşlarındanKacmaOyunuAnlatım FlappyOyunuAnlatım GezegeneİndirOyunuAnlatım \
+            GezegenKorumaOyunuAnlatım TaşToplamaOyunuAnlatım BoyamaOyunuAnlatım GiydirmeOyunuAnlatım \
+            NoktaBirleştirmeOyunuAnlatım ÖğrenOyunuAnlatım GezegenİçiAnlatım; do
+            echo "set-pref $key string Anlatıldı"
+        done
+        echo "set-planet MARS"
+        [[ $scene == Menu ]] || echo "load-scene $scene"
+        echo "wait 17"
+        echo "quit"
+    } >"$work/$scene.txt"
+    env DISPLAY="$display" HOME="$home" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
+        XDG_RUNTIME_DIR="$home/run" SDL_RENDER_DRIVER=software POFITO_FRAME_TIMES="$work/$scene.times" \
+        taskset -c "$core" "$program" --data-dir "$home/data" --script "$work/$scene.txt" >"$work/$scene.log" 2>&1 &
+    pid=$!
+    sleep 5
+    c0=$(cpu_ticks $pid); t0=$(date +%s.%N)
+    sleep 11
+    c1=$(cpu_ticks $pid); t1=$(date +%s.%N)
+    wait $pid || { echo "window.sh: $scene failed:" >&2; tail -5 "$work/$scene.log" >&2; continue; }
+    share=$(awk -v a="$c0" -v b="$c1" -v s="$t0" -v e="$t1" -v k="$ticks" 'BEGIN { printf "%.1f", 100 * (b - a) / k / (e - s) }')
+    if [[ -s $work/$scene.times ]]; then
+        # the frames between 5 s and 16 s of the run (the times are the program's own clock)
+        awk -v share="$share" -v name="$scene" '
+            NR == 1 { first = $1 }
+            { t = $1 - first; if (t >= 5 && t <= 16) { n++; v[n] = $1 } }
+            END {
+                if (n < 2) { printf "%-26s %7s   (no frames)\n", name, share; exit }
+                held = 0
+                for (i = 2; i <= n; i++) { g[i - 1] = (v[i] - v[i - 1]) * 1000; if (g[i - 1] < 25) held++ }
+                m = n - 1; asort(g)
+                fps = m / (v[n] - v[1])
+                printf "%-26s %7s %6.1f %9.2f %9.1f %7.1f\n", name, share, fps, share / 100 * 1000 / fps, g[int(m * 0.99) + 1 > m ? m : int(m * 0.99) + 1], 100 * held / m
+            }' "$work/$scene.times"
+    else
+        printf '%-26s %7s\n' "$scene" "$share"
+    fi
+done
