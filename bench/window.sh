@@ -3,7 +3,7 @@
 # (1280x720, SDL's software renderer) pinned to one core, every narration already told, and
 # from 5 s to 16 s after the scene is loaded it reports the share of the core it used, the
 # frames a second, the CPU per frame, the slowest 1 % of the gaps between frames and the share
-# of frames that kept to the display's period (a gap under 1.5 periods).
+# of frames that kept to a 60 Hz display's period (a gap under 1.5 periods, 25 ms).
 #
 #   bench/window.sh [PROGRAM] [CORE] [busy] [SCENE...]    (from the repository's root)
 #
@@ -75,17 +75,16 @@ for scene in "${scenes[@]}"; do
     share=$(awk -v a="$c0" -v b="$c1" -v s="$t0" -v e="$t1" -v k="$ticks" 'BEGIN { printf "%.1f", 100 * (b - a) / k / (e - s) }')
     if [[ -s $work/$scene.times ]]; then
         # the frames between 5 s and 16 s of the run (the times are the program's own clock)
-        awk -v share="$share" -v name="$scene" '
-            NR == 1 { first = $1 }
-            { t = $1 - first; if (t >= 5 && t <= 16) { n++; v[n] = $1 } }
-            END {
-                if (n < 2) { printf "%-26s %7s   (no frames)\n", name, share; exit }
-                held = 0
-                for (i = 2; i <= n; i++) { g[i - 1] = (v[i] - v[i - 1]) * 1000; if (g[i - 1] < 25) held++ }
-                m = n - 1; asort(g)
-                fps = m / (v[n] - v[1])
-                printf "%-26s %7s %6.1f %9.2f %9.1f %7.1f\n", name, share, fps, share / 100 * 1000 / fps, g[int(m * 0.99) + 1 > m ? m : int(m * 0.99) + 1], 100 * held / m
-            }' "$work/$scene.times"
+        # the frames between 5 s and 16 s of the run (the times are the program's own clock)
+        awk 'NR == 1 { first = $1 } { t = $1 - first; if (t >= 5 && t <= 16) print $1 }' "$work/$scene.times" >"$work/t"
+        n=$(wc -l <"$work/t")
+        if ((n < 2)); then printf '%-26s %7s   (no frames)\n' "$scene" "$share"; continue; fi
+        awk 'NR > 1 { print ($1 - prev) * 1000 } { prev = $1 }' "$work/t" | sort -g >"$work/gaps"
+        p99=$(awk -v n=$((n - 1)) '{ v[NR] = $1 } END { k = int(n * 0.99) + 1; if (k > n) k = n; print v[k] }' "$work/gaps")
+        held=$(awk '$1 < 25 { h++ } END { printf "%.1f", 100 * h / NR }' "$work/gaps")
+        fps=$(awk -v n="$n" 'NR == 1 { a = $1 } { b = $1 } END { printf "%.1f", (n - 1) / (b - a) }' "$work/t")
+        ms=$(awk -v s="$share" -v f="$fps" 'BEGIN { printf "%.2f", s / 100 * 1000 / f }')
+        printf '%-26s %7s %6s %9s %9.1f %7s\n' "$scene" "$share" "$fps" "$ms" "$p99" "$held"
     else
         printf '%-26s %7s\n' "$scene" "$share"
     fi

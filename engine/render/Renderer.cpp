@@ -167,7 +167,30 @@ RasterSize bucketSize(const Renderer::Impl::PictureEntry& e, Vec2 pixelSize) {
 
 Renderer::Impl::~Impl() { clear(); }
 
+void Renderer::Impl::dropTurned(SDL_Texture* source) {
+    auto it = turned.lower_bound({source, 0});
+    while (it != turned.end() && it->first.first == source) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = turned.erase(it);
+    }
+}
+
+void Renderer::Impl::dropUnusedTurned() {
+    for (auto it = turned.begin(); it != turned.end();) {
+        // one not made is forgotten at once; a made one after a second unseen
+        uint64_t keep = it->second.texture ? 60 : 2;
+        if (frame - it->second.lastUsed > keep) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = turned.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void Renderer::Impl::clear() {
+    for (auto& [_, t] : turned) if (t.texture) SDL_DestroyTexture(t.texture);
+    turned.clear();
     for (auto& [_, e] : pictures) {
         for (auto& [b, t] : e.sizes) if (t.texture) SDL_DestroyTexture(t.texture);
         if (e.fixed.texture) SDL_DestroyTexture(e.fixed.texture);
@@ -189,14 +212,20 @@ void Renderer::Impl::releaseUnused(uint64_t keep) {
         std::erase_if(e.settling, [&](const auto& kv) { return kv.second.lastFrame + 2 < frame; });
         for (auto it = e.sizes.begin(); it != e.sizes.end();) {
             if (frame - it->second.lastUsed > keep) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                if (it->second.texture) {
+                    dropTurned(it->second.texture);
+                    SDL_DestroyTexture(it->second.texture);
+                }
                 it = e.sizes.erase(it);
             } else {
                 ++it;
             }
         }
         if (e.loaded && frame - e.fixed.lastUsed > keep) {
-            if (e.fixed.texture) SDL_DestroyTexture(e.fixed.texture);
+            if (e.fixed.texture) {
+                dropTurned(e.fixed.texture);
+                SDL_DestroyTexture(e.fixed.texture);
+            }
             e.fixed = {};
             e.loaded = false;
         }
@@ -214,6 +243,7 @@ void Renderer::Impl::endFrame(Renderer& rr) {
             ++it;
         }
     }
+    if (frame % 30 == 0) dropUnusedTurned();
     if (releaseAt && frame >= releaseAt) {
         releaseUnused(2);
         releaseAt = 0;
@@ -567,7 +597,7 @@ SpriteTexture Renderer::texture(const Sprite& s, Vec2 pixelSize) {
 namespace {
 
 // One run of a wrapped picture coordinate: quad fraction [s0,s1] shows texture [t0,t1].
-struct Run { float s0, s1, t0, t1; };
+using Run = Renderer::Run;
 
 // Cuts every run into pieces at most `maxPixels` long on screen (`pixels` is the length of the
 // whole quad side). SDL's software renderer overflows inside one turned textured triangle that
@@ -735,21 +765,20 @@ void Renderer::drawSprite(const Sprite& s, const Vec2 c[4], Color tint, Vec2 uvM
     splitRuns(uvMin.x, uvMax.x, ru);
     splitRuns(uvMin.y, uvMax.y, rv);
     if (std::fabs(ex.y) < 1e-3f && std::fabs(ey.x) < 1e-3f && copyUpright(sdl_, t, c[0], {ex.x, ey.y}, tint, ru, rv)) return;
-    // A turned or mirrored whole picture is copied turned; only a turned tiled one (or a skewed
-    // quad) goes through the triangle filler.
-    if (ru.size() == 1 && rv.size() == 1 && ru[0].t0 == 0.f && ru[0].t1 == 1.f && rv[0].t0 == 0.f && rv[0].t1 == 1.f) {
-        // uv running backwards along a side shows the picture mirrored: the corners swap
-        Vec2 q[4] = {c[0], c[1], c[2], c[3]};
-        if (ru[0].s0 > ru[0].s1) { std::swap(q[0], q[1]); std::swap(q[2], q[3]); }
-        if (rv[0].s0 > rv[0].s1) { std::swap(q[0], q[3]); std::swap(q[1], q[2]); }
-        if (copyQuad(sdl_, t.texture, q, toSdl(tint))) return;
-    }
+    const bool whole = ru.size() == 1 && rv.size() == 1 && ru[0].t0 == 0.f && ru[0].t1 == 1.f && rv[0].t0 == 0.f &&
+                       rv[0].t1 == 1.f && ru[0].s0 < ru[0].s1 && rv[0].s0 < rv[0].s1;
+    if (whole && !s.picture && drawTurned(t, c, tint)) return;
+    turnedGeometry(t.texture, c, toSdl(tint), ru, rv);
+}
+
+// The triangles of a turned, mirrored or tiled quad (through the triangle filler).
+void Renderer::turnedGeometry(SDL_Texture* tex, const Vec2 c[4], SDL_Color col, std::vector<Run>& ru, std::vector<Run>& rv) {
+    Vec2 ex = c[1] - c[0], ey = c[3] - c[0];
     // Pieces there would only add seams.
     constexpr float kParca = 256.f;
     const bool dondurulmus = std::fabs(ex.y) > 0.5f || std::fabs(ey.x) > 0.5f || ex.x < 0 || ey.y < 0;
     if (dondurulmus && ex.length() > kParca) splitLong(ru, ex.length(), kParca);
     if (dondurulmus && ey.length() > kParca) splitLong(rv, ey.length(), kParca);
-    SDL_Color col = toSdl(tint);
     auto& verts = impl_->scratchVerts;
     auto& idx = impl_->scratchIdx;
     verts.clear();
@@ -765,7 +794,79 @@ void Renderer::drawSprite(const Sprite& s, const Vec2 c[4], Color tint, Vec2 uvM
             for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
         }
     if (!verts.empty())
-        SDL_RenderGeometry(sdl_, t.texture, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+        SDL_RenderGeometry(sdl_, tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+}
+
+// A whole picture turned (or mirrored across a turn) at an angle it was drawn at last frame
+// too: the turned raster is made once, by the triangle filler into a texture of the size it
+// covers on screen, and copied upright from then on, which costs about what an upright picture
+// does. The turn is told apart in steps that move the picture's far corner by under a quarter
+// of a pixel, so no step shows. False: draw it directly (a first sight, or it keeps turning).
+bool Renderer::drawTurned(const SpriteTexture& t, const Vec2 c[4], Color tint) {
+    SDL_Renderer* r = sdl_;
+    if (SDL_GetRenderTarget(r) != nullptr) return false;   // baking into a layer: directly
+    Vec2 ex = c[1] - c[0], ey = c[3] - c[0];
+    float w = ex.length(), h = ey.length();
+    if (w < 1.f || h < 1.f || w > 2048.f || h > 2048.f) return false;
+    const float radius = 0.5f * std::sqrt(w * w + h * h);
+    const double step = 0.25 / double(radius);
+    const double angle = std::atan2(double(ex.y), double(ex.x));
+    const bool mirrored = ex.x * ey.y - ex.y * ey.x < 0;
+    const int64_t a = std::llround(angle / step);
+    // a hair of a pixel in size is the same picture
+    const int64_t qw = std::lround(w * 4.f), qh = std::lround(h * 4.f);
+    const uint64_t key = (uint64_t(a & 0xFFFFFF) << 40) ^ (uint64_t(qw & 0xFFFFF) << 20) ^ uint64_t(qh & 0xFFFFF) ^
+                         (mirrored ? 1ull << 63 : 0);
+    auto& entry = impl_->turned[{t.texture, key}];
+    const bool seenLastFrame = entry.lastUsed + 1 == impl_->frame;
+    const bool first = entry.lastUsed == 0 && !entry.texture;
+    entry.lastUsed = impl_->frame;
+    Vec2 centre = c[0] + (ex + ey) * 0.5f;
+    if (!entry.texture) {
+        if (first || !seenLastFrame) return false;
+        // the quad at the quantised angle, about the middle of a texture that holds it
+        const float qa = float(double(a) * step);
+        Vec2 ux{std::cos(qa) * w, std::sin(qa) * w};
+        Vec2 uy{-ux.y / w * h, ux.x / w * h};
+        if (mirrored) uy = {-uy.x, -uy.y};
+        int tw = int(std::ceil(std::fabs(ux.x) + std::fabs(uy.x))) + 2, th = int(std::ceil(std::fabs(ux.y) + std::fabs(uy.y))) + 2;
+        SDL_Texture* made = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
+        if (!made) return false;
+        SDL_Rect clip;
+        const bool clipped = SDL_RenderIsClipEnabled(r);
+        if (clipped) SDL_RenderGetClipRect(r, &clip);
+        if (SDL_SetRenderTarget(r, made) != 0) {
+            SDL_DestroyTexture(made);
+            return false;
+        }
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+        SDL_RenderClear(r);
+        SDL_BlendMode was;
+        SDL_GetTextureBlendMode(t.texture, &was);
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);   // the picture's own pixels, alpha and all
+        Vec2 mid{tw * 0.5f, th * 0.5f};
+        Vec2 q[4] = {mid - (ux + uy) * 0.5f, mid + (ux - uy) * 0.5f, mid + (ux + uy) * 0.5f, mid + (uy - ux) * 0.5f};
+        static std::vector<Run> ru, rv;
+        ru = {{0, 1, 0, 1}};
+        rv = {{0, 1, 0, 1}};
+        turnedGeometry(t.texture, q, SDL_Color{255, 255, 255, 255}, ru, rv);
+        SDL_SetTextureBlendMode(t.texture, was);
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        if (clipped) SDL_RenderSetClipRect(r, &clip);
+        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+        entry.texture = made;
+        entry.w = tw;
+        entry.h = th;
+        ++impl_->turnedMade;
+    }
+    SDL_Color k = toSdl(tint);
+    SDL_SetTextureColorMod(entry.texture, k.r, k.g, k.b);
+    SDL_SetTextureAlphaMod(entry.texture, k.a);
+    SDL_Rect dst{int(std::lround(centre.x - entry.w * 0.5f)), int(std::lround(centre.y - entry.h * 0.5f)), entry.w, entry.h};
+    SDL_RenderCopy(r, entry.texture, nullptr, &dst);
+    return true;
 }
 
 void Renderer::drawSprite(const Sprite& s, const SDL_FRect& r, Color tint) {
