@@ -304,8 +304,10 @@ double FramePacer::next(double now, double period) {
 
 void FramePacer::sleptLate(double late) {
     // A late wake-up widens the margin at once; it narrows again slowly, so one quiet moment
-    // does not leave the next busy one waking after its deadline.
-    late = std::clamp(late, 0.0, 0.004);
+    // does not leave the next busy one waking after its deadline. It stays under half a
+    // millisecond: on a core another process keeps busy, a yield hands the core over for that
+    // process's whole time slice, while a thread that wakes from sleep is let in at once.
+    late = std::clamp(late, 0.0, 0.0004);
     double want = std::max(late * 1.25, 0.0001);
     margin_ = want > margin_ ? want : margin_ + (want - margin_) * 0.02;
 }

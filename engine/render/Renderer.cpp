@@ -201,7 +201,7 @@ void Renderer::Impl::clear() {
     memory.clear();
     for (auto& [_, t] : texts) SDL_DestroyTexture(t.texture);
     texts.clear();
-    for (auto& [_, f] : fonts) if (f) TTF_CloseFont(f);
+    for (auto& [_, f] : fonts) if (f.font) TTF_CloseFont(f.font);
     fonts.clear();
     if (dot) SDL_DestroyTexture(dot);
     dot = nullptr;
@@ -243,7 +243,17 @@ void Renderer::Impl::endFrame(Renderer& rr) {
             ++it;
         }
     }
-    if (frame % 30 == 0) dropUnusedTurned();
+    if (frame % 30 == 0) {
+        dropUnusedTurned();
+        for (auto it = fonts.begin(); it != fonts.end();) {
+            if (frame - it->second.lastUsed > fontKeepFrames) {
+                if (it->second.font) TTF_CloseFont(it->second.font);
+                it = fonts.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
     if (releaseAt && frame >= releaseAt) {
         releaseUnused(2);
         releaseAt = 0;
@@ -974,7 +984,10 @@ TTF_Font* Renderer::Impl::font(const std::string& path, int px, int outline) {
     std::string file = path.empty() ? std::string(kDefaultFont) : path;
     std::string key = file + '|' + std::to_string(px) + '|' + std::to_string(outline);
     auto it = fonts.find(key);
-    if (it != fonts.end()) return it->second;
+    if (it != fonts.end()) {
+        it->second.lastUsed = frame;
+        return it->second.font;
+    }
     SDL_RWops* rw = asset::open(file);
     TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
     if (!f) {
@@ -982,7 +995,7 @@ TTF_Font* Renderer::Impl::font(const std::string& path, int px, int outline) {
     } else if (outline > 0) {
         TTF_SetFontOutline(f, outline);
     }
-    fonts[key] = f;
+    fonts[key] = {f, frame};
     return f;
 }
 

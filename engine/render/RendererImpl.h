@@ -83,7 +83,11 @@ struct Renderer::Impl {
 
     struct TextTex { SDL_Texture* texture; int w, h; uint64_t lastUsed; };
     std::unordered_map<std::string, TextTex> texts;
-    std::unordered_map<std::string, TTF_Font*> fonts;
+    // Fonts by file, size and outline; one not used for fontKeepFrames drawn frames is closed
+    // (each holds its glyphs; a text that grows or shrinks in steps opens one per size).
+    struct OpenFont { TTF_Font* font = nullptr; uint64_t lastUsed = 0; };
+    std::unordered_map<std::string, OpenFont> fonts;
+    uint64_t fontKeepFrames = 600;
     SDL_Texture* dot = nullptr;
 
     std::vector<SDL_Vertex> scratchVerts;

@@ -60,19 +60,19 @@ TEST(FramePacer, AMissedPeriodStartsNewDeadlinesInsteadOfRushing) {
 
 TEST(FramePacer, TheSleptPartEndsBeforeTheDeadlineByTheLateWakeUpsSeen) {
     FramePacer p;
-    // wake-ups 1 ms late widen the margin at once to more than that
-    p.sleptLate(0.001);
-    EXPECT_GE(p.margin(), 0.001);
-    EXPECT_LE(p.margin(), 0.0015);
+    // wake-ups 0.3 ms late widen the margin at once to more than that
+    p.sleptLate(0.0003);
+    EXPECT_GE(p.margin(), 0.0003);
+    EXPECT_LE(p.margin(), 0.0005);
     EXPECT_NEAR(p.sleepPart(0.010), 0.010 - p.margin(), 1e-12);
-    EXPECT_EQ(p.sleepPart(0.0005), 0.0);   // a wait shorter than the margin is not slept at all
+    EXPECT_EQ(p.sleepPart(0.0002), 0.0);   // a wait shorter than the margin is not slept at all
     // quiet wake-ups narrow it again, slowly: after one it is still most of the way there
     double wide = p.margin();
     p.sleptLate(0.00005);
     EXPECT_GT(p.margin(), wide * 0.9);
     for (int i = 0; i < 600; ++i) p.sleptLate(0.00005);
-    EXPECT_LT(p.margin(), 0.0002);
-    // an absurd wake-up (the machine slept) does not make it yield for a whole frame
+    EXPECT_LT(p.margin(), 0.00012);
+    // a very late wake-up (a busy core, the machine slept) does not make it yield for long
     p.sleptLate(2.0);
-    EXPECT_LE(p.margin(), 0.0051);
+    EXPECT_LE(p.margin(), 0.00051);
 }
