@@ -14,26 +14,14 @@
 set -euo pipefail
 
 mode=${1:-tour}
+[[ $mode == tour || $mode == random ]] || { echo "memory.sh: tour or random" >&2; exit 2; }
 program=${2:-build/pofito}
 core=${3:-3}
 minutes=${4:-15}
 seed=${5:-7}
 [[ -x $program ]] || { echo "memory.sh: no program at $program" >&2; exit 2; }
-command -v Xvfb >/dev/null || { echo "memory.sh: needs Xvfb (xvfb)" >&2; exit 2; }
 program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
-
-work=$(mktemp -d)
-xvfb=""
-cleanup() {
-    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-: >"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x720x24 -br -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-[[ -s $work/display ]] || { echo "memory.sh: Xvfb did not start" >&2; exit 1; }
+source "$(dirname "$0")/xvfb.sh"
 home="$work/home"
 mkdir -p "$home/run" && chmod 700 "$home/run"
 
@@ -56,12 +44,15 @@ else
     seconds=$((minutes * 60))
 fi
 
-env DISPLAY=":$(head -1 "$work/display")" HOME="$home" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
+env DISPLAY="$display" HOME="$home" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
     XDG_RUNTIME_DIR="$home/run" SDL_RENDER_DRIVER=software \
     taskset -c "$core" "$program" --data-dir "$home/data" "${args[@]}" >"$work/log" 2>&1 &
 pid=$!
 : >"$work/rss"
-for ((t = 1; t <= seconds; t++)); do
+# the script's own clock is game time, which falls behind on a loaded machine: sampled until the
+# program ends (at most three times as long), so "after the tour" is its last seconds on the menu
+if [[ $mode == tour ]]; then limit=$((3 * seconds)); else limit=$seconds; fi
+for ((t = 1; t <= limit; t++)); do
     sleep 1
     kill -0 $pid 2>/dev/null || break
     echo "$t $(awk '/^VmRSS/ { print $2 }' /proc/$pid/status)" >>"$work/rss"
@@ -70,7 +61,7 @@ kill $pid 2>/dev/null || true
 wait $pid 2>/dev/null || true
 
 if [[ $mode == tour ]]; then
-    back=$((seconds - 1))
+    back=$(tail -1 "$work/rss" | cut -d' ' -f1)
     awk -v a=5 -v b=8 -v c=$((back - 3)) -v d=$back '
         $1 >= a && $1 <= b && (f == "" || $2 < f) { f = $2 }
         $1 >= c && $1 <= d && (l == "" || $2 < l) { l = $2 }

@@ -22,24 +22,8 @@ scenes=("$@")
     GezegeneIndirOyunu GezegenKorumaOyunu TasToplamaOyunuKontrol BoyamaOyunuYonetim GiydirmeOyunYonetimi
     HafizaOyunuYonetim NoktaBirlestirmeOyunu OgrenOyunuYonetim YapBozOyunuYonetim)
 [[ -x $program ]] || { echo "window.sh: no program at $program" >&2; exit 2; }
-command -v Xvfb >/dev/null || { echo "window.sh: needs Xvfb (xvfb)" >&2; exit 2; }
 program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
-
-work=$(mktemp -d)
-xvfb="" hog=""
-cleanup() {
-    [[ -n $hog ]] && kill "$hog" 2>/dev/null
-    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-: >"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x720x24 -br -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-[[ -s $work/display ]] || { echo "window.sh: Xvfb did not start" >&2; exit 1; }
-display=":$(head -1 "$work/display")"
+source "$(dirname "$0")/xvfb.sh"
 if [[ $busy == busy ]]; then
     taskset -c "$core" sh -c 'while :; do :; done' &
     hog=$!
