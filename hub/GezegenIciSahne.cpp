@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "frame/AnlaticiFigur.h"
 #include "frame/UiKit.h"
-#include "hub/Gezegen.h"
+#include "planets/Gezegen.h"
 #include "hub/GezegenIciYonetim.h"
 #include "frame/MiniOyunTanimi.h"
 #include "hub/GezegenOyunlari.h"

@@ -23,12 +23,13 @@
 #include "frame/hareket/ArkaplanDerinlik.h"
 #include "frame/hareket/HedefiTakipEt.h"
 #include "games/creative/photo_booth/FotoCekmeSahne.h"
+#include "games/creative/photo_booth/FotoCekmeYonetimi.h"
 #include "hub/Madalyon.h"
 #include "hub/Pofito.h"
 #include "menu/EbeveynKapisi.h"
 #include "menu/El.h"
 #include "frame/Eslestir.h"
-#include "menu/GezegenIsimleri.h"
+#include "planets/GezegenIsimleri.h"
 #include "menu/GezegenleriKaydir.h"
 #include "menu/MenuGezegen.h"
 #include "menu/MenuSahnesi.h"
@@ -495,7 +496,13 @@ void buildMenu(Scene&) {
     ebeveynKapisiKur(ui, m);
     cikisKur(ui, m);
     videoKur(ui, m);
-    FotoKabiniKur(ui, m);
+    // The booth stands over the menu: the drags wait behind it, and the back key on its screen
+    // states goes to it.
+    FotoCekmeYonetimi* kabin = FotoKabiniKur(ui, [m](bool onde) { m->pause = onde; });
+    m->kameraPanel = kabin->fotoPanel;
+    m->fotoYonetim = kabin;
+    m->KameraAcKapat = [kabin] { kabin->KameraAcKapat(); };
+    m->IzinIptalTiklandi = [kabin] { kabin->IptalTiklandi(); };
     if (settings().getBool("gelistiriciMenusu", false)) gelistiriciSeridiKur(ui);
 }
 }  // namespace

@@ -22,8 +22,8 @@
 #include "games/creative/colouring/Cizgi.h"
 #include "games/creative/colouring/Renk.h"
 #include "games/creative/photo_saving/FotoKaydetme.h"
-#include "hub/Gezegen.h"
-#include "menu/GezegenIsimleri.h"
+#include "planets/Gezegen.h"
+#include "planets/GezegenIsimleri.h"
 #include "shell/Sabitler.h"
 
 using namespace engine;

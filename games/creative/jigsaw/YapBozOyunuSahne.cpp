@@ -27,7 +27,7 @@
 #include "games/creative/jigsaw/PuzzleParca.h"
 #include "games/creative/jigsaw/PuzzleSurukleBirak.h"
 #include "games/creative/jigsaw/YapBozOyunuYonetim.h"
-#include "hub/Gezegen.h"
+#include "planets/Gezegen.h"
 #include "shell/Sabitler.h"
 
 using namespace engine;
