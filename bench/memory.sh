@@ -57,7 +57,10 @@ for ((t = 1; t <= limit; t++)); do
     kill -0 $pid 2>/dev/null || break
     echo "$t $(awk '/^VmRSS/ { print $2 }' /proc/$pid/status)" >>"$work/rss"
 done
+# random play takes a termination request for one more input: it is ended for good after a moment
 kill $pid 2>/dev/null || true
+for _ in 1 2 3 4 5; do kill -0 $pid 2>/dev/null || break; sleep 0.5; done
+kill -9 $pid 2>/dev/null || true
 wait $pid 2>/dev/null || true
 
 if [[ $mode == tour ]]; then
