@@ -27,6 +27,7 @@
 #include "hub/Madalyon.h"
 #include "hub/Pofito.h"
 #include "menu/EbeveynKapisi.h"
+#include "menu/KayitUyarisi.h"
 #include "menu/El.h"
 #include "frame/Eslestir.h"
 #include "planets/GezegenIsimleri.h"
@@ -241,6 +242,11 @@ void ustDugmelerKur(Object* anaPanel, MenuYonetimi* m) {
     dugme(anaPanel, "EmailUs", "art/ui/posta.svg", sagUst(-30), [m] { m->EmailUs(); });
     dugme(anaPanel, "GizlilikPlitikasi", "art/ui/gizlilik.svg", sagUst(-200), [m] { m->GizlilikPlitikasi(); });
     dugme(anaPanel, "OyVer", "art/ui/paylas.svg", sagUst(-370), [m] { m->OyVer(); });
+    // Under the grown-ups' buttons, where a parent looks and a child does not; two short lines
+    // that keep clear of the menu's instruction on a wide screen.
+    KayitUyarisi* uyari =
+        KayitUyarisiKur(anaPanel, "kayitUyarisi", ui::UiRect().anchor({1, 1}).at({-30, -182}).sized({260, 72}), 27);
+    if (auto* t = uyari->isaret->get<ui::Text>()) t->hAlign = HAlign::Right;
 
     // The planets-song drop-down under the music button: watch the song, or sing along.
     Object* acilir = World::create("gezegenlerSarkisiAcilirMenu", anaPanel);
@@ -332,6 +338,7 @@ void ayarlarKur(Object* ui, MenuYonetimi* m) {
 
     dugme(ov.kutu, "AyarlarPaneliniKapat", "art/ui/evet.svg", ui::UiRect({0, -235}, {130, 130}),
           [m] { m->AyarlarPaneliniKapat(); });
+    KayitUyarisiKur(ov.kutu, "ayarlarKayitUyarisi", ui::UiRect({0, 178}, {820, 44}), 32);
 }
 
 void internetKur(Object* ui, MenuYonetimi* m) {

@@ -1,3 +1,4 @@
+#include "engine/core/CharConv.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/platform/Asset.h"
 
@@ -59,7 +60,7 @@ bool parseFloat(const std::string& s, float& out) {
     const char* b = s.data();
     const char* e = b + s.size();
     if (b != e && *b == '+') ++b;
-    auto r = std::from_chars(b, e, out);
+    auto r = engine::fromChars(b, e, out);
     return r.ec == std::errc() && r.ptr == e && std::isfinite(out);
 }
 

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/automation/RandomInput.h"
@@ -12,6 +15,7 @@
 #include "engine/automation/Session.h"
 #include "engine/core/App.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/UserFolders.h"
 
 namespace engine {
 
@@ -51,8 +55,11 @@ static void usage(FILE* to) {
                "  dump-scene FILE.json | dump-prefs FILE.json | quit\n"
                "\n"
                "Folders:\n"
-               "  data                $XDG_DATA_HOME/PofitoGezegenler, else ~/.local/share/PofitoGezegenler:\n"
-               "                      the preference store (prefs.sqlite) and, headless, the saved photos\n"
+               "  data                $XDG_DATA_HOME/PofitoGezegenler, else ~/.local/share/PofitoGezegenler\n"
+               "                      (with HOME unset, the account's home; with no home at all, nothing is\n"
+               "                      written and the run keeps its progress in memory): the preference store\n"
+               "                      (prefs.sqlite, its last good copy prefs-backup.sqlite) and, headless,\n"
+               "                      the saved photos\n"
                "  cache               $XDG_CACHE_HOME/PofitoGezegenler/resimler, else\n"
                "                      ~/.cache/PofitoGezegenler/resimler: rasterised pictures, made again when gone\n"
                "  photos              the XDG pictures folder (else ~/Pictures), in PofitoGezegenler\n"
@@ -67,13 +74,14 @@ static void usage(FILE* to) {
                "  0                   the game or the script ran to its end\n"
                "  1                   a script expectation failed or timed out, or there is no display to\n"
                "                      open a window on (start it in a desktop session, or use --headless)\n"
-               "  2                   a bad option or script line\n",
+               "  2                   a bad option or script line, or a file it names that cannot be\n"
+               "                      written (a screenshot, a dump, the random-play log)\n",
                to);
 }
 
 int runFromCommandLine(int argc, char** argv) {
     AppConfig cfg;
-    cfg.dataDir = automation::defaultDataDir();
+    bool dataDirGiven = false;
     std::string script, randomLog;
     uint64_t randomFrames = 0;
     bool random = false;
@@ -92,7 +100,14 @@ int runFromCommandLine(int argc, char** argv) {
         if (a == "--version") { std::printf("pofito (Pofito Gezegenler) %s\n", POFITO_VERSION); return 0; }
         else if (a == "--headless") cfg.headless = true;
         else if (a == "--fullscreen") cfg.fullscreen = true;
-        else if (a == "--data-dir") cfg.dataDir = value("--data-dir");
+        else if (a == "--data-dir") {
+            cfg.dataDir = value("--data-dir");
+            dataDirGiven = true;
+            if (cfg.dataDir.empty()) {
+                std::fprintf(stderr, "pofito: bad value for --data-dir: an empty path\n");
+                return 2;
+            }
+        }
         else if (a == "--cache-dir") { cfg.cacheDir = value("--cache-dir"); cacheGiven = true; }
         else if (a == "--script") script = value("--script");
         else if (a == "--scene") cfg.startScene = value("--scene");
@@ -153,31 +168,65 @@ int runFromCommandLine(int argc, char** argv) {
         return 2;
     }
     // A headless run is a test or a tool: it leaves the user's cache alone unless asked.
-    if (!cacheGiven && !cfg.headless) cfg.cacheDir = automation::defaultCacheDir();
+    if (!cacheGiven && !cfg.headless) cfg.cacheDir = userCacheFolder();
+    if (!dataDirGiven) {
+        cfg.dataDir = userDataFolder();
+        // Never the folder the game was started in: saves there would be lost to the next start.
+        if (cfg.dataDir.empty())
+            std::fprintf(stderr, "pofito: no home folder to keep progress in (HOME is not set and the account has "
+                                 "none); this run keeps it in memory only (--data-dir DIR gives it a place)\n");
+    }
+    if (!randomLog.empty()) {
+        if (!random) {
+            std::fprintf(stderr, "pofito: --random-log goes with --random FRAMES\n");
+            return 2;
+        }
+        // Refused before anything runs: a long random run whose log cannot be kept is wasted.
+        std::error_code ec;
+        std::ofstream probe(randomLog, std::ios::binary | std::ios::app);
+        if (std::filesystem::is_directory(randomLog, ec) || !probe) {
+            std::fprintf(stderr, "pofito: cannot write the random-play log %s\n", randomLog.c_str());
+            return 2;
+        }
+    }
     if (!automation::startSession(cfg)) return 1;
-    int rc = 0;
     if (random && !script.empty()) {
         std::fprintf(stderr, "pofito: --random and --script do not go together\n");
-        rc = 2;
-    } else if (random) {
+        automation::endSession();
+        return 2;
+    }
+    if (random) {
         auto rep = automation::runRandomInput(cfg, randomFrames, cfg.seed, randomLog);
         std::fprintf(stderr, "random input, seed %llu: %llu frames, %llu actions, %llu scene loads, %llu restarts: %s\n",
                      static_cast<unsigned long long>(cfg.seed), static_cast<unsigned long long>(rep.frames),
                      static_cast<unsigned long long>(rep.actions), static_cast<unsigned long long>(rep.sceneLoads),
                      static_cast<unsigned long long>(rep.restarts), rep.problem.empty() ? "clean" : rep.problem.c_str());
-        rc = rep.problem.empty() ? 0 : 1;
-    } else if (!script.empty()) {
-        automation::ScriptRunner runner;
-        rc = runner.runFile(script);
+        int rc = rep.problem.empty() ? 0 : 1;
+        if (!rep.logProblem.empty()) {
+            std::fprintf(stderr, "pofito: %s\n", rep.logProblem.c_str());
+            rc = 2;
+        }
+        automation::endSession();
+        return rc;
+    }
+    if (!script.empty()) {
+        std::optional<std::string> text = automation::readScriptFile(script);
+        if (!text || !automation::startDrivingScript(*text, script, true)) {
+            automation::endSession();
+            return text ? automation::lastScriptStatus() : 2;
+        }
     } else if (cfg.headless) {
         std::fprintf(stderr, "pofito: headless without a script has nothing to do; use --script FILE\n");
-        rc = 2;
-    } else {
-        App::get().run();
+        automation::endSession();
+        return 2;
     }
-    automation::endSession();
-    return rc;
+    // The desktop returns from here when the game or its script has ended; the browser at once,
+    // leaving the game to its animation frame.
+    App::get().run(automation::driveScript, [] {
+        automation::finishDrivingScript();
+        automation::endSession();
+    });
+    return automation::lastScriptStatus();
 }
 
 }  // namespace engine
-

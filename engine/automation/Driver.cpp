@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <string>
 
 #include "engine/automation/Simulated.h"
 #include "engine/core/Component.h"
@@ -60,7 +63,29 @@ bool writeFile(const std::string& path, const std::string& text) {
     std::ofstream f(path, std::ios::binary);
     if (!f) return false;
     f << text;
-    return bool(f);
+    // A full disk refuses the bytes only when they leave the stream's buffer.
+    f.flush();
+    f.close();
+    return !f.fail();
+}
+// A whole PNG of that size: its signature, the size in its first chunk, and its closing chunk
+// at the very end (a write cut short by a full disk has no end).
+bool readsBackAs(const std::string& png, int w, int h) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(png, ec)) return false;   // a device never reads back
+    std::ifstream f(png, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(f)), {});
+    static const char kHead[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
+    static const char kEnd[] = "\0\0\0\0IEND\xae\x42\x60\x82";
+    if (bytes.size() < 24 + 12 || bytes.compare(0, 16, kHead, 16) != 0 ||
+        bytes.compare(bytes.size() - 12, 12, kEnd, 12) != 0)
+        return false;
+    auto be32 = [&](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; ++i) v = (v << 8) | uint8_t(bytes[at + i]);
+        return v;
+    };
+    return be32(16) == uint32_t(w) && be32(20) == uint32_t(h);
 }
 }  // namespace
 
@@ -69,6 +94,11 @@ bool writeFile(const std::string& path, const std::string& text) {
 // Headless, a frame is exactly cfg.dt, so waits count frames (and runs repeat to the frame).
 // In a window frames take real time: they are paced to 60 a second so a person can watch, and
 // waits count the clock instead.
+//
+// Every verb that needs frames lays its work out as steps, each called once before a frame
+// until it is done. Called from C++ the verb runs its steps at once, a frame at a time; a
+// script runner that owns the loop (the browser's animation frame) takes them one frame at a
+// time instead (takeSteps()), so nothing here ever blocks a loop it does not own.
 static void oneFrame() { App::get().step(); }
 
 // How many frames of dt make `seconds`; none for a negative or undefined time, and never more
@@ -79,14 +109,58 @@ static int framesFor(double seconds, double dt) {
     return n >= double(INT_MAX - 1) ? INT_MAX - 1 : int(n);
 }
 
-void Driver::frames(int n) {
-    for (int i = 0; i < n && App::get().running(); ++i) oneFrame();
+Result Driver::schedule(Step step) {
+    plan_.push_back(std::move(step));
+    if (stepwise_) return {};
+    return runPlan();
 }
+
+Result Driver::runPlan() {
+    for (;;) {
+        StepOutcome o = advance();
+        if (o.state == StepOutcome::Frame) oneFrame();
+        else return o.result;
+    }
+}
+
+Driver::StepOutcome Driver::advance() {
+    while (!plan_.empty()) {
+        StepOutcome o = plan_.front()();
+        if (o.state == StepOutcome::Frame) return o;
+        plan_.pop_front();
+        if (o.state == StepOutcome::Failed) {
+            plan_.clear();
+            return o;
+        }
+    }
+    return {StepOutcome::Done, {}};
+}
+
+Driver::Step Driver::act(std::function<void()> fn) {
+    return [fn = std::move(fn)]() -> StepOutcome {
+        fn();
+        return {StepOutcome::Done, {}};
+    };
+}
+
+Driver::Step Driver::frameSteps(int n) {
+    return [left = n]() mutable -> StepOutcome {
+        if (left <= 0 || !App::get().running()) return {StepOutcome::Done, {}};
+        --left;
+        return {StepOutcome::Frame, {}};
+    };
+}
+
+void Driver::frames(int n) { schedule(frameSteps(n)); }
 
 void Driver::wait(double seconds) {
     if (!App::get().headless()) {
-        double until = time().unscaledNow() + seconds;
-        while (App::get().running() && time().unscaledNow() < until) oneFrame();
+        // The clock starts when the wait does, not when it was asked for.
+        schedule([seconds, until = -1.0]() mutable -> StepOutcome {
+            if (until < 0) until = time().unscaledNow() + seconds;
+            if (!App::get().running() || time().unscaledNow() >= until) return {StepOutcome::Done, {}};
+            return {StepOutcome::Frame, {}};
+        });
         return;
     }
     double dt = App::get().config().dt;
@@ -97,27 +171,31 @@ Result Driver::waitUntil(const std::function<bool()>& cond, double timeout, cons
     const bool headless = App::get().headless();
     const double dt = App::get().config().dt;
     const int limit = framesFor(timeout, dt) + 1;
-    const double until = time().unscaledNow() + timeout;
-    for (int i = 0; headless ? i <= limit : time().unscaledNow() <= until; ++i) {
-        if (cond()) return {};
-        if (!App::get().running()) break;
-        oneFrame();
-    }
-    if (cond()) return {};
-    return Result::fail("timed out after " + fmtFloat(timeout) + " s waiting for " + what);
+    return schedule([=, i = 0, until = -1.0]() mutable -> StepOutcome {
+        if (until < 0) until = time().unscaledNow() + timeout;
+        if (cond()) return {StepOutcome::Done, {}};
+        const bool timeLeft = headless ? i <= limit : time().unscaledNow() <= until;
+        if (App::get().running() && timeLeft) {
+            ++i;
+            return {StepOutcome::Frame, {}};
+        }
+        if (cond()) return {StepOutcome::Done, {}};
+        return {StepOutcome::Failed, Result::fail("timed out after " + fmtFloat(timeout) + " s waiting for " + what)};
+    });
 }
 
 Result Driver::waitScene(const std::string& name, double timeout) {
-    return waitUntil([&] { return scenes().active() && scenes().active()->name() == name; }, timeout,
+    return waitUntil([name] { return scenes().active() && scenes().active()->name() == name; }, timeout,
                      "scene " + name + " (active: " + (scenes().active() ? scenes().active()->name() : "none") + ")");
 }
 
 Result Driver::waitPref(const std::string& key, const std::string& value, double timeout) {
-    return waitUntil([&] { return expectPref(key, value).ok(); }, timeout, "preference " + key + " = " + value);
+    return waitUntil([this, key, value] { return expectPref(key, value).ok(); }, timeout,
+                     "preference " + key + " = " + value);
 }
 
 Result Driver::waitActive(const std::string& name, double timeout) {
-    return waitUntil([&] { return World::find(name) != nullptr; }, timeout, "active object " + name);
+    return waitUntil([name] { return World::find(name) != nullptr; }, timeout, "active object " + name);
 }
 
 // --- targets and touches ---
@@ -149,29 +227,32 @@ std::optional<Vec2> Driver::resolve(const std::string& target, std::string* why)
 
 Result Driver::tap(const std::string& target) {
     RESOLVE_OR_FAIL(p, target);
-    input().pointerDown(*p, 0);
+    Vec2 at = *p;
+    schedule(act([at] { input().pointerDown(at, 0); }));
     frames(1);
-    input().pointerUp(0);
+    schedule(act([] { input().pointerUp(0); }));
     frames(1);
     return {};
 }
 
 Result Driver::touchDown(const std::string& target) {
     RESOLVE_OR_FAIL(p, target);
-    input().pointerDown(*p, 0);
+    Vec2 at = *p;
+    schedule(act([at] { input().pointerDown(at, 0); }));
     frames(1);
     return {};
 }
 
 Result Driver::touchMove(const std::string& target) {
     RESOLVE_OR_FAIL(p, target);
-    input().pointerMove(*p, 0);
+    Vec2 at = *p;
+    schedule(act([at] { input().pointerMove(at, 0); }));
     frames(1);
     return {};
 }
 
 Result Driver::touchUp() {
-    input().pointerUp(0);
+    schedule(act([] { input().pointerUp(0); }));
     frames(1);
     return {};
 }
@@ -185,14 +266,18 @@ Result Driver::drag(const std::string& from, const std::string& to, double secon
     double dt = App::get().config().dt;
     const double n = seconds > 0 ? std::round(seconds / dt) : 0;
     int steps = n >= 1 ? (n < double(INT_MAX - 1) ? int(n) : INT_MAX - 1) : 1;
-    input().pointerDown(*a, 0);
+    const Vec2 pa = *a, pb = *b;
+    schedule(act([pa] { input().pointerDown(pa, 0); }));
     frames(1);
-    for (int i = 1; i <= steps; ++i) {
+    // One step moves the finger and asks for a frame, as many times as the drag has frames.
+    schedule([pa, pb, steps, i = 0]() mutable -> StepOutcome {
+        if (!App::get().running() || i >= steps) return {StepOutcome::Done, {}};
+        ++i;
         float t = float(i) / float(steps);
-        input().pointerMove({a->x + (b->x - a->x) * t, a->y + (b->y - a->y) * t}, 0);
-        frames(1);
-    }
-    input().pointerUp(0);
+        input().pointerMove({pa.x + (pb.x - pa.x) * t, pa.y + (pb.y - pa.y) * t}, 0);
+        return {StepOutcome::Frame, {}};
+    });
+    schedule(act([] { input().pointerUp(0); }));
     frames(1);
     return {};
 }
@@ -200,23 +285,26 @@ Result Driver::drag(const std::string& from, const std::string& to, double secon
 Result Driver::press(const std::string& name) { return touchDown(name); }
 Result Driver::release(const std::string& name) {
     RESOLVE_OR_FAIL(p, name);
-    input().pointerMove(*p, 0);
-    input().pointerUp(0);
+    Vec2 at = *p;
+    schedule(act([at] {
+        input().pointerMove(at, 0);
+        input().pointerUp(0);
+    }));
     frames(1);
     return {};
 }
 Result Driver::click(const std::string& name) { return tap(name); }
 
 void Driver::back() {
-    input().backKey();
+    schedule(act([] { input().backKey(); }));
     frames(1);
 }
 void Driver::focusLost() {
-    input().setFocus(false);
+    schedule(act([] { input().setFocus(false); }));
     frames(1);
 }
 void Driver::focusGained() {
-    input().setFocus(true);
+    schedule(act([] { input().setFocus(true); }));
     frames(1);
 }
 
@@ -364,7 +452,11 @@ Result Driver::network(const std::string& onOff) {
 // --- output ---
 
 Result Driver::screenshot(const std::string& file) {
-    if (!saveScreenshot(file)) return Result::fail("could not write screenshot " + file);
+    // The PNG writer does not notice every refused write (a full disk), so the file must read
+    // back as a picture of the screen's size.
+    const Vec2 size = engine::screenSize();
+    if (!saveScreenshot(file) || !readsBackAs(file, int(size.x), int(size.y)))
+        return Result::error("cannot write the screenshot " + file);
     return {};
 }
 
@@ -396,7 +488,7 @@ std::string Driver::sceneJson() const {
 }
 
 Result Driver::dumpScene(const std::string& file) {
-    if (!writeFile(file, sceneJson())) return Result::fail("could not write " + file);
+    if (!writeFile(file, sceneJson())) return Result::error("cannot write " + file);
     return {};
 }
 
@@ -419,7 +511,7 @@ std::string Driver::prefsJson() const {
 }
 
 Result Driver::dumpPrefs(const std::string& file) {
-    if (!writeFile(file, prefsJson())) return Result::fail("could not write " + file);
+    if (!writeFile(file, prefsJson())) return Result::error("cannot write " + file);
     return {};
 }
 

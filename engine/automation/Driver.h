@@ -1,6 +1,7 @@
 #pragma once
 // Plays the game without a person: the verbs of the automation scripts, usable from C++ tests
 // (the same harness that `--script` drives).
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,6 +36,20 @@ GameHooks& gameHooks();
 
 class Driver {
 public:
+    // Stepwise, a verb that needs frames only lays its steps out and returns at once (its
+    // failure, if any, comes from takeSteps()); the owner of the loop then calls takeSteps()
+    // before each frame. Otherwise (the default) every verb has run its frames when it returns.
+    void setStepwise(bool on) { stepwise_ = on; }
+    bool idle() const { return plan_.empty(); }
+    // Runs the laid-out steps up to the next one that needs a frame: Frame (run one frame, then
+    // call again), Done (nothing left) or Failed (the plan is dropped).
+    struct StepOutcome {
+        enum State { Frame, Done, Failed };
+        State state = Done;
+        Result result;
+    };
+    StepOutcome takeSteps() { return advance(); }
+
     // Time
     void frames(int n);
     void wait(double seconds);                 // as many frames as fill that much game time
@@ -85,6 +100,18 @@ public:
     std::string textOf(const Object& o) const;
     std::string sceneJson() const;
     std::string prefsJson() const;
+
+private:
+    // One piece of a verb's work, called before each frame until it is no longer Frame.
+    using Step = std::function<StepOutcome()>;
+    Result schedule(Step step);
+    Result runPlan();
+    StepOutcome advance();
+    static Step act(std::function<void()> fn);
+    static Step frameSteps(int n);
+
+    std::deque<Step> plan_;
+    bool stepwise_ = false;
 };
 
 }  // namespace engine::automation

@@ -3,9 +3,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <limits>
+#include <filesystem>
 #include <fstream>
+#include <limits>
+#include <memory>
 #include <sstream>
+
+#include "engine/platform/MainLoop.h"
 
 namespace engine::automation {
 
@@ -59,6 +63,18 @@ bool toSeconds(const std::string& s, double& v) { return toNumber(s, v) && v >= 
 bool toFrames(const std::string& s, double& v) {
     return toNumber(s, v) && v >= 0 && v <= kMaxFrames && v == std::floor(v);
 }
+// A point target, "screen:X,Y" (0 to 1 across and down the screen) or "world:X,Y" (finite):
+// anything else with those prefixes is a typo that would tap nowhere, or everywhere.
+bool pointPair(const std::string& s, double& a, double& b) {
+    const size_t comma = s.find(',');
+    return comma != std::string::npos && toNumber(s.substr(0, comma), a) && toNumber(s.substr(comma + 1), b);
+}
+bool goodTarget(const std::string& t) {
+    double a = 0, b = 0;
+    if (t.rfind("screen:", 0) == 0) return pointPair(t.substr(7), a, b) && a >= 0 && a <= 1 && b >= 0 && b <= 1;
+    if (t.rfind("world:", 0) == 0) return pointPair(t.substr(6), a, b);
+    return !t.empty();
+}
 // The last word may hold spaces when it was quoted; unquoted trailing words are joined.
 std::string rest(const std::vector<std::string>& w, size_t from) {
     std::string s;
@@ -91,20 +107,32 @@ Result ScriptRunner::check(const std::vector<std::string>& w) {
     const size_t n = w.size() - 1;
     auto usage = [&](const char* u) { return Result::error(std::string("usage: ") + u); };
     double num = 0;
+    // A key is never empty: the store would keep it, and no game could ever read it back.
+    const bool keyCommand = cmd == "set-pref" || cmd == "del-pref" || cmd == "expect-pref" || cmd == "wait-pref";
+    if (keyCommand && n >= 1 && w[1].empty()) return Result::error(cmd + ": the key is empty");
     if (cmd == "wait") return n == 1 && toSeconds(w[1], num) ? Result{} : usage("wait SECONDS (0 to 86400)");
     if (cmd == "frames") return n == 1 && toFrames(w[1], num) ? Result{} : usage("frames N (a whole number, 0 to 20736000)");
     if (cmd == "wait-scene") return n == 2 && toSeconds(w[2], num) ? Result{} : usage("wait-scene NAME TIMEOUT");
     if (cmd == "wait-pref") return n >= 3 && toSeconds(w.back(), num) ? Result{} : usage("wait-pref KEY VALUE TIMEOUT");
     if (cmd == "wait-active") return n == 2 && toSeconds(w[2], num) ? Result{} : usage("wait-active NAME TIMEOUT");
-    if (cmd == "tap") return n == 1 ? Result{} : usage("tap TARGET");
-    if (cmd == "touch-down") return n == 1 ? Result{} : usage("touch-down TARGET");
-    if (cmd == "touch-move") return n == 1 ? Result{} : usage("touch-move TARGET");
+    const char* const targetUsage = " (an object name, screen:X,Y with X and Y from 0 to 1, or world:X,Y)";
+    auto target = [&](size_t i, const char* u) {
+        return goodTarget(w[i]) ? Result{} : Result::error(std::string("usage: ") + u + targetUsage);
+    };
+    if (cmd == "tap") return n == 1 ? target(1, "tap TARGET") : usage("tap TARGET");
+    if (cmd == "touch-down") return n == 1 ? target(1, "touch-down TARGET") : usage("touch-down TARGET");
+    if (cmd == "touch-move") return n == 1 ? target(1, "touch-move TARGET") : usage("touch-move TARGET");
     if (cmd == "touch-up") return n == 0 ? Result{} : usage("touch-up");
-    if (cmd == "drag") return n == 3 && toSeconds(w[3], num) ? Result{} : usage("drag FROM TO SECONDS");
-    if (cmd == "press") return n == 1 ? Result{} : usage("press NAME");
-    if (cmd == "release") return n == 1 ? Result{} : usage("release NAME");
-    if (cmd == "click") return n == 1 ? Result{} : usage("click NAME");
-    if (cmd == "back" || cmd == "focus-lost" || cmd == "focus-gained" || cmd == "quit") return {};
+    if (cmd == "drag") {
+        if (n != 3 || !toSeconds(w[3], num)) return usage("drag FROM TO SECONDS");
+        if (Result r = target(1, "drag FROM TO SECONDS"); !r.ok()) return r;
+        return target(2, "drag FROM TO SECONDS");
+    }
+    if (cmd == "press") return n == 1 ? target(1, "press NAME") : usage("press NAME");
+    if (cmd == "release") return n == 1 ? target(1, "release NAME") : usage("release NAME");
+    if (cmd == "click") return n == 1 ? target(1, "click NAME") : usage("click NAME");
+    if (cmd == "back" || cmd == "focus-lost" || cmd == "focus-gained" || cmd == "quit")
+        return n == 0 ? Result{} : Result::error(cmd + " takes no words after it");
     if (cmd == "set-pref") {
         if (n < 3) return usage("set-pref KEY int|float|string VALUE");
         const std::string value = rest(w, 3);
@@ -235,35 +263,134 @@ Result ScriptRunner::runCommand(const std::vector<std::string>& w, bool& quit) {
 }
 
 int ScriptRunner::runText(const std::string& text, const std::string& name) {
-    if (int rc = checkText(text, name)) return rc;
+    if (!start(text, name)) return exitStatus();
+    while (tick() == Tick::Frame) App::get().step();
+    return exitStatus();
+}
+
+bool ScriptRunner::start(const std::string& text, const std::string& name) {
+    name_ = name;
+    lines_.clear();
+    next_ = 0;
+    current_ = 0;
+    quit_ = false;
+    status_ = checkText(text, name);
+    finished_ = status_ != 0;
+    if (finished_) return false;
     std::istringstream in(text);
     std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
+    while (std::getline(in, line)) lines_.push_back(line);
+    driver_.setStepwise(true);
+    return true;
+}
+
+// The script's own loop, turned inside out: each call runs commands until one needs a frame.
+ScriptRunner::Tick ScriptRunner::tick() {
+    while (!finished_) {
+        Driver::StepOutcome o = driver_.takeSteps();
+        if (o.state == Driver::StepOutcome::Frame) return Tick::Frame;
+        if (o.state == Driver::StepOutcome::Failed) {
+            finish(o.result);
+            break;
+        }
+        // The command before has done all its frames.
+        if (quit_ || (current_ > 0 && !App::get().running()) || next_ >= lines_.size()) {
+            finish({});
+            break;
+        }
+        const std::string& line = lines_[next_++];
         auto words = splitWords(line);
         if (words.empty()) continue;
-        bool quit = false;
-        Result r = runCommand(words, quit);
-        if (!r.ok()) {
-            std::fprintf(stderr, "%s:%d: %s\n", name.c_str(), lineNo, r.message.c_str());
-            if (r.code == Result::ScriptError) std::fprintf(stderr, "%s:%d: the line: %s\n", name.c_str(), lineNo, line.c_str());
-            return int(r.code);
-        }
-        if (quit || !App::get().running()) return 0;
+        current_ = int(next_);
+        Result r = runCommand(words, quit_);
+        if (!r.ok()) finish(r);
     }
-    return 0;
+    return Tick::Finished;
+}
+
+void ScriptRunner::finish(const Result& r) {
+    finished_ = true;
+    driver_.setStepwise(false);
+    status_ = int(r.code);
+    if (r.ok()) return;
+    std::fprintf(stderr, "%s:%d: %s\n", name_.c_str(), current_, r.message.c_str());
+    if (r.code == Result::ScriptError)
+        std::fprintf(stderr, "%s:%d: the line: %s\n", name_.c_str(), current_, lines_[size_t(current_ - 1)].c_str());
+}
+
+std::optional<std::string> readScriptFile(const std::string& path) {
+    // A folder opens as a stream on Linux and reads as nothing: it would run an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        std::fprintf(stderr, "%s: is a folder, not a script\n", path.c_str());
+        return std::nullopt;
+    }
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream ss;
+    if (f) ss << f.rdbuf();
+    if (!f || f.bad()) {
+        std::fprintf(stderr, "%s: cannot read the script\n", path.c_str());
+        return std::nullopt;
+    }
+    return ss.str();
 }
 
 int ScriptRunner::runFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        std::fprintf(stderr, "%s: cannot read the script\n", path.c_str());
-        return 2;
-    }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return runText(ss.str(), path);
+    std::optional<std::string> text = readScriptFile(path);
+    return text ? runText(*text, path) : 2;
 }
+
+namespace {
+struct DrivingScript {
+    std::unique_ptr<ScriptRunner> runner;
+    bool quitWhenDone = false;
+    int lastStatus = 0;
+};
+DrivingScript& driving() {
+    static DrivingScript d;
+    return d;
+}
+}  // namespace
+
+bool startDrivingScript(const std::string& text, const std::string& name, bool quitWhenDone) {
+    DrivingScript& d = driving();
+    if (d.runner) {
+        std::fprintf(stderr, "%s: another script is still running\n", name.c_str());
+        return false;
+    }
+    auto runner = std::make_unique<ScriptRunner>();
+    if (!runner->start(text, name)) {
+        d.lastStatus = runner->exitStatus();
+        platform::scriptEnded(d.lastStatus);
+        return false;
+    }
+    d.runner = std::move(runner);
+    d.quitWhenDone = quitWhenDone;
+    return true;
+}
+
+bool driveScript() {
+    DrivingScript& d = driving();
+    if (!d.runner) return true;
+    if (d.runner->tick() == ScriptRunner::Tick::Frame) return true;
+    d.lastStatus = d.runner->exitStatus();
+    d.runner.reset();
+    platform::scriptEnded(d.lastStatus);
+    return !d.quitWhenDone;
+}
+
+void finishDrivingScript() {
+    DrivingScript& d = driving();
+    if (!d.runner) return;
+    // The app has stopped: every step ends without a frame now (a wait that had time left
+    // fails as timed out, as it would have had the app stopped within it).
+    for (int i = 0; i < 1000000 && d.runner->tick() == ScriptRunner::Tick::Frame; ++i) {
+    }
+    d.lastStatus = d.runner->exitStatus();
+    d.runner.reset();
+    platform::scriptEnded(d.lastStatus);
+}
+
+int lastScriptStatus() { return driving().lastStatus; }
 
 }  // namespace engine::automation

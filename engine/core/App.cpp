@@ -270,7 +270,7 @@ void App::frame() {
     }
 }
 
-bool App::step() {
+bool App::turn() {
     if (cfg_.headless) {
         frame();
         return true;
@@ -283,15 +283,27 @@ bool App::step() {
         return true;
     }
     if (hidden_) {
+        pumpEvents();
+        if (hidden_) return false;
+        // Back in view: the time away is no frame's time.
+        lastTicks_ = double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+    }
+    frame();
+    return true;
+}
+
+bool App::step() {
+    if (cfg_.headless) return turn();
+    if (hidden_ && hiddenSettled_) {
         // Nobody sees the window: wait for it to come back without spending a core.
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, 100)) handleEvent(e);
         if (hidden_) return false;
         lastTicks_ = double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
     }
-    frame();
-    waitForNextFrame();
-    return true;
+    bool ran = turn();
+    if (ran) waitForNextFrame();
+    return ran;
 }
 
 double FramePacer::next(double now, double period) {
@@ -365,10 +377,6 @@ void App::waitForNextFrame() {
     }
     while (nowSeconds() < deadline) std::this_thread::yield();
     if (FrameTimes& ft = frameTimes(); !ft.file.empty() && ft.starts.size() < (1u << 20)) ft.starts.push_back(nowSeconds());
-}
-
-void App::run() {
-    while (running_) step();
 }
 
 // --- assets ---

@@ -95,10 +95,18 @@ public:
     // Sets the engine up (systems, seed, data dir) and loads the entry scene.
     bool init(const AppConfig& cfg);
     void frame();                         // one frame (headless: exactly cfg.dt)
-    // One turn of the run loop: windowed, a frame paced to 60 a second, or, while the window is
+    // One turn of the run loop without waiting: a frame, or, while the window is hidden, only
+    // its events (after the one frame that hands the focus loss out). True when a frame ran.
+    // The browser's animation frame calls this; it paces itself and runs nothing in a hidden tab.
+    bool turn();
+    // The desktop's turn: turn(), then the rest of a 60th of a second slept; while the window is
     // hidden, a sleeping wait for its events and no frame. True when a frame was run.
     bool step();
-    void run();                           // until quit (windowed: real time; headless: as fast as it can)
+    // Runs turns until quit (windowed: real time; headless: as fast as it can). Before each
+    // frame `beforeFrame`, when given, may inject input; false from it ends the loop. `done`
+    // runs once the loop has ended. The desktop loops here and returns after `done`; in the
+    // browser the animation frame runs the turns, and this returns at once.
+    void run(std::function<bool()> beforeFrame = {}, std::function<void()> done = {});
     void quit() { running_ = false; }
     void shutdown();
 

@@ -14,7 +14,7 @@
 // A sequence started with start() runs at once up to its first wait. Stopping a sequence from
 // inside itself takes effect at its next wait. All sequences of a component end when the
 // component goes away, its object is removed or deactivated, or its scene is unloaded.
-#include <coroutine>
+#include "engine/core/Coroutine.h"
 #include <cstdint>
 #include <functional>
 #include <memory>

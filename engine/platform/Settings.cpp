@@ -1,3 +1,4 @@
+#include "engine/core/CharConv.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Asset.h"
 
@@ -82,7 +83,7 @@ float Settings::getFloat(const std::string& key, float fallback) const {
     if (it == values_.end()) return fallback;
     const std::string& s = it->second;
     float v = 0;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    auto r = engine::fromChars(s.data(), s.data() + s.size(), v);
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(v) ? v : fallback;
 }
 

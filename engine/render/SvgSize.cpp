@@ -1,3 +1,4 @@
+#include "engine/core/CharConv.h"
 #include "engine/render/SvgSize.h"
 
 #include <charconv>
@@ -38,7 +39,7 @@ std::optional<float> length(std::string_view v) {
     while (!v.empty() && isSpace(v.front())) v.remove_prefix(1);
     while (!v.empty() && isSpace(v.back())) v.remove_suffix(1);
     float x = 0;
-    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), x);
+    auto [end, ec] = engine::fromChars(v.data(), v.data() + v.size(), x);
     if (ec != std::errc()) return std::nullopt;
     std::string_view unit(end, size_t(v.data() + v.size() - end));
     const float dpi = 96.f;
@@ -102,7 +103,7 @@ std::optional<RootSize> rootSize(std::string_view tag) {
         bool ok = true;
         for (float& x : n) {
             while (p < e && (isSpace(*p) || *p == ',')) ++p;
-            auto [next, ec] = std::from_chars(p, e, x);
+            auto [next, ec] = engine::fromChars(p, e, x);
             if (ec != std::errc()) { ok = false; break; }
             p = next;
         }

@@ -1,3 +1,4 @@
+#include "engine/core/CharConv.h"
 #include "games/creative/dots/NoktaFigurleri.h"
 #include "engine/platform/Asset.h"
 
@@ -21,7 +22,7 @@ std::vector<std::string_view> bol(std::string_view s, char ayrac) {
 }
 
 bool sayi(std::string_view s, float& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    auto [p, ec] = engine::fromChars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
 }
 
