@@ -114,7 +114,7 @@ void BM_DrawSprites(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawSprites)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// Sprites that turn: these go through the triangle filler, not the rectangle copy.
+// Sprites that are turned (each at its own angle, held): copied from their turned rasters.
 void BM_DrawTurnedSprites(benchmark::State& state) {
     gCount = int(state.range(0));
     SceneManager::registerBuilder("RenderBenchTurned", [](Scene&) {
@@ -128,7 +128,7 @@ void BM_DrawTurnedSprites(benchmark::State& state) {
     });
     runFrames(state, "RenderBenchTurned", gCount);
 }
-BENCHMARK(BM_DrawTurnedSprites)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawTurnedSprites)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Finished lines across the screen: count, points each.
 void BM_DrawLines(benchmark::State& state) {
@@ -167,7 +167,7 @@ void BM_DrawLabels(benchmark::State& state) {
     });
     runFrames(state, "RenderBenchLabels", gCount);
 }
-BENCHMARK(BM_DrawLabels)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawLabels)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_DrawParticleSystems(benchmark::State& state) {
     gCount = int(state.range(0));

@@ -3,8 +3,11 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/Component.h"
 #include "engine/core/Input.h"
@@ -298,12 +301,82 @@ bool App::step() {
         if (hidden_) return false;
         lastTicks_ = double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
     }
-    uint64_t start = SDL_GetPerformanceCounter();
     bool ran = turn();
-    // Without vsync, keep to about 60 frames a second; the rest of the frame is slept, not spun.
-    double spent = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
-    if (ran && spent < 1.0 / 60.0) SDL_Delay(Uint32((1.0 / 60.0 - spent) * 1000.0));
+    if (ran) waitForNextFrame();
     return ran;
+}
+
+double FramePacer::next(double now, double period) {
+    double due = deadline_ + period;
+    // the first frame, or one more than a whole period behind: a new row of deadlines from now
+    if (deadline_ < 0 || now > due + period) due = now;
+    deadline_ = due;
+    return std::max(0.0, due - now);
+}
+
+void FramePacer::sleptLate(double late) {
+    // A late wake-up widens the margin at once; it narrows again slowly, so one quiet moment
+    // does not leave the next busy one waking after its deadline. It stays under half a
+    // millisecond: on a core another process keeps busy, a yield hands the core over for that
+    // process's whole time slice, while a thread that wakes from sleep is let in at once.
+    late = std::clamp(late, 0.0, 0.0004);
+    double want = std::max(late * 1.25, 0.0001);
+    margin_ = want > margin_ ? want : margin_ + (want - margin_) * 0.02;
+}
+
+static double nowSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+// The period of the display the game is shown on (60 a second when it does not say, or says
+// something no display runs at); looked at again every few seconds, as the window may move.
+double App::displayPeriod() {
+    double now = nowSeconds();
+    if (periodCheckedAt_ >= 0 && now - periodCheckedAt_ < 3.0) return period_;
+    periodCheckedAt_ = now;
+    int display = 0;
+    if (SDL_Window* w = SDL_GetKeyboardFocus()) display = std::max(0, SDL_GetWindowDisplayIndex(w));
+    SDL_DisplayMode mode{};
+    int hz = SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    period_ = hz >= 30 && hz <= 240 ? 1.0 / hz : 1.0 / 60.0;
+    return period_;
+}
+
+namespace {
+// POFITO_FRAME_TIMES=FILE: the time each windowed frame began, one a line in seconds, written
+// when the program ends (bench/window.sh reads them for frame rates and the slowest gaps).
+struct FrameTimes {
+    std::string file;
+    std::vector<double> starts;
+    FrameTimes() {
+        if (const char* f = std::getenv("POFITO_FRAME_TIMES"); f && *f) {
+            file = f;
+            starts.reserve(1 << 16);
+        }
+    }
+    ~FrameTimes() {
+        if (file.empty()) return;
+        if (FILE* out = std::fopen(file.c_str(), "w")) {
+            for (double t : starts) std::fprintf(out, "%.6f\n", t);
+            std::fclose(out);
+        }
+    }
+};
+FrameTimes& frameTimes() {
+    static FrameTimes f;
+    return f;
+}
+}  // namespace
+
+void App::waitForNextFrame() {
+    double period = displayPeriod();
+    double wait = pacer_.next(nowSeconds(), period);
+    double deadline = pacer_.deadline();
+    if (double sleep = pacer_.sleepPart(wait); sleep > 0) {
+        double before = nowSeconds();
+        std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+        pacer_.sleptLate(nowSeconds() - before - sleep);
+    }
+    while (nowSeconds() < deadline) std::this_thread::yield();
+    if (FrameTimes& ft = frameTimes(); !ft.file.empty() && ft.starts.size() < (1u << 20)) ft.starts.push_back(nowSeconds());
 }
 
 // --- assets ---

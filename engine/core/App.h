@@ -26,6 +26,30 @@ namespace engine {
 class Object;
 class Scene;
 
+// Paces frames to absolute deadlines one display period apart: each frame's deadline is the last
+// one plus the period, so a frame that takes longer or a wake-up that comes late does not push
+// the ones after it (no drift), and a frame that misses a whole period starts a new row of
+// deadlines from now instead of rushing to catch up. The wait before a deadline is slept except
+// for a small margin, the size of the late wake-ups seen lately, which is passed yielding the
+// core; so it neither spins nor wakes a period late on a core that another process keeps busy.
+class FramePacer {
+public:
+    // Seconds from now until the next deadline after a frame that ended at `now`, and the
+    // deadline moves on by `period`.
+    double next(double now, double period);
+    double deadline() const { return deadline_; }
+    // The part of a wait that is slept (the rest is yielded): the wait less the margin.
+    double sleepPart(double wait) const { return wait > margin_ ? wait - margin_ : 0.0; }
+    // How late a sleep woke up (seconds past what was asked): the margin follows the late ones,
+    // so the slept part ends just before the deadline.
+    void sleptLate(double late);
+    double margin() const { return margin_; }
+
+private:
+    double deadline_ = -1;
+    double margin_ = 0.0002;
+};
+
 struct AppConfig {
     bool headless = false;
     std::string dataDir;           // preference store and saved files
@@ -105,6 +129,8 @@ public:
 
 private:
     void pumpEvents();
+    void waitForNextFrame();       // windowed: until the next deadline of the display's period
+    double displayPeriod();
     AppConfig cfg_;
     bool running_ = false;
     bool inited_ = false;
@@ -112,6 +138,9 @@ private:
     bool hidden_ = false;
     bool hiddenSettled_ = false;   // the frame that hands out the focus loss has run
     double lastTicks_ = 0;
+    FramePacer pacer_;
+    double period_ = 1.0 / 60.0;
+    double periodCheckedAt_ = -1;
     std::vector<std::unique_ptr<System>> systems_;
 };
 

@@ -182,7 +182,30 @@ RasterSize bucketSize(const Renderer::Impl::PictureEntry& e, Vec2 pixelSize) {
 
 Renderer::Impl::~Impl() { clear(); }
 
+void Renderer::Impl::dropTurned(SDL_Texture* source) {
+    auto it = turned.lower_bound({source, 0});
+    while (it != turned.end() && it->first.first == source) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = turned.erase(it);
+    }
+}
+
+void Renderer::Impl::dropUnusedTurned() {
+    for (auto it = turned.begin(); it != turned.end();) {
+        // one not made is forgotten at once; a made one after a second unseen
+        uint64_t keep = it->second.texture ? 60 : 2;
+        if (frame - it->second.lastUsed > keep) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = turned.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void Renderer::Impl::clear() {
+    for (auto& [_, t] : turned) if (t.texture) SDL_DestroyTexture(t.texture);
+    turned.clear();
     for (auto& [_, e] : pictures) {
         for (auto& [b, t] : e.sizes) if (t.texture) SDL_DestroyTexture(t.texture);
         if (e.fixed.texture) SDL_DestroyTexture(e.fixed.texture);
@@ -193,7 +216,7 @@ void Renderer::Impl::clear() {
     memory.clear();
     for (auto& [_, t] : texts) SDL_DestroyTexture(t.texture);
     texts.clear();
-    for (auto& [_, f] : fonts) if (f) TTF_CloseFont(f);
+    for (auto& [_, f] : fonts) if (f.font) TTF_CloseFont(f.font);
     fonts.clear();
     if (dot) SDL_DestroyTexture(dot);
     dot = nullptr;
@@ -204,14 +227,20 @@ void Renderer::Impl::releaseUnused(uint64_t keep) {
         std::erase_if(e.settling, [&](const auto& kv) { return kv.second.lastFrame + 2 < frame; });
         for (auto it = e.sizes.begin(); it != e.sizes.end();) {
             if (frame - it->second.lastUsed > keep) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                if (it->second.texture) {
+                    dropTurned(it->second.texture);
+                    SDL_DestroyTexture(it->second.texture);
+                }
                 it = e.sizes.erase(it);
             } else {
                 ++it;
             }
         }
         if (e.loaded && frame - e.fixed.lastUsed > keep) {
-            if (e.fixed.texture) SDL_DestroyTexture(e.fixed.texture);
+            if (e.fixed.texture) {
+                dropTurned(e.fixed.texture);
+                SDL_DestroyTexture(e.fixed.texture);
+            }
             e.fixed = {};
             e.loaded = false;
         }
@@ -227,6 +256,17 @@ void Renderer::Impl::endFrame(Renderer& rr) {
             it = texts.erase(it);
         } else {
             ++it;
+        }
+    }
+    if (frame % 30 == 0) {
+        dropUnusedTurned();
+        for (auto it = fonts.begin(); it != fonts.end();) {
+            if (frame - it->second.lastUsed > fontKeepFrames) {
+                if (it->second.font) TTF_CloseFont(it->second.font);
+                it = fonts.erase(it);
+            } else {
+                ++it;
+            }
         }
     }
     if (releaseAt && frame >= releaseAt) {
@@ -577,7 +617,7 @@ SpriteTexture Renderer::texture(const Sprite& s, Vec2 pixelSize) {
 namespace {
 
 // One run of a wrapped picture coordinate: quad fraction [s0,s1] shows texture [t0,t1].
-struct Run { float s0, s1, t0, t1; };
+using Run = Renderer::Run;
 
 // Cuts every run into pieces at most `maxPixels` long on screen (`pixels` is the length of the
 // whole quad side). SDL's software renderer overflows inside one turned textured triangle that
@@ -658,6 +698,58 @@ bool copyUpright(SDL_Renderer* r, const SpriteTexture& t, Vec2 at, Vec2 size, Co
     return true;
 }
 
+// A whole picture onto a rectangle of the screen, upright, mirrored or turned, copied by the
+// renderer's blitters: a software renderer copies an upright rectangle as rows and turns a
+// picture with one pass over the rectangle it lands in, where its triangle filler costs ten
+// times that (it fills each of the two triangles through a temporary picture of the whole
+// quad). `c` are the corners that show the picture's top-left, top-right, bottom-right and
+// bottom-left. False for a quad that is no rectangle (a skewed one): triangles draw that.
+bool copyQuad(SDL_Renderer* r, SDL_Texture* t, const Vec2 c[4], SDL_Color k) {
+    Vec2 ex = c[1] - c[0], ey = c[3] - c[0];
+    float w = ex.length(), h = ey.length();
+    if (w < 1e-3f || h < 1e-3f) return true;   // nothing to see
+    Vec2 far = c[0] + ex + ey;
+    if (std::fabs(far.x - c[2].x) > 0.05f || std::fabs(far.y - c[2].y) > 0.05f) return false;
+    if (std::fabs(ex.x * ey.x + ex.y * ey.y) > 1e-3f * w * h) return false;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+    SDL_SetTextureColorMod(t, k.r, k.g, k.b);
+    SDL_SetTextureAlphaMod(t, k.a);
+    if (std::fabs(ex.y) < 1e-3f && std::fabs(ey.x) < 1e-3f) {
+        // upright: edges on whole pixels, and exactly the picture's size when within a pixel of
+        // it, so it is copied pixel for pixel rather than scaled
+        auto edges = [](float a, float b, int tex, int& d0, int& len) {
+            float lo = std::min(a, b), hi = std::max(a, b);
+            d0 = int(std::lround(lo));
+            len = int(std::lround(hi)) - d0;
+            if (len != tex && std::abs(len - tex) <= 1 && std::fabs(hi - lo - float(tex)) < sizeSlack(tex)) len = tex;
+        };
+        SDL_Rect dst;
+        edges(c[0].x, c[1].x, tw, dst.x, dst.w);
+        edges(c[0].y, c[3].y, th, dst.y, dst.h);
+        if (dst.w <= 0 || dst.h <= 0) return true;
+        int flip = (ex.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ey.y < 0 ? SDL_FLIP_VERTICAL : 0);
+        if (flip) SDL_RenderCopyEx(r, t, nullptr, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+        else SDL_RenderCopy(r, t, nullptr, &dst);
+        return true;
+    }
+    // turned: the picture's x axis along ex; a y axis the other way round than a turn gives is
+    // a mirror image, drawn flipped
+    bool mirrored = ex.x * ey.y - ex.y * ey.x < 0;
+    double degrees = std::atan2(double(ex.y), double(ex.x)) * 180.0 / 3.14159265358979323846;
+    Vec2 centre = c[0] + (ex + ey) * 0.5f;
+    // the turned picture's corners are clear: blended, even where an upright copy of an opaque
+    // picture left its blending off
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    // a picture drawn within a pixel of its raster's size is turned at that size (not scaled first)
+    if (std::fabs(w - float(tw)) < 1.01f && std::fabs(h - float(th)) < 1.01f) {
+        dst = {std::round(centre.x - tw * 0.5f), std::round(centre.y - th * 0.5f), float(tw), float(th)};
+    }
+    SDL_RenderCopyExF(r, t, nullptr, &dst, degrees, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    return true;
+}
+
 }  // namespace
 
 void Renderer::drawSprite(const Sprite& s, const Vec2 c[4], Color tint, Vec2 uvMin, Vec2 uvMax) {
@@ -693,13 +785,20 @@ void Renderer::drawSprite(const Sprite& s, const Vec2 c[4], Color tint, Vec2 uvM
     splitRuns(uvMin.x, uvMax.x, ru);
     splitRuns(uvMin.y, uvMax.y, rv);
     if (std::fabs(ex.y) < 1e-3f && std::fabs(ey.x) < 1e-3f && copyUpright(sdl_, t, c[0], {ex.x, ey.y}, tint, ru, rv)) return;
-    // Only a turned or mirrored quad goes through the software renderer's triangle filler (an
-    // upright one is copied as a rectangle); pieces there would only add seams.
+    const bool whole = ru.size() == 1 && rv.size() == 1 && ru[0].t0 == 0.f && ru[0].t1 == 1.f && rv[0].t0 == 0.f &&
+                       rv[0].t1 == 1.f && ru[0].s0 < ru[0].s1 && rv[0].s0 < rv[0].s1;
+    if (whole && !s.picture && drawTurned(t, c, tint)) return;
+    turnedGeometry(t.texture, c, toSdl(tint), ru, rv);
+}
+
+// The triangles of a turned, mirrored or tiled quad (through the triangle filler).
+void Renderer::turnedGeometry(SDL_Texture* tex, const Vec2 c[4], SDL_Color col, std::vector<Run>& ru, std::vector<Run>& rv) {
+    Vec2 ex = c[1] - c[0], ey = c[3] - c[0];
+    // Pieces there would only add seams.
     constexpr float kParca = 256.f;
     const bool dondurulmus = std::fabs(ex.y) > 0.5f || std::fabs(ey.x) > 0.5f || ex.x < 0 || ey.y < 0;
     if (dondurulmus && ex.length() > kParca) splitLong(ru, ex.length(), kParca);
     if (dondurulmus && ey.length() > kParca) splitLong(rv, ey.length(), kParca);
-    SDL_Color col = toSdl(tint);
     auto& verts = impl_->scratchVerts;
     auto& idx = impl_->scratchIdx;
     verts.clear();
@@ -715,7 +814,79 @@ void Renderer::drawSprite(const Sprite& s, const Vec2 c[4], Color tint, Vec2 uvM
             for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
         }
     if (!verts.empty())
-        SDL_RenderGeometry(sdl_, t.texture, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+        SDL_RenderGeometry(sdl_, tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+}
+
+// A whole picture turned (or mirrored across a turn) at an angle it was drawn at last frame
+// too: the turned raster is made once, by the triangle filler into a texture of the size it
+// covers on screen, and copied upright from then on, which costs about what an upright picture
+// does. The turn is told apart in steps that move the picture's far corner by under a quarter
+// of a pixel, so no step shows. False: draw it directly (a first sight, or it keeps turning).
+bool Renderer::drawTurned(const SpriteTexture& t, const Vec2 c[4], Color tint) {
+    SDL_Renderer* r = sdl_;
+    if (SDL_GetRenderTarget(r) != nullptr) return false;   // baking into a layer: directly
+    Vec2 ex = c[1] - c[0], ey = c[3] - c[0];
+    float w = ex.length(), h = ey.length();
+    if (w < 1.f || h < 1.f || w > 2048.f || h > 2048.f) return false;
+    const float radius = 0.5f * std::sqrt(w * w + h * h);
+    const double step = 0.25 / double(radius);
+    const double angle = std::atan2(double(ex.y), double(ex.x));
+    const bool mirrored = ex.x * ey.y - ex.y * ey.x < 0;
+    const int64_t a = std::llround(angle / step);
+    // a hair of a pixel in size is the same picture
+    const int64_t qw = std::lround(w * 4.f), qh = std::lround(h * 4.f);
+    const uint64_t key = (uint64_t(a & 0xFFFFFF) << 40) ^ (uint64_t(qw & 0xFFFFF) << 20) ^ uint64_t(qh & 0xFFFFF) ^
+                         (mirrored ? 1ull << 63 : 0);
+    auto& entry = impl_->turned[{t.texture, key}];
+    const bool seenLastFrame = entry.lastUsed + 1 == impl_->frame;
+    const bool first = entry.lastUsed == 0 && !entry.texture;
+    entry.lastUsed = impl_->frame;
+    Vec2 centre = c[0] + (ex + ey) * 0.5f;
+    if (!entry.texture) {
+        if (first || !seenLastFrame) return false;
+        // the quad at the quantised angle, about the middle of a texture that holds it
+        const float qa = float(double(a) * step);
+        Vec2 ux{std::cos(qa) * w, std::sin(qa) * w};
+        Vec2 uy{-ux.y / w * h, ux.x / w * h};
+        if (mirrored) uy = {-uy.x, -uy.y};
+        int tw = int(std::ceil(std::fabs(ux.x) + std::fabs(uy.x))) + 2, th = int(std::ceil(std::fabs(ux.y) + std::fabs(uy.y))) + 2;
+        SDL_Texture* made = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
+        if (!made) return false;
+        SDL_Rect clip;
+        const bool clipped = SDL_RenderIsClipEnabled(r);
+        if (clipped) SDL_RenderGetClipRect(r, &clip);
+        if (SDL_SetRenderTarget(r, made) != 0) {
+            SDL_DestroyTexture(made);
+            return false;
+        }
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+        SDL_RenderClear(r);
+        SDL_BlendMode was;
+        SDL_GetTextureBlendMode(t.texture, &was);
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);   // the picture's own pixels, alpha and all
+        Vec2 mid{tw * 0.5f, th * 0.5f};
+        Vec2 q[4] = {mid - (ux + uy) * 0.5f, mid + (ux - uy) * 0.5f, mid + (ux + uy) * 0.5f, mid + (uy - ux) * 0.5f};
+        static std::vector<Run> ru, rv;
+        ru = {{0, 1, 0, 1}};
+        rv = {{0, 1, 0, 1}};
+        turnedGeometry(t.texture, q, SDL_Color{255, 255, 255, 255}, ru, rv);
+        SDL_SetTextureBlendMode(t.texture, was);
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        if (clipped) SDL_RenderSetClipRect(r, &clip);
+        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+        entry.texture = made;
+        entry.w = tw;
+        entry.h = th;
+        ++impl_->turnedMade;
+    }
+    SDL_Color k = toSdl(tint);
+    SDL_SetTextureColorMod(entry.texture, k.r, k.g, k.b);
+    SDL_SetTextureAlphaMod(entry.texture, k.a);
+    SDL_Rect dst{int(std::lround(centre.x - entry.w * 0.5f)), int(std::lround(centre.y - entry.h * 0.5f)), entry.w, entry.h};
+    SDL_RenderCopy(r, entry.texture, nullptr, &dst);
+    return true;
 }
 
 void Renderer::drawSprite(const Sprite& s, const SDL_FRect& r, Color tint) {
@@ -723,8 +894,30 @@ void Renderer::drawSprite(const Sprite& s, const SDL_FRect& r, Color tint) {
     drawSprite(s, c, tint);
 }
 
+// Four vertices that show a whole texture in one colour as two triangles of a quad, the way
+// pictures and texts are handed in: copied instead (see copyQuad).
+static bool wholeTextureQuad(const SDL_Vertex* v, int nv, const int* idx, int ni) {
+    if (nv != 4 || !idx || ni != 6) return false;
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 6; ++i)
+        if (idx[i] != kQuad[i]) return false;
+    static const float kUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i) {
+        if (v[i].tex_coord.x != kUv[i][0] || v[i].tex_coord.y != kUv[i][1]) return false;
+        const SDL_Color& a = v[i].color;
+        const SDL_Color& b = v[0].color;
+        if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) return false;
+    }
+    return true;
+}
+
 void Renderer::drawGeometry(SDL_Texture* tex, const SDL_Vertex* v, int nv, const int* idx, int ni) {
     if (nv <= 0 || collecting_) return;
+    if (tex && wholeTextureQuad(v, nv, idx, ni)) {
+        Vec2 c[4];
+        for (int i = 0; i < 4; ++i) c[i] = {v[i].position.x, v[i].position.y};
+        if (copyQuad(sdl_, tex, c, v[0].color)) return;
+    }
     if (!tex) {
         // Untextured and fully opaque: drawn without blending, which a software renderer does
         // straight into the frame instead of through a blended copy of every triangle.
@@ -801,7 +994,10 @@ TTF_Font* Renderer::Impl::font(const std::string& path, int px, int outline) {
     std::string file = path.empty() ? std::string(kDefaultFont) : path;
     std::string key = file + '|' + std::to_string(px) + '|' + std::to_string(outline);
     auto it = fonts.find(key);
-    if (it != fonts.end()) return it->second;
+    if (it != fonts.end()) {
+        it->second.lastUsed = frame;
+        return it->second.font;
+    }
     SDL_RWops* rw = asset::open(file);
     TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
     if (!f) {
@@ -809,7 +1005,7 @@ TTF_Font* Renderer::Impl::font(const std::string& path, int px, int outline) {
     } else if (outline > 0) {
         TTF_SetFontOutline(f, outline);
     }
-    fonts[key] = f;
+    fonts[key] = {f, frame};
     return f;
 }
 

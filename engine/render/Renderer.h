@@ -98,10 +98,13 @@ public:
 
     // engine side
     struct Impl;
+    struct Run { float s0, s1, t0, t1; };   // one run of a wrapped picture coordinate (drawing)
     Impl* impl() const { return impl_; }
 
 private:
     friend class RenderSystem;
+    void turnedGeometry(SDL_Texture* tex, const Vec2 c[4], SDL_Color col, std::vector<Run>& ru, std::vector<Run>& rv);
+    bool drawTurned(const SpriteTexture& t, const Vec2 c[4], Color tint);
     SDL_Renderer* sdl_ = nullptr;
     int width_ = 0, height_ = 0;
     const Camera* camera_ = nullptr;

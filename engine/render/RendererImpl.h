@@ -67,9 +67,27 @@ struct Renderer::Impl {
     };
     std::unordered_map<const Picture*, MemoryTex> memory;
 
+    // Turned copies of pictures at the angles they are drawn at (rasterised through the
+    // triangle filler once, then copied upright each frame): by the picture's texture and the
+    // turn (angle step, mirror, size on screen). Made only for a turn drawn two frames running,
+    // so a picture that keeps turning is drawn directly rather than made again every frame.
+    struct Turned {
+        SDL_Texture* texture = nullptr;   // null: seen, not made yet
+        int w = 0, h = 0;
+        uint64_t lastUsed = 0;
+    };
+    std::map<std::pair<SDL_Texture*, uint64_t>, Turned> turned;
+    size_t turnedMade = 0;                // made so far (tests)
+    void dropTurned(SDL_Texture* source);  // the picture's texture goes: its turned copies too
+    void dropUnusedTurned();
+
     struct TextTex { SDL_Texture* texture; int w, h; uint64_t lastUsed; };
     std::unordered_map<std::string, TextTex> texts;
-    std::unordered_map<std::string, TTF_Font*> fonts;
+    // Fonts by file, size and outline; one not used for fontKeepFrames drawn frames is closed
+    // (each holds its glyphs; a text that grows or shrinks in steps opens one per size).
+    struct OpenFont { TTF_Font* font = nullptr; uint64_t lastUsed = 0; };
+    std::unordered_map<std::string, OpenFont> fonts;
+    uint64_t fontKeepFrames = 600;
     SDL_Texture* dot = nullptr;
 
     std::vector<SDL_Vertex> scratchVerts;

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Memory that comes back: the resident memory (RSS) of the game in an Xvfb window (1280x720,
+# software renderer, one core), sampled every second.
+#
+#   bench/memory.sh tour [PROGRAM] [CORE]
+#       the menu for 8 s, then the hub and every game for 4 s each, then the menu again for
+#       12 s: the RSS on the menu the first time (its lowest in the last 3 s) and after the
+#       tour (the same), and the difference.
+#   bench/memory.sh random [PROGRAM] [CORE] [MINUTES] [SEED]
+#       random play (--random) for MINUTES (default 15): the lowest RSS of each minute, and
+#       its growth from the second minute to the last.
+#
+# PROGRAM defaults to build/pofito, CORE to 3. Needs Xvfb and taskset.
+set -euo pipefail
+
+mode=${1:-tour}
+[[ $mode == tour || $mode == random ]] || { echo "memory.sh: tour or random" >&2; exit 2; }
+program=${2:-build/pofito}
+core=${3:-3}
+minutes=${4:-15}
+seed=${5:-7}
+[[ -x $program ]] || { echo "memory.sh: no program at $program" >&2; exit 2; }
+program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
+source "$(dirname "$0")/xvfb.sh"
+home="$work/home"
+mkdir -p "$home/run" && chmod 700 "$home/run"
+
+scenes=(GezegenIci AtestenKacmaOyunu GokTaslarindanKacmaOyunu FlappySpaceshipOyunu GezegeneIndirOyunu GezegenKorumaOyunu
+    TasToplamaOyunuKontrol BoyamaOyunuYonetim GiydirmeOyunYonetimi HafizaOyunuYonetim NoktaBirlestirmeOyunu
+    OgrenOyunuYonetim YapBozOyunuYonetim)
+if [[ $mode == tour ]]; then
+    {
+        echo "set-planet MARS"
+        echo "wait 8"
+        for s in "${scenes[@]}"; do echo "load-scene $s"; echo "wait 4"; done
+        echo "load-scene Menu"
+        echo "wait 12"
+        echo "quit"
+    } >"$work/script.txt"
+    args=(--script "$work/script.txt")
+    seconds=$((8 + 4 * ${#scenes[@]} + 12))
+else
+    args=(--random $((minutes * 60 * 60)) --seed "$seed")
+    seconds=$((minutes * 60))
+fi
+
+env DISPLAY="$display" HOME="$home" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
+    XDG_RUNTIME_DIR="$home/run" SDL_RENDER_DRIVER=software \
+    taskset -c "$core" "$program" --data-dir "$home/data" "${args[@]}" >"$work/log" 2>&1 &
+pid=$!
+: >"$work/rss"
+# the script's own clock is game time, which falls behind on a loaded machine: sampled until the
+# program ends (at most three times as long), so "after the tour" is its last seconds on the menu
+if [[ $mode == tour ]]; then limit=$((3 * seconds)); else limit=$seconds; fi
+for ((t = 1; t <= limit; t++)); do
+    sleep 1
+    kill -0 $pid 2>/dev/null || break
+    echo "$t $(awk '/^VmRSS/ { print $2 }' /proc/$pid/status)" >>"$work/rss"
+done
+# random play takes a termination request for one more input: it is ended for good after a moment
+kill $pid 2>/dev/null || true
+for _ in 1 2 3 4 5; do kill -0 $pid 2>/dev/null || break; sleep 0.5; done
+kill -9 $pid 2>/dev/null || true
+wait $pid 2>/dev/null || true
+
+if [[ $mode == tour ]]; then
+    back=$(tail -1 "$work/rss" | cut -d' ' -f1)
+    awk -v a=5 -v b=8 -v c=$((back - 3)) -v d=$back '
+        $1 >= a && $1 <= b && (f == "" || $2 < f) { f = $2 }
+        $1 >= c && $1 <= d && (l == "" || $2 < l) { l = $2 }
+        { if ($2 > p) p = $2 }
+        END { printf "menu first visit %.1f MB, back on the menu after the tour %.1f MB, difference %+.1f MB (peak %.1f MB)\n",
+              f / 1024, l / 1024, (l - f) / 1024, p / 1024 }' "$work/rss"
+else
+    awk '{ m = int(($1 - 1) / 60); if (!(m in low) || $2 < low[m]) low[m] = $2; if (m > last) last = m }
+         END { for (i = 0; i <= last; i++) printf "minute %d: lowest %.1f MB\n", i + 1, low[i] / 1024
+               if (last >= 1) printf "growth from minute 2 to minute %d: %+.1f MB\n", last + 1, (low[last] - low[1]) / 1024 }' "$work/rss"
+fi
