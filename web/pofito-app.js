@@ -65,7 +65,7 @@
     }
   }
   Module.pageAway = function () { return away; };
-  Module.gameTime = function () { return Module.ccall('pofito_game_time', 'number', [], []); };
+  Module.frameTime = function () { return Module.ccall('pofito_frame_time', 'number', [], []); };
 
   function onVisibility() {
     reasons.hidden = document.visibilityState === 'hidden';

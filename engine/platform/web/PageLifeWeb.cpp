@@ -42,5 +42,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pofito_page_away(int away) {
     SDL_PushEvent(&focused);
 }
 
-// The game's clock (seconds of game time since the start), for the page and its tests.
-extern "C" EMSCRIPTEN_KEEPALIVE double pofito_game_time() { return engine::time().now(); }
+// The frames' clock (seconds of frame time since the start, whatever a paused game does with
+// its own), for the page and its tests: it stands still exactly while no frame runs.
+extern "C" EMSCRIPTEN_KEEPALIVE double pofito_frame_time() { return engine::time().unscaledNow(); }
