@@ -22,9 +22,13 @@ foreach(_l IN LISTS _web_libs)
 endforeach()
 target_include_directories(pofito_libs INTERFACE ${POFITO_WEB_DEPS}/include ${POFITO_WEB_DEPS}/include/SDL2)
 
-# try/catch is relied on (number readers); the sequences' awaiters hand over to the next
-# coroutine with a tail call, which WebAssembly has since Chrome 112, Firefox 121 and
-# Safari 18.2; this libc++ keeps coroutines under <experimental/coroutine>
-# (engine/core/Coroutine.h).
-add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
+# This Emscripten's exceptions put a call through JavaScript around every call that could
+# throw: only the files that catch (the script reader's numbers, the sequences' last word on a
+# failure) are built with them, and the program links the library that throws. The
+# sequences' awaiters hand over to the next coroutine with a tail call, which WebAssembly has
+# since Chrome 112, Firefox 121 and Safari 18.2; this libc++ keeps coroutines under
+# <experimental/coroutine> (engine/core/Coroutine.h).
+add_compile_options(-fno-exceptions -mtail-call -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -mtail-call)
+set(POFITO_WEB_CATCHING_SOURCES
+  engine/automation/ScriptRunner.cpp engine/automation/Driver.cpp engine/core/Sequence.cpp)

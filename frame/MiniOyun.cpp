@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "frame/Daktilo.h"
 #include "frame/UiKit.h"
+#include "shell/Metinler.h"
 #include "shell/OyunYonetimi.h"
 #include "shell/Sabitler.h"
 #include "shell/SahneYuklemeYonetimi.h"
@@ -123,6 +124,8 @@ Sequence MiniOyun::BitisEkraniniGoster() {
         sesYonetim->Cosku1SesCal(cosku1Ses, cosku1SesSeviye);
         sesYonetim->Cosku2SesCal(cosku2Ses, cosku2SesSeviye);
     }
+    // The box shows the star now: the flying one leaves, so there is one star on screen.
+    if (yildizAnimasyon) yildizAnimasyon->hide();
     kit::Ac(bittiPaneli, bittiMenusu);
 }
 
@@ -225,6 +228,28 @@ void MiniOyun::KaybettinPaneliniAc() {
 
 void MiniOyun::KaybettinPaneliniKapat() { kit::Kapat(yenidenPaneli, yenidenMenusu); }
 
+void MiniOyun::KaybetmeNedeni(const std::string& neden, const std::string& resim) {
+    std::string yazi;
+    if (!neden.empty()) {
+        yazi = metin::Yazi(neden);
+        if (yazi.empty())
+            for (const auto& k : metin::Hepsi())
+                if (k.anahtar.rfind("Neden", 0) == 0 && metin::BuyukHarf(k.metin) == metin::BuyukHarf(neden)) {
+                    yazi = k.metin;
+                    break;
+                }
+        if (yazi.empty()) yazi = neden;   // a reason the table lacks is still shown (and reported unvoiced)
+    }
+    if (kaybetmeNedeniYazi) {
+        kaybetmeNedeniYazi->text = yazi;
+        kaybetmeNedeniYazi->object().setActive(!yazi.empty());
+    }
+    if (kaybetmeResmi) {
+        kaybetmeResmi->setSprite(engine::Sprite{resim});
+        kaybetmeResmi->object().setActive(!resim.empty() && !yazi.empty());
+    }
+}
+
 // --- each frame ---
 
 void MiniOyun::Update() {
@@ -272,6 +297,8 @@ void MiniOyun::remap(const ObjectMap& m) {
     kazanilmisYildiz = m(kazanilmisYildiz);
     yenidenPaneli = m(yenidenPaneli);
     yenidenMenusu = m(yenidenMenusu);
+    kaybetmeNedeniYazi = m(kaybetmeNedeniYazi);
+    kaybetmeResmi = m(kaybetmeResmi);
     yildizAnimasyon = m(yildizAnimasyon);
     yagmur = m(yagmur);
     Ui = m(Ui);

@@ -16,6 +16,7 @@ namespace engine {
 class ParticleSystem;
 namespace ui {
 class Text;
+class Image;
 }
 }  // namespace engine
 class OyunYonetimi;
@@ -65,6 +66,8 @@ public:
     engine::Object* kazanilmisYildiz = nullptr; // on the finish panel: the star was won before
     engine::Object* yenidenPaneli = nullptr;   // the lose panel of games that can be lost
     engine::Object* yenidenMenusu = nullptr;
+    engine::ui::Text* kaybetmeNedeniYazi = nullptr;   // on the lose panel, first: why the child lost
+    engine::ui::Image* kaybetmeResmi = nullptr;       // beside it: a picture of what happened
     Clip basarisizSes;                         // the sound of losing
     float basarisizSesSeviye = 1.f;
     engine::Object* yildizAnimasyon = nullptr;
@@ -108,6 +111,10 @@ public:
     // "KaybettinEkran"; and closed again before a new try.
     void KaybettinPaneliniAc();
     void KaybettinPaneliniKapat();
+    // Why the child lost, shown first on the lose panel and said before its question: a text of
+    // the texts table, or the same words in capitals (a game's own message, "YAKITIN BİTTİ!",
+    // finds its sentence-case line "Yakıtın bitti!"); `resim` a picture of it (none: no picture).
+    void KaybetmeNedeni(const std::string& neden, const std::string& resim = {});
 
     // --- internal steps ---
     // The narration; `sonraBasla` false leaves out the final Basla (a replay that goes on with

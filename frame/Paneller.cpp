@@ -8,6 +8,8 @@
 #include "frame/MiniOyun.h"
 #include "frame/MiniOyunTanimi.h"
 #include "frame/UiKit.h"
+#include "shell/Metinler.h"
+#include "shell/Seslendirici.h"
 
 using namespace engine;
 
@@ -62,23 +64,48 @@ void PausePaneli::YenidenOyna() { PanelDagitimi::Gonder(yonetim, PanelDugmesi::P
 void OyunBittiPaneli::Evet() { PanelDagitimi::Gonder(yonetim, PanelDugmesi::BittiEvet); }
 void YenidenOynaPaneli::YenidenOyna() { PanelDagitimi::Gonder(yonetim, PanelDugmesi::KaybettinYenidenOyna); }
 
+// --- the voice of the panels ---
+
+SesliPanel& PaneliSeslendir(kit::Overlay& ov, const std::vector<SesliSecenek>& secenekler) {
+    auto& sp = ov.panel->add<SesliPanel>();
+    if (ov.baslik) sp.yazilar.push_back(ov.baslik);
+    for (const SesliSecenek& s : secenekler) {
+        if (!s.dugme || !s.yazi) continue;
+        s.dugme->add<SesliDugme>().yazi = s.yazi;
+        sp.dugmeYazilari.push_back(s.yazi);
+    }
+    // A narrator button on the box's top-right corner says it all again, the labels too.
+    SesliPanel* p = &sp;
+    ui::UiRect yer = ui::UiRect().anchor({1, 1}).at({-10, -10}).sized({130, 130});
+    kit::Dugme(ov.kutu, "Seslendir:" + ov.panel->name, "art/ui/anlatici.svg", yer, [p] { p->Soyle(true); });
+    return sp;
+}
+
+SesliSecenek SecenekDugmesi(Object* kutu, const std::string& ad, const std::string& resim, Vec2 yer, float boy,
+                            const std::string& yaziAnahtari, std::function<void()> tiklaninca) {
+    Object* d = kit::Dugme(kutu, ad, resim, ui::UiRect(yer, {boy, boy}), std::move(tiklaninca));
+    ui::Text* t = kit::Yazi(kutu, ad + ".yazi", metin::Yazi(yaziAnahtari), ui::UiRect({yer.x, yer.y - boy * 0.5f - 50}, {420, 70}), 40);
+    t->wrap = false;
+    return {d, t};
+}
+
 // --- the exit confirmation ---
 
 CikisOnayi CikisOnayiKur(Object* parent, const std::string& panelAdi, const std::string& kutuAdi, Object* yonetim,
                          bool bileseniKutuya) {
-    kit::Overlay ov = kit::OverlayPanel(parent, panelAdi, kutuAdi, "Oyundan çıkmak istiyor musun?", {1000, 620});
+    kit::Overlay ov = kit::OverlayPanel(parent, panelAdi, kutuAdi, metin::Yazi("CikisSorusu"), {1120, 620});
     ov.baslik->fontSize = 56;   // the question on one line
     auto& cp = (bileseniKutuya ? ov.kutu : ov.panel)->add<CikisPaneli>();
     cp.yonetim = yonetim;
     CikisPaneli* p = &cp;
-    kit::Dugme(ov.kutu, "IptalTiklandi", "art/ui/oynat.svg", ui::UiRect({-210, -50}, {180, 180}),
-               [p] { p->IptalTiklandi(); });
-    kit::Dugme(ov.kutu, "CikisTiklandi", "art/ui/cikis.svg", ui::UiRect({210, -50}, {180, 180}),
-               [p] { p->CikisTiklandi(); });
-    for (auto [ad, yazi, x] : {std::tuple{"kalYazi", "Oynamaya devam", -210.f}, std::tuple{"cikYazi", "Çık", 210.f}}) {
-        ui::Text* t = kit::Yazi(ov.kutu, ad, yazi, ui::UiRect({x, -190}, {400, 70}), 40);
-        t->wrap = false;
-    }
+    SesliSecenek kal = SecenekDugmesi(ov.kutu, "IptalTiklandi", "art/ui/oynat.svg", {-210, -50}, 180, "CikisKal",
+                                      [p] { p->IptalTiklandi(); });
+    SesliSecenek cik = SecenekDugmesi(ov.kutu, "CikisTiklandi", "art/ui/cikis.svg", {210, -50}, 180, "CikisCik",
+                                      [p] { p->CikisTiklandi(); });
+    // the labels keep the names scripts and tests know them by
+    kal.yazi->object().name = "kalYazi";
+    cik.yazi->object().name = "cikYazi";
+    PaneliSeslendir(ov, {kal, cik});
     return {ov.panel, ov.kutu, p};
 }
 
@@ -96,6 +123,7 @@ Sequence EkranaMesajYazma::showToastCOR(std::string text, int duration) {
     Color renk = etiket->color;
     etiket->text = text;
     etiket->setEnabled(true);
+    seslendirici::Soyle(text);   // said while it stands on screen
     co_await fadeInAndOut(etiket, true, 0.5f, renk);
     float t = 0;
     while (t < float(duration)) {

@@ -5,9 +5,12 @@
 // A manager that is not in the table (or a press it has no entry for) does nothing.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Component.h"
+#include "frame/UiKit.h"
+#include "shell/Seslendirici.h"
 
 namespace engine::ui {
 class Text;
@@ -33,6 +36,19 @@ struct PanelDagitimi {
     // Finds the manager on `yonetim` and makes the call of the table; false when none applies.
     static bool Gonder(engine::Object* yonetim, PanelDugmesi dugme);
 };
+
+// A button of a panel with its label under it (the label's text from the texts table).
+struct SesliSecenek {
+    engine::Object* dugme = nullptr;
+    engine::ui::Text* yazi = nullptr;
+};
+SesliSecenek SecenekDugmesi(engine::Object* kutu, const std::string& ad, const std::string& resim, engine::Vec2 yer,
+                            float boy, const std::string& yaziAnahtari, std::function<void()> tiklaninca);
+
+// Gives an overlay its voice: the title said when it opens, each button's label when it is held
+// a moment, and all of it from a narrator button in the box's top-left corner
+// ("Seslendir:<panel>"). Texts to say before the title go to the result's `yazilar` front.
+SesliPanel& PaneliSeslendir(kit::Overlay& ov, const std::vector<SesliSecenek>& secenekler);
 
 // The one exit confirmation of the game (menu and mini-games alike): the question, a play
 // button "Oynamaya devam" to stay and a door "Çık" to leave, each label on one line. The

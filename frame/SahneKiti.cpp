@@ -27,7 +27,7 @@ void katmanlar() {
     d.setOrder(katman::OyunUI, 10);
     d.setOrder(katman::Anlatim, 20);
     d.setOrder(katman::Paneller, 30);
-    d.setOrder(katman::Konfeti, 40);
+    d.setOrder(katman::Konfeti, 25);
     d.setOrder(katman::Yildiz, 50);
 }
 
@@ -76,53 +76,79 @@ void paneller(MiniOyun& m, SahneKiti& k, const SahneKitiAyarlari& a) {
     koruma->add<ui::Image>(Sprite{"art/ui/perde.svg"}, Color{1, 1, 1, 0});
     m.korumaPaneli = koruma;
 
-    // The lose panel first: leaving from it asks with the exit question drawn above it.
+    // The lose panel first: leaving from it asks with the exit question drawn above it. Why the
+    // child lost comes first, with a picture of it, then the question and the two choices.
     if (a.kaybettinPaneli) {
-        k.yeniden = kit::OverlayPanel(k.paneller, "yenidenPaneli", "yenidenMenusu", a.kaybettinBasligi);
+        k.yeniden = kit::OverlayPanel(k.paneller, "yenidenPaneli", "yenidenMenusu", a.kaybettinBasligi, {1100, 720});
+        k.yeniden.baslik->fontSize = 54;
+        k.yeniden.baslik->object().get<ui::UiRect>()->anchoredPosition = {0, 70};
         auto& yp = k.yeniden.panel->add<YenidenOynaPaneli>();
         yp.yonetim = yonetimNesnesi;
-        kit::Dugme(k.yeniden.kutu, "TekararDeneDugmesineBasildi", "art/ui/tekrar.svg",
-                   ui::UiRect({110, -140}, {190, 190}), [&yp] { yp.YenidenOyna(); });
+        m.kaybetmeResmi = kit::Resim(k.yeniden.kutu, "kaybetmeResmi", "art/effects/patlama.svg",
+                                     ui::UiRect({-330, 215}, {150, 150}));
+        m.kaybetmeResmi->preserveAspect = true;
+        m.kaybetmeNedeniYazi = kit::Yazi(k.yeniden.kutu, "kaybetmeNedeniYazi", "", ui::UiRect({90, 215}, {640, 110}), 58,
+                                         Color::rgb(0xFFD23F));
+        m.kaybetmeNedeniYazi->outlineWidth = 4;
+        m.kaybetmeNedeniYazi->outlineColor = kit::cizgi;
+        SesliSecenek tekrar = SecenekDugmesi(k.yeniden.kutu, "TekararDeneDugmesineBasildi", "art/ui/tekrar.svg",
+                                             {180, -110}, 180, "KaybettinTekrar", [&yp] { yp.YenidenOyna(); });
         // The dimmer covers the game's back button, so the panel brings its own.
-        kit::Dugme(k.yeniden.kutu, "GeriDugmesineBasildi:yeniden", "art/ui/geri.svg",
-                   ui::UiRect({-190, -140}, {150, 150}), [&m] { m.GeriDugmesineBasildi(); });
+        SesliSecenek geri = SecenekDugmesi(k.yeniden.kutu, "GeriDugmesineBasildi:yeniden", "art/ui/geri.svg",
+                                           {-200, -110}, 180, "KaybettinGeri", [&m] { m.GeriDugmesineBasildi(); });
+        auto& sp = PaneliSeslendir(k.yeniden, {geri, tekrar});
+        sp.yazilar.insert(sp.yazilar.begin(), m.kaybetmeNedeniYazi);
         m.yenidenPaneli = k.yeniden.panel;
         m.yenidenMenusu = k.yeniden.kutu;
         m.basarisizSes = AudioClip::load("sfx/basarisiz.ogg");
+        m.KaybetmeNedeni("");
     }
 
     CikisOnayi cikis = CikisOnayiKur(k.paneller, "cikisPaneli", "cikisMenusu", yonetimNesnesi);
     m.cikisPaneli = cikis.panel;
     m.cikisMenusu = cikis.kutu;
 
+    // The pause asks whether to rest; its two choices carry their names, as the exit's do.
     if (m.pauseVar) {
-        k.pause = kit::OverlayPanel(k.paneller, "pausePaneli", "pauseMenusu", "Biraz dinlenelim mi?");
+        k.pause = kit::OverlayPanel(k.paneller, "pausePaneli", "pauseMenusu", metin::Yazi("PauseSorusu"), {1000, 620});
+        k.pause.baslik->fontSize = 56;
         auto& pp = k.pause.panel->add<PausePaneli>();
         pp.yonetim = yonetimNesnesi;
-        kit::Dugme(k.pause.kutu, "YenidenOyna", "art/ui/tekrar.svg", ui::UiRect({-170, -140}, {170, 170}),
-                   [&pp] { pp.YenidenOyna(); });
-        kit::Dugme(k.pause.kutu, "PauseKapat", "art/ui/oynat.svg", ui::UiRect({170, -140}, {170, 170}),
-                   [&pp] { pp.PauseKapat(); });
+        SesliSecenek bastan = SecenekDugmesi(k.pause.kutu, "YenidenOyna", "art/ui/tekrar.svg", {-210, -50}, 180,
+                                             "PauseYeniden", [&pp] { pp.YenidenOyna(); });
+        SesliSecenek devam = SecenekDugmesi(k.pause.kutu, "PauseKapat", "art/ui/oynat.svg", {210, -50}, 180,
+                                            "PauseDevam", [&pp] { pp.PauseKapat(); });
+        PaneliSeslendir(k.pause, {bastan, devam});
         m.pausePaneli = k.pause.panel;
         m.pauseMenusu = k.pause.kutu;
     }
 
     // The finish tells what was won: one big star when this finish gave it, a quiet star with a
-    // line saying it is already the child's when it was won before.
-    k.bitti = kit::OverlayPanel(k.paneller, "bittiPaneli", "bittiMenusu", a.bittiBasligi, {1200, 660});
+    // line saying it is already the child's when it was won before. The confetti rains behind
+    // the box (its layer is under the panels'), so the title stays readable; the dimmer is
+    // lighter here, so the rain shows around the box.
+    // The game's title is said by its line in the texts table (Bitti_<scene>): a title changed
+    // here without its line there has no voice, and the panel texts' test says so.
+    k.bitti = kit::OverlayPanel(k.paneller, "bittiPaneli", "bittiMenusu", a.bittiBasligi, {1200, 580});
     k.bitti.baslik->fontSize = 54;
+    k.bitti.panel->get<ui::Image>()->color.a = 0.45f;
+    k.bitti.kutu->get<ui::UiRect>()->anchoredPosition = a.bittiKutusuYeri;
     auto& bp = k.bitti.panel->add<OyunBittiPaneli>();
     bp.yonetim = yonetimNesnesi;
-    kit::Dugme(k.bitti.kutu, "Evet", "art/ui/evet.svg", ui::UiRect({0, -200}, {190, 190}), [&bp] { bp.Evet(); });
-    m.yeniYildiz = &kit::Yildiz(k.bitti.kutu, "yeniYildiz", ui::UiRect({0, 20}, {230, 230}))->object();
+    SesliSecenek tamam = SecenekDugmesi(k.bitti.kutu, "Evet", "art/ui/evet.svg", {0, -115}, 150, "BittiTamam",
+                                        [&bp] { bp.Evet(); });
+    m.yeniYildiz = &kit::Yildiz(k.bitti.kutu, "yeniYildiz", ui::UiRect({-290, 20}, {210, 210}))->object();
+    kit::Yazi(m.yeniYildiz, "yazi", metin::Yazi("BittiYildizKazandin"), ui::UiRect({440, 0}, {640, 120}), 48, kit::krem);
     Object* onceden = World::create("kazanilmisYildiz", k.bitti.kutu);
     onceden->add<ui::UiRect>(ui::UiRect({0, 20}, {800, 200}));
-    kit::Yildiz(onceden, "yildiz", ui::UiRect({-300, 0}, {130, 130}))->color = Color{1, 1, 1, 0.55f};
-    kit::Yazi(onceden, "yazi", "Bu yıldız zaten senin!", ui::UiRect({70, 0}, {600, 120}), 44, kit::cizgi);
+    kit::Yildiz(onceden, "yildiz", ui::UiRect({-290, 0}, {130, 130}))->color = Color{1, 1, 1, 0.55f};
+    kit::Yazi(onceden, "yazi", metin::Yazi("BittiYildizZatenSenin"), ui::UiRect({80, 0}, {600, 120}), 44, kit::krem);
+    auto& sp = PaneliSeslendir(k.bitti, {tamam});
+    for (Object* o : {m.yeniYildiz, onceden})
+        if (auto* y = o->child("yazi")) sp.yazilar.push_back(y->get<ui::Text>());
     m.kazanilmisYildiz = onceden;
     m.bittiPaneli = k.bitti.panel;
     m.bittiMenusu = k.bitti.kutu;
-
 }
 
 // Confetti over the finish panel: six emitters, one per confetti shape, played together.

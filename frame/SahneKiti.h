@@ -15,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Canvas.h"
 #include "frame/UiKit.h"
+#include "shell/Metinler.h"
 
 namespace engine {
 class Camera;
@@ -22,7 +23,8 @@ class Camera;
 class MiniOyun;
 
 // Draw layers, back to front: the game's world uses "Arkaplan" and the default layer; the
-// controls sit on "OyunUI", then the narration, the overlays, the confetti and the star.
+// controls sit on "OyunUI", then the narration, the confetti (behind the finish box), the
+// overlays and the star.
 namespace katman {
 inline constexpr const char* Arkaplan = "Arkaplan";
 inline constexpr const char* OyunUI = "OyunUI";
@@ -33,9 +35,12 @@ inline constexpr const char* Yildiz = "YildizKatmani";
 }  // namespace katman
 
 struct SahneKitiAyarlari {
-    std::string bittiBasligi = "Harika! Başardın!";            // the finish panel's title
+    std::string bittiBasligi = metin::Yazi("BittiBaslik");          // the finish panel's title (a text of the texts table)
     bool kaybettinPaneli = false;                              // games that can be lost
-    std::string kaybettinBasligi = "Olsun! Bir daha deneyelim mi?";
+    std::string kaybettinBasligi = metin::Yazi("KaybettinSorusu");
+    // The finish box's offset from the screen's centre, where a game keeps something in view
+    // that the box must not cover.
+    engine::Vec2 bittiKutusuYeri = {0, 0};
     // The narrator's centre and height in reference pixels from the screen's centre: put it
     // where it covers none of the game's controls while it talks.
     engine::Vec2 anlaticiYeri = {-720, -230};

@@ -19,7 +19,9 @@
 #include "hub/GezegenPaneliYildiz.h"
 #include "hub/Madalyon.h"
 #include "hub/PofitoTik.h"
+#include "shell/Metinler.h"
 #include "shell/OyunYonetimi.h"
+#include "shell/Seslendirici.h"
 #include "shell/SahneYuklemeYonetimi.h"
 #include "shell/SesYonetimi.h"
 
@@ -119,6 +121,8 @@ void GezegenIciYonetim::Started() {
 
     if (prefs().has(tercih::GezegenIciAnlatim)) {
         if (anlaticiPofitoDugme) anlaticiPofitoDugme->tiklanabilir = true;
+        // The first visit's greeting names the body; later visits hear its name alone.
+        if (gezegenAdiYazi) seslendirici::Soyle(gezegenAdiYazi->text);
     } else {
         anlatim_ = start(GezegenIciAnlat());
     }
@@ -226,6 +230,7 @@ Sequence GezegenIciYonetim::MadolyonAldi(std::string madalyonprefs, int gezegens
         co_await until([&] { return player->isPrepared() || engine::time().now() >= hazirlikSonu; });
         if (player->isPrepared()) {
             player->play();
+            seslendirici::Soyle({metin::Yazi("FilmTebrikler"), metin::Yazi("FilmMadalya")});   // the film's words
             const double oynamaSonu = engine::time().now() + filmOynamaSiniri;
             co_await wait(0.5);
             co_await until([&] { return !player->isPlaying() || engine::time().now() >= oynamaSonu; });

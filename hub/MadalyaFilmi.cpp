@@ -14,6 +14,7 @@
 #include "hub/HubParcalari.h"
 #include "shell/KaliciServisler.h"
 #include "shell/OyunYonetimi.h"
+#include "shell/Metinler.h"
 
 using namespace engine;
 
@@ -151,11 +152,11 @@ void buildMadalyaFilmi(Scene&) {
 
     Object* ui = World::create("UI");
     ui->add<ui::Canvas>();
-    auto* tebrik = kit::Yazi(ui, "tebrikYazi", "Tebrikler!", ui::UiRect({0, 400}, {1400, 200}), 150, kit::krem);
+    auto* tebrik = kit::Yazi(ui, "tebrikYazi", metin::Yazi("FilmTebrikler"), ui::UiRect({0, 400}, {1400, 200}), 150, kit::krem);
     tebrik->outlineWidth = 10;
     tebrik->outlineColor = kit::cizgi;
     tebrik->object().add<Animator>("tebrik_yazi");
-    auto* alt = kit::Yazi(ui, "madalyaYazi", "Madalya kazandın!", ui::UiRect({120, -420}, {1400, 140}), 84, kit::krem);
+    auto* alt = kit::Yazi(ui, "madalyaYazi", metin::Yazi("FilmMadalya"), ui::UiRect({120, -420}, {1400, 140}), 84, kit::krem);
     alt->outlineWidth = 7;
     alt->outlineColor = kit::cizgi;
     alt->object().hide();

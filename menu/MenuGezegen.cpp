@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/TextLabel.h"
 #include "shell/OyunYonetimi.h"
+#include "shell/Seslendirici.h"
 
 void MenuGezegen::Started() {
     orjinalBuyukluk = object().localScale;
@@ -29,7 +30,10 @@ void MenuGezegen::Update() {
 
 void MenuGezegen::Eslesti() {
     eslesti = true;
-    if (gezegenAdiGostergesi) gezegenAdiGostergesi->text = GezegenAdi(gezegenAdi);
+    if (gezegenAdiGostergesi) {
+        gezegenAdiGostergesi->text = GezegenAdi(gezegenAdi);
+        seslendirici::Soyle(gezegenAdiGostergesi->text, true);   // held over it: the child asks which it is
+    }
 }
 
 void MenuGezegen::Eslesmedi() {

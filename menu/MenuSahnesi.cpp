@@ -37,7 +37,9 @@
 #include "menu/Spinner.h"
 #include "menu/SurukleBirak.h"
 #include "shell/KaliciServisler.h"
+#include "shell/Metinler.h"
 #include "shell/Sabitler.h"
+#include "shell/Seslendirici.h"
 #include "shell/SahneYuklemeYonetimi.h"
 #include "shell/SesKontrolleri.h"
 #include "shell/SesYonetimi.h"
@@ -332,11 +334,11 @@ void ayarlarKur(Object* ui, MenuYonetimi* m) {
 }
 
 void internetKur(Object* ui, MenuYonetimi* m) {
-    kit::Overlay ov = kit::OverlayPanel(ui, "internetPanel", "internetMenusu", "İnternet yok", {760, 430},
-                                        "art/ui/panel_kucuk.svg");
+    kit::Overlay ov = kit::OverlayPanel(ui, "internetPanel", "internetMenusu", metin::Yazi("InternetYokBaslik"),
+                                        {760, 430}, "art/ui/panel_kucuk.svg");
     ov.baslik->object().get<ui::UiRect>()->anchoredPosition = {0, 125};
-    kit::Yazi(ov.kutu, "internetYazi", "Şarkıyı izlemek için internete bağlanman gerekiyor.",
-              ui::UiRect({0, 5}, {620, 130}), 40);
+    ui::Text* yazi = kit::Yazi(ov.kutu, "internetYazi", metin::Yazi("InternetYokYazi"), ui::UiRect({0, 5}, {620, 130}), 40);
+    PaneliSeslendir(ov, {}).yazilar.push_back(yazi);
     dugme(ov.kutu, "InternetPaneliniKapat", "art/ui/evet.svg", ui::UiRect({0, -140}, {120, 120}),
           [m] { m->InternetPaneliniKapat(); });
     m->internetPanel = ov.panel;
@@ -345,8 +347,11 @@ void internetKur(Object* ui, MenuYonetimi* m) {
 
 // The grown-ups' gate of the three links: a multiplication in words and ten number keys.
 void ebeveynKapisiKur(Object* ui, MenuYonetimi* m) {
-    kit::Overlay ov = kit::OverlayPanel(ui, "ebeveynKapisi", "ebeveynKapisiKutusu", "Büyükler için", {1150, 760});
+    // The child hears "ask a grown-up"; the sum and its line are for the grown-up, unsaid.
+    kit::Overlay ov = kit::OverlayPanel(ui, "ebeveynKapisi", "ebeveynKapisiKutusu", metin::Yazi("EbeveynKapisiBaslik"),
+                                        {1150, 760});
     ov.baslik->object().get<ui::UiRect>()->anchoredPosition = {0, 262};
+    ov.panel->add<SesliPanel>().yazilar.push_back(ov.baslik);
     auto& kapi = ov.panel->add<EbeveynKapisi>();
     kapi.kutu = ov.kutu;
     kit::Yazi(ov.kutu, "ebeveynAciklama", "Devam etmek için soruyu yanıtlayın:", ui::UiRect({0, 178}, {980, 60}), 38);
@@ -379,7 +384,8 @@ void sarkiHataMesajiKur(Object* panel, MenuYonetimi* m) {
     Object* mesaj = World::create("videoHataMesaji", panel);
     mesaj->add<ui::UiRect>(ui::UiRect({0, 0}, {900, 300}));
     mesaj->add<ui::Image>(Sprite{"art/ui/panel_kucuk.svg"}).raycastTarget = false;
-    kit::Yazi(mesaj, "videoHataYazi", "Şarkı şimdi açılmadı. Sonra yine deneyelim!", ui::UiRect({0, 0}, {760, 200}), 48);
+    ui::Text* yazi = kit::Yazi(mesaj, "videoHataYazi", metin::Yazi("SarkiAcilamadi"), ui::UiRect({0, 0}, {760, 200}), 48);
+    mesaj->add<SesliPanel>().yazilar.push_back(yazi);
     mesaj->hide();
     m->videoHataMesaji = mesaj;
 }
@@ -477,7 +483,7 @@ void buildMenu(Scene&) {
     bant->get<ui::UiRect>()->anchorMax = {1, 0.5f};
     ui::Text* baslik = etiket(bant, "baslik", "Pofito Gezegenler", ui::UiRect().anchor({0.5f, 1}).at({0, -40}).sized({1000, 110}), 84);
     baslik->outlineWidth = 6;
-    ui::Text* aciklama = etiket(bant, "aciklamaYazi", "Pofito'yu gitmek istediğin yere sürükle!",
+    ui::Text* aciklama = etiket(bant, "aciklamaYazi", metin::Yazi("MenuAciklama"),
                                 ui::UiRect().anchor({0.5f, 1}).at({0, -150}).sized({1100, 70}), 50);
     aciklama->color = Color::rgb(0xFFD23F);
     m->aciklamaYazi = &aciklama->object();

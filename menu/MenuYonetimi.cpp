@@ -18,6 +18,7 @@
 #include "menu/MenuGezegen.h"
 #include "shell/OyunYonetimi.h"
 #include "shell/Sabitler.h"
+#include "shell/Seslendirici.h"
 #include "shell/SahneYuklemeYonetimi.h"
 #include "shell/SesYonetimi.h"
 
@@ -91,6 +92,9 @@ void MenuYonetimi::Started() {
     if (!prefs().has(tercih::GirisElYardim)) {
         elYardimiIcinGecenSure = 0;
         YardimEt();
+        // A child who cannot read yet hears what the line above the planets says.
+        if (aciklamaYazi)
+            if (auto* t = aciklamaYazi->get<ui::Text>()) seslendirici::Soyle(t->text);
     } else {
         // The explanation is for a child who has never chosen a planet.
         Goster(aciklamaYazi, false);

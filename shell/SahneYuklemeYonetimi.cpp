@@ -1,4 +1,5 @@
 #include "shell/SahneYuklemeYonetimi.h"
+#include "shell/SesYonetimi.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -38,7 +39,11 @@ void SahneYuklemeYonetimi::Update() {
     if (!degisim_.running()) Bitir();
 }
 
-void SahneYuklemeYonetimi::OncekiSahneyiKaldirYeniSahneYukle(const std::string& sahneAdi) { Iste({sahneAdi, false}); }
+void SahneYuklemeYonetimi::OncekiSahneyiKaldirYeniSahneYukle(const std::string& sahneAdi) {
+    // What the leaving scene says goes with its captions.
+    if (auto* ses = SesYonetimi::Bul()) ses->Sus();
+    Iste({sahneAdi, false});
+}
 
 void SahneYuklemeYonetimi::OncekiSahneninUstuneSahneYukle(const std::string& sahneAdi) { Iste({sahneAdi, true}); }
 

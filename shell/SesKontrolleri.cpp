@@ -33,7 +33,7 @@ void SesDugme::OyunMuzikSesSeviyesiniAyarla() {
     if (!sesYonetim || !s) return;
     float v = s->value();
     sesYonetim->katsayi = v;
-    if (sesYonetim->anaMuzikSesKaynak) sesYonetim->anaMuzikSesKaynak->setVolume(v);
+    sesYonetim->AnaMuzikSeviyesiYaz(v);
     prefs().setFloat(tercih::OyunMuzikSesSeviyesi, v);
 }
 

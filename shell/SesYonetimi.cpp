@@ -75,8 +75,56 @@ void SesYonetimi::AzalanEfektSesCal(const Clip& ses, float sesdegeri, float sure
 
 void SesYonetimi::AnlaticiSesCal(const Clip& ses, float sesdegeri) {
     if (!pofitoAnlaticiSesKaynak) return;
+    sira_.clear();
+    pofitoAnlaticiSesKaynak->stop();
     pofitoAnlaticiSesKaynak->setVolume(sesdegeri);
     pofitoAnlaticiSesKaynak->playOneShot(ses);
+}
+
+void SesYonetimi::Seslendir(std::vector<Clip> klipler, float sesdegeri) {
+    std::erase_if(klipler, [](const Clip& c) { return !c; });
+    if (!pofitoAnlaticiSesKaynak || klipler.empty()) return;
+    Clip ilk = klipler.front();
+    AnlaticiSesCal(ilk, sesdegeri);
+    sira_.assign(klipler.begin() + 1, klipler.end());
+    siraSeviye_ = sesdegeri;
+}
+
+void SesYonetimi::Sus() {
+    sira_.clear();
+    if (pofitoAnlaticiSesKaynak) pofitoAnlaticiSesKaynak->stop();
+}
+
+bool SesYonetimi::KonusuyorMu() const {
+    return !sira_.empty() || (pofitoAnlaticiSesKaynak && pofitoAnlaticiSesKaynak->isPlaying());
+}
+
+void SesYonetimi::Update() {
+    Kaynak* ses = pofitoAnlaticiSesKaynak;
+    if (ses && !sira_.empty() && !ses->isPlaying()) {
+        Clip sonraki = sira_.front();
+        sira_.erase(sira_.begin());
+        ses->setVolume(siraSeviye_);
+        ses->playOneShot(sonraki);
+    }
+    const float hedef = KonusuyorMu() ? muzikKismaCarpani : 1.f;
+    const float adim = (1.f - muzikKismaCarpani) * engine::time().unscaledDelta() / std::max(muzikKismaSuresi, 1e-3f);
+    float k = kisma_ < hedef ? std::min(hedef, kisma_ + adim) : std::max(hedef, kisma_ - adim);
+    if (k == kisma_) return;
+    kisma_ = k;
+    for (Kaynak* kanal : {anaMuzikSesKaynak, oyunMuzikSesKaynak})
+        if (kanal) kanal->setVolume(muzikSeviyesi(kanal) * kisma_);
+}
+
+float& SesYonetimi::muzikSeviyesi(Kaynak* kanal) { return kanal == anaMuzikSesKaynak ? anaSeviye_ : oyunSeviye_; }
+
+float SesYonetimi::kendiSeviyesi(Kaynak* kanal) { return muzikKanali(kanal) ? muzikSeviyesi(kanal) : kanal->volume(); }
+
+void SesYonetimi::seviyeYaz(Kaynak* kanal, float v) {
+    if (!kanal) return;
+    if (!muzikKanali(kanal)) return kanal->setVolume(v);
+    muzikSeviyesi(kanal) = v;
+    kanal->setVolume(v * kisma_);
 }
 
 void SesYonetimi::BasariBasarisizSesCal(const Clip& ses, float sesdegeri) {
@@ -125,25 +173,25 @@ void SesYonetimi::MotorSesi(const std::string& durum) {
 
 Sequence SesYonetimi::FadeIn(Kaynak* kanal, float sure, float seviye) {
     if (!kanal) co_return;
-    kanal->setVolume(0.f);
+    seviyeYaz(kanal, 0.f);
     katsayi = prefs().getFloat(tercih::OyunMuzikSesSeviyesi);
     const float hedef = katsayi * seviye;
     kanal->play();
     float t = 0.f;
     while (t < sure) {
         t += engine::time().delta();
-        kanal->setVolume(std::min(1.f, t / sure) * hedef);
+        seviyeYaz(kanal, std::min(1.f, t / sure) * hedef);
         co_await nextFrame();
     }
 }
 
 Sequence SesYonetimi::FadeOut(Kaynak* kanal, float sure, bool durdur) {
     if (!kanal) co_return;
-    const float basla = kanal->volume();
+    const float basla = kendiSeviyesi(kanal);
     float t = 0.f;
     while (t < sure) {
         t += engine::time().delta();
-        kanal->setVolume(basla * (1.f - std::min(1.f, t / sure)));
+        seviyeYaz(kanal, basla * (1.f - std::min(1.f, t / sure)));
         co_await nextFrame();
     }
     if (durdur) kanal->stop();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
@@ -66,6 +67,19 @@ std::vector<std::pair<std::string, std::string>> describe(const Object& o) {
             }
             out.emplace_back("flags", flags + "}");
         }
+    }
+    // --- sound sources: what each one plays now, at what level ---
+    if (auto* src = o.get<SoundSource>()) {
+        AudioSystem& a = audio();
+        out.emplace_back("soundVolume", num(src->volume()));
+        std::string clips = "[", levels = "[";
+        auto names = a.clipsOf(*src);
+        auto lv = a.levels(*src);
+        for (size_t i = 0; i < names.size(); ++i) clips += (i ? ", " : "") + quoted(names[i]);
+        for (size_t i = 0; i < lv.size(); ++i) levels += (i ? ", " : "") + num(lv[i]);
+        out.emplace_back("soundPlaying", src->isPlaying() ? "true" : "false");
+        out.emplace_back("soundClips", clips + "]");
+        out.emplace_back("soundLevels", levels + "]");
     }
     return out;
 }

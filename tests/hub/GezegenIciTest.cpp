@@ -409,6 +409,8 @@ TEST_F(Hub, BackKeyDuringTheMedalFilmBringsTheMusicBack) {
     back();
     ASSERT_OK(waitScene("Menu", 10));
     degisimBitsin();
+    // the menu's first-run words duck it a moment; then it is back at its level
+    ASSERT_OK(waitUntil([&] { return !ses->KonusuyorMu(); }, 10, "the menu's words to end"));
     wait(0.5);
     EXPECT_GE(ses->anaMuzikSesKaynak->volume(), muzik - 0.01f);
     EXPECT_OK(expectPref("MARSMadalyon", "0"));

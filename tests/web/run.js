@@ -14,11 +14,11 @@ const puppeteer = require('puppeteer-core');
 const { decodePng, differingShare } = require('./png');
 
 const [siteDir, desktopProgram, outDir] = process.argv.slice(2);
-if (!siteDir || !desktopProgram || !outDir) {
+if (require.main === module && (!siteDir || !desktopProgram || !outDir)) {
   console.error('usage: node run.js SITE_DIR DESKTOP_PROGRAM OUT_DIR');
   process.exit(2);
 }
-fs.mkdirSync(outDir, { recursive: true });
+if (outDir) fs.mkdirSync(outDir, { recursive: true });
 const KILLS = Number(process.env.POFITO_WEB_KILLS || 20);
 const SIZE = { width: 1280, height: 720 };
 
@@ -34,10 +34,15 @@ function serve(dir) {
     const url = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(root, url === '/' ? 'index.html' : url);
     if (!file.startsWith(root + path.sep)) { res.writeHead(403); res.end(); return; }
-    fs.readFile(file, (err, data) => {
-      if (err) { res.writeHead(404); res.end(); return; }
-      res.writeHead(200, { 'Content-Type': MIME[path.extname(file)] || 'application/octet-stream' });
-      res.end(data);
+    fs.stat(file, (err, st) => {
+      if (err || !st.isFile()) { res.writeHead(404); res.end(); return; }
+      // As a plain static server does: the browser keeps what it fetched and asks again cheaply.
+      const modified = st.mtime.toUTCString();
+      const headers = { 'Content-Type': MIME[path.extname(file)] || 'application/octet-stream',
+        'Last-Modified': modified, 'Cache-Control': 'no-cache' };
+      if (req.headers['if-modified-since'] === modified) { res.writeHead(304, headers); res.end(); return; }
+      res.writeHead(200, headers);
+      fs.createReadStream(file).pipe(res);
     });
   });
   return new Promise((resolve, reject) => {
@@ -55,15 +60,18 @@ function chromiumPath() {
   }
   throw new Error('chromium is not on PATH (set CHROMIUM to the browser)');
 }
-async function launch(profile) {
+// withGpuProcess: SwiftShader in Chromium's GPU process instead of the page's own process
+// (measurements only; the tests keep to the flags known to work here).
+async function launch(profile, extraArgs = [], withGpuProcess = false) {
   const args = [
-    '--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--headless=new', ...(withGpuProcess ? [] : ['--disable-gpu']), '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--use-gl=swiftshader', '--enable-unsafe-swiftshader',
+    withGpuProcess ? '--use-angle=swiftshader' : '--use-gl=swiftshader', '--enable-unsafe-swiftshader',
     '--autoplay-policy=no-user-gesture-required',
     // A test page in a background window must keep its animation frames.
     '--disable-renderer-backgrounding', '--disable-background-timer-throttling',
   ];
+  args.push(...extraArgs);
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');   // Chromium refuses root otherwise
   return puppeteer.launch({
     executablePath: chromiumPath(), args, userDataDir: profile,
@@ -282,7 +290,9 @@ test(`the page closed ${KILLS} times during a tour loses nothing committed`, asy
   }
 });
 
-(async () => {
+module.exports = { serve, launch, openGame, runScript, readGameFile, sleep, tmpProfile, SIZE, HEARD };
+
+if (require.main === module) (async () => {
   const server = await serve(siteDir);
   const base = `http://127.0.0.1:${server.address().port}/`;
   let failed = 0;

@@ -91,6 +91,7 @@ void FlappySpaceshipOyunu::Kaybettin() {
     GemiyiDurdur();
     if (auto* d = dokunma()) d->setEnabled(false);
     EngelAnimasyonlari(false);
+    KaybetmeNedeni("NedenCarptin", "art/action/uzay_gemisi.svg");
     KaybettinPaneliniAc();
 }
 

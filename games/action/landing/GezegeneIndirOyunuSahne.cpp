@@ -205,9 +205,11 @@ void buildGezegeneIndirOyunu(Scene&) {
     tut("GazDugmesineBasildi", "art/ui/yukari.svg", ui::UiRect().anchor({1, 0}).at({-170, 140}).sized({230, 230}),
         Key::Up, [&g] { g.GazDugmesineBasildi(); }, [&g] { g.GazDugmesiBirakildi(); });
 
-    // The reason of a loss, on the try-again panel under its title.
+    // The reason of a loss, as the game words it; the try-again panel shows it first, in
+    // sentence case (KaybetmeNedeni), so this label is kept but not drawn.
     m.bilgiYazi = kit::Yazi(kiti.yeniden.kutu, "bilgiYazi", "", ui::UiRect({0, 40}, {820, 90}), 54,
                             Color::rgb(0xFFD23F));
+    m.bilgiYazi->setEnabled(false);
 }
 
 }  // namespace

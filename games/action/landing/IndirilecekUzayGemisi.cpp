@@ -237,6 +237,7 @@ void IndirilecekUzayGemisi::Kazandi() {
 
 void IndirilecekUzayGemisi::Kaybet(const std::string& mesaj, float sure, bool patlasin, Vec3 yer) {
     if (oyunyonetim && oyunyonetim->bilgiYazi) oyunyonetim->bilgiYazi->text = mesaj;
+    if (oyunyonetim) oyunyonetim->KaybetmeNedeni(mesaj, patlasin ? "art/effects/patlama.svg" : "art/action/inis_araci.svg");
     if (patlasin) Patlat(yer);
     kayip_ = start(Kaybetti(sure));
 }

@@ -80,6 +80,7 @@ void TasToplamaOyunuKontrol::Kaybettin() {
         sesYonetim->BasariBasarisizSesCal(basarisizSes, basarisizSesSeviye);
     }
     if (auto* r = rover()) r->AracParcalansin(true);
+    KaybetmeNedeni("NedenFazlaTas", "art/action/tas_1.svg");
     if (korumaPaneli) korumaPaneli->show();
     start(GecikmeliKaybettin());
     ekran::Yaz(ekran::KaybettinEkran);

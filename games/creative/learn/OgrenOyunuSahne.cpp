@@ -74,7 +74,7 @@ void buildOgrenOyunu(Scene&) {
 
     Object* yonetimNesnesi = World::create("OgrenOyunuYonetim");
     auto& m = yonetimNesnesi->add<OgrenOyunuYonetim>();
-    SahneKiti kiti = SahneKitiKur(m, {.bittiBasligi = "Harika! Dört bilgiyi de öğrendin!"});
+    SahneKiti kiti = SahneKitiKur(m, {.bittiBasligi = "Harika! Dört bilgiyi de öğrendin!", .bittiKutusuYeri = {0, 95}});
     m.cikistaDondur = false;   // the confirmation only asks; nothing here runs on its own
     m.Ui = nullptr;            // no controls are hidden at the finish
     m.anlatimBilgi = m.fullText;

@@ -53,5 +53,7 @@ IzinPaneli IzinPaneliKur(Object* parent, std::function<void()> anladim, std::fun
     p.fotocekmesajyazi = kit::Yazi(ov.kutu, "fotocekmesajyazi", "", ui::UiRect({0, 90}, {1020, 320}), 46);
     kit::Dugme(ov.kutu, "IptalTiklandi", "art/ui/hayir.svg", ui::UiRect({-170, -190}, {170, 170}), std::move(iptal));
     kit::Dugme(ov.kutu, "AnladimTiklandi", "art/ui/evet.svg", ui::UiRect({170, -190}, {170, 170}), std::move(anladim));
+    // the explanation is said when the prompt opens, and again from its narrator button
+    PaneliSeslendir(ov, {}).yazilar.push_back(p.fotocekmesajyazi);
     return p;
 }
