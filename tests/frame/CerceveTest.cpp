@@ -1,5 +1,6 @@
 // The mini-game frame, driven through the fire-dodge scene: narration, back key, focus loss,
 // pause and exit, the finish and its star, the panels' dispatch and the toast.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -230,8 +231,7 @@ TEST_F(CerceveTest, StarOnlyOnTheFirstFinish) {
         EXPECT_OK(expectState(ekran::GeciciAn));
         EXPECT_EQ(prefs().getInt("MARS"), 1) << "round " << tur;
         EXPECT_OK(expectPref("MARSOyunlar", tercih::BirKereYildizVerildi));
-        bool yildizUctu = !yildiz->triggersSet().empty() && yildiz->triggersSet().back() == "yildizver";
-        EXPECT_EQ(yildizUctu, tur == 0);
+        EXPECT_EQ(std::count(yildiz->triggersSet().begin(), yildiz->triggersSet().end(), "yildizver"), tur == 0 ? 1 : 0);
         EXPECT_FALSE(m->Ui->activeInHierarchy());
         wait(2.1);
         EXPECT_OK(expectState(ekran::BitisEkrani));
@@ -259,7 +259,7 @@ TEST_F(CerceveTest, NoStarWhenNoPlanetWasEntered) {
     EXPECT_FALSE(oyun->yildizaldi);
     EXPECT_FALSE(prefs().has("Oyunlar"));
     EXPECT_FALSE(prefs().has(""));
-    EXPECT_TRUE(yildiz->triggersSet().empty() || yildiz->triggersSet().back() != "yildizver");
+    EXPECT_EQ(std::count(yildiz->triggersSet().begin(), yildiz->triggersSet().end(), "yildizver"), 0);
     wait(2.1);
     EXPECT_OK(expectState(ekran::BitisEkrani));
     EXPECT_TRUE(m->bittiPaneli->activeInHierarchy());

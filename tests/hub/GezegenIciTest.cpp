@@ -194,7 +194,7 @@ TEST_F(Hub, GamesPanelAndTheBackKey) {
     EXPECT_EQ(World::find("oyunlar_VENÜS"), nullptr);
     Object* grup = World::find("oyunlar_MARS");
     ASSERT_NE(grup, nullptr);
-    ASSERT_EQ(grup->children().size(), GezegenOyunlari(gezegenisimleri::MARS).size());
+    ASSERT_EQ(grup->children().size(), 7u);   // fire, landing, rocks, colouring, learn, memory, jigsaw
     for (Object* d : grup->children()) {
         std::string sahne = d->name.substr(std::string("OyunuAc:").size());
         EXPECT_EQ(d->activeSelf(), SceneManager::exists(sahne)) << d->name;
@@ -255,17 +255,18 @@ TEST_F(Hub, SevenGamesFitInsideTheGamesPanel) {
         EXPECT_LE(r->anchoredPosition.x + yarim, 700.f) << d->name;
         EXPECT_GE(2 * yarim, 120.f) << d->name;
     }
-    EXPECT_EQ(gorunen, int(GezegenOyunlari(gezegenisimleri::DUNYA).size()));
+    EXPECT_EQ(gorunen, 7);
 }
 
-// The hub's row has a slot for every star a planet can earn, and at least the medal's five.
+// The hub's row has a slot for every star a planet can earn: Venus's five categories, and the
+// Moon's six (rock collecting besides the shared games, colouring, learn, memory and jigsaw).
 TEST_F(Hub, TheRowFitsEveryStarThePlanetCanEarn) {
     anlatimiAtla();
     gir("VENÜS");
-    EXPECT_EQ(int(hub->yildizlar.size()), std::max(5, KazanilabilirYildiz(gezegenisimleri::VENUS)));
+    EXPECT_EQ(hub->yildizlar.size(), 5u);
     menuye();
     gir("AY");
-    EXPECT_EQ(int(hub->yildizlar.size()), std::max(5, KazanilabilirYildiz(gezegenisimleri::AY)));
+    EXPECT_EQ(hub->yildizlar.size(), 6u);
 }
 
 TEST_F(Hub, ReturnAfterAFirstFinishShowsTheNewStarArriving) {

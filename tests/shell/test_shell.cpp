@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -135,10 +137,41 @@ TEST_F(Shell, EffectsOffSilencesClicksAndEffectsButNotMusicVoiceOrSuccess) {
     EXPECT_NEAR(ses->dugmeSesKaynak->volume(), 0.7f, 1e-4);
 }
 
+// A call with no clip leaves its channel as it was: what already plays there goes on, at the
+// same level, and nothing is started, faded or stopped.
 TEST_F(Shell, MissingClipPlaysNothing) {
-    ses->EfektSesCal(AudioClip{}, 1);
-    ses->BasariBasarisizSesCal(AudioClip{}, 1);
-    EXPECT_FALSE(ses->efektlerSesKaynak->isPlaying());
+    AudioClip muzik = AudioClip::load("music/oyun_muzik.ogg");
+    ASSERT_TRUE(muzik.valid());
+    struct Durum {
+        const char* ne;
+        SoundSource* SesYonetimi::*kanal;
+        void (*cal)(SesYonetimi&);
+    } durumlar[] = {
+        {"EfektSesCal", &SesYonetimi::efektlerSesKaynak, [](SesYonetimi& s) { s.EfektSesCal(AudioClip{}, 1); }},
+        {"BasariBasarisizSesCal", &SesYonetimi::efektlerSesKaynak,
+         [](SesYonetimi& s) { s.BasariBasarisizSesCal(AudioClip{}, 1); }},
+        {"AzalanEfektSesCal", &SesYonetimi::efektlerSesKaynak,
+         [](SesYonetimi& s) { s.AzalanEfektSesCal(AudioClip{}, 1, 0.2f); }},
+        {"DugmeSesCal", &SesYonetimi::dugmeSesKaynak, [](SesYonetimi& s) { s.DugmeSesCal(AudioClip{}, 1); }},
+        {"Cosku1SesCal", &SesYonetimi::cosku1SesKaynak, [](SesYonetimi& s) { s.Cosku1SesCal(AudioClip{}, 1); }},
+        {"Cosku2SesCal", &SesYonetimi::cosku2SesKaynak, [](SesYonetimi& s) { s.Cosku2SesCal(AudioClip{}, 1); }},
+    };
+    ses->sesEfektleriAcik = true;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        SoundSource* kanal = ses->*d.kanal;
+        ASSERT_NE(kanal, nullptr);
+        kanal->stop();
+        kanal->setVolume(0.3f);
+        kanal->playOneShot(muzik);
+        const size_t calinan = audio().clipsOf(*kanal).size();
+        d.cal(*ses);
+        frames(30);   // a fade would have taken the level down by now
+        EXPECT_TRUE(kanal->isPlaying());
+        EXPECT_FLOAT_EQ(kanal->volume(), 0.3f);
+        EXPECT_EQ(audio().clipsOf(*kanal).size(), calinan);
+        kanal->stop();
+    }
 }
 
 TEST_F(Shell, SliderAtZeroSilencesTheMainMusicAtOnce) {

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -95,9 +96,14 @@ Sequence GezegenKorumaOyunu::Ates() {
 }
 
 Sequence GezegenKorumaOyunu::Buyu() {
+    // A swell step per 1/60 s of game time, counted from the tap: a frame that took longer
+    // takes the steps it owes, so the charge lasts as long at any frame rate.
+    const double bas = engine::time().now();
+    int adim = 0;
     while (silahTopu && silahTopu->localScale.x < 4.f) {
         silahTopu->localScale = silahTopu->localScale * 1.1f;
-        co_await wait(0.01f);
+        ++adim;
+        while (engine::time().now() - bas + 1e-6 < adim / 60.0) co_await nextFrame();
     }
 }
 

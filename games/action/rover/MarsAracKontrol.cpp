@@ -74,11 +74,8 @@ void MarsAracKontrol::Update() {
             if (auto* t = tekerler[i]->get<Teker>()) t->hiz = hiz;
 
     // 4. the hum swells while driving and dies away otherwise
-    humKareleri_ += kare;
-    int adim = int(std::floor(humKareleri_ + 1e-3f));
-    humKareleri_ = std::max(0.f, humKareleri_ - float(adim));
-    if (sesYonetim)
-        for (int i = 0; i < adim; ++i) sesYonetim->MotorSesi(sag || sol ? "Arttır" : "Azalt");
+    //    (once a frame: the sound manager steps it by the frame's own game time)
+    if (sesYonetim) sesYonetim->MotorSesi(sag || sol ? "Arttır" : "Azalt");
 
     // After the frame's changes: the arm's sound stops once the segment is all the way out or in.
     if (!yapisanTas && kol3 && kolSesKaynak) {

@@ -91,5 +91,4 @@ private:
     // Sets a segment's limits and motor and switches the motor on.
     void Sur(engine::HingeJoint2D* j, engine::JointMotor2D& motor, engine::JointAngleLimits2D& limit,
              float alt, float ust, float hizi);
-    float humKareleri_ = 0.f;   // 1/60 s steps of the hum not yet taken
 };

@@ -157,16 +157,17 @@ TEST_F(GezegenKorumaTest, AShotDownMeteorAddsFiveALandedOneTakesThreeNeverBelowZ
     EXPECT_TRUE(taslar().empty());
     EXPECT_TRUE(mermiler().empty());
     EXPECT_NE(World::find("patlama"), nullptr);
-    // Landing on the ground, then on the cannon.
-    for (Vec3 yer : {Vec3{-6, b.y + 2, -1}, Vec3{b.x, b.y + 2.5f, -1}}) {
-        Object* d = World::copy(*sablon, yer, 0.f);
+    // Landing on the ground (5 - 3 = 2), then on the cannon (2 - 3 stops at 0).
+    struct Inis { Vec3 yer; float sonra; };
+    for (Inis inis : {Inis{Vec3{-6, b.y + 2, -1}, 2.f}, Inis{Vec3{b.x, b.y + 2.5f, -1}, 0.f}}) {
+        Object* d = World::copy(*sablon, inis.yer, 0.f);
         d->get<GokTasi>()->Ayarla(-400, -400, 0);
         float d0 = m->dist;
         auto* cubuk = m->slider->object().get<Animator>();
         ASSERT_NE(cubuk, nullptr);
         const size_t sallanma = cubuk->triggersSet().size();
         ASSERT_OK(waitUntil([&] { return m->dist != d0; }, 3, "a landing"));
-        EXPECT_FLOAT_EQ(m->dist, std::max(0.f, d0 - 3));
+        EXPECT_FLOAT_EQ(m->dist, inis.sonra);
         ASSERT_GT(cubuk->triggersSet().size(), sallanma) << "the bar did not shake";
         EXPECT_EQ(cubuk->triggersSet().back(), "sallan");
     }
@@ -222,10 +223,9 @@ TEST_F(GezegenKorumaTest, OneExplosionOrFiringClipPlaysEachTimeNonePlaysNothing)
         m->OyunuResetle();
         for (int i = 0; i < 2; ++i) {
             ses->efektlerSesKaynak->stop();
-            float d0 = m->dist;
             m->Ilerle();
             EXPECT_EQ(ses->efektlerSesKaynak->isPlaying(), adet == 1) << adet << " explosion clips";
-            EXPECT_FLOAT_EQ(m->dist, d0 + 5);
+            EXPECT_FLOAT_EQ(m->dist, i == 0 ? 5.f : 10.f);   // from 0 after the reset, 5 a hit
             ses->efektlerSesKaynak->stop();
             int n = atilanMermi();
             ASSERT_OK(tap("screen:0.5,0.2"));
