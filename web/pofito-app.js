@@ -25,6 +25,10 @@
       });
   }
 
+  // Ask that the kept build and the progress in IndexedDB are not evicted when the device is
+  // short of space (granted to an installed app; a refusal changes nothing).
+  if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
+
   // --- away and back ---
   var reasons = { hidden: false, upright: false };
   var away = false;
@@ -45,9 +49,19 @@
     var ctx = audioContext();
     // Only what we stopped: before the first touch the browser keeps it silent, and its own
     // first-touch rule starts it.
-    if (ctx && soundStopped) ctx.resume().catch(function () {});
-    soundStopped = false;
+    if (ctx && soundStopped) {
+      ctx.resume().then(function () { soundStopped = false; }).catch(function () {});
+    }
   }
+
+  // Some browsers (iOS Safari) resume sound only within a touch: a touch after coming back
+  // brings back what resuming on its own could not.
+  window.addEventListener('pointerdown', function () {
+    var ctx = audioContext();
+    if (ctx && !away && ctx.state === 'suspended' && soundStopped) {
+      ctx.resume().then(function () { soundStopped = false; }).catch(function () {});
+    }
+  }, true);
 
   function apply() {
     var nowAway = reasons.hidden || reasons.upright;

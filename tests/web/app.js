@@ -10,7 +10,6 @@ const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
 
 const [siteDir, outDir] = process.argv.slice(2);
 if (!siteDir || !outDir) {
@@ -54,32 +53,18 @@ function startSite(dir) {
   });
 }
 
-// --- the browser ---
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(':')) {
-    const p = path.join(dir, 'chromium');
-    if (fs.existsSync(p)) return p;
-  }
-  throw new Error('chromium is not on PATH (set CHROMIUM to the browser)');
-}
+// --- the browser: launched as the other browser tests launch it ---
+const web = require('./run');
 const profiles = [];
-function launch(viewport = LANDSCAPE) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pofito-app-'));
+function launch() {
+  const profile = web.tmpProfile('app');
   profiles.push(profile);
-  const args = [
-    '--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required',
-    '--disable-renderer-backgrounding', '--disable-background-timer-throttling',
-  ];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: chromiumPath(), args, userDataDir: profile,
-    defaultViewport: viewport, protocolTimeout: 120000 });
+  return web.launch(profile);
 }
 const consoleLines = [];
-async function newPage(browser) {
+async function newPage(browser, viewport = LANDSCAPE) {
   const page = await browser.newPage();
+  await page.setViewport(viewport);
   page.on('console', (m) => consoleLines.push(m.text()));
   page.on('pageerror', (e) => consoleLines.push('pageerror: ' + e.message));
   return page;
@@ -88,8 +73,8 @@ async function waitForGame(page) {
   await page.waitForFunction('window.Module && Module.hasFirstFrame && Module.hasFirstFrame()',
     { timeout: 90000, polling: 100 });
 }
-async function openGame(browser, base, query = '?seed=1') {
-  const page = await newPage(browser);
+async function openGame(browser, base, query = '?seed=1', viewport = LANDSCAPE) {
+  const page = await newPage(browser, viewport);
   await page.goto(base + query, { waitUntil: 'load', timeout: 90000 });
   await waitForGame(page);
   return page;
@@ -98,7 +83,7 @@ async function play(page, text, what) {
   const rc = await page.evaluate((t) => window.Module.runScript(t), text);
   if (rc !== 0) throw new Error(`${what}: the script ended with ${rc}\n${consoleLines.slice(-8).join('\n')}`);
 }
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const sleep = web.sleep;
 const frameTime = (page) => page.evaluate(() => window.Module.frameTime());
 // Frames run again: a few tenths of a second of frame time pass (a slow machine gets a while).
 async function goesOn(page, what) {
@@ -145,8 +130,7 @@ function pngSize(file) {
   return [b.readUInt32BE(16), b.readUInt32BE(20)];
 }
 
-// Narrations heard on an earlier day, so the tests play rather than listen.
-const HEARD = 'set-pref GezegenİçiAnlatım string Anlatıldı\nset-pref AtestenKacmaOyunuAnlatım string Anlatıldı\nset-pref giriselyardim int 1';
+const HEARD = web.HEARD;   // narrations heard on an earlier day, so the tests play rather than listen
 
 // --- the tests ---
 const tests = [];
@@ -212,8 +196,7 @@ test('the worker keeps the whole build, and the game reloads and plays offline',
     await play(page, [HEARD, 'wait 1', 'expect-scene Menu', 'screenshot /tmp/menu.png', 'drag Pofito MARS 1.0',
       'wait-scene GezegenIci 10', 'wait 3', 'screenshot /tmp/hub.png'].join('\n'), 'offline play');
     for (const shot of ['menu', 'hub']) {
-      fs.writeFileSync(path.join(outDir, `offline-${shot}.png`), Buffer.from(await page.evaluate((f) =>
-        Array.from(window.Module.FS.readFile(f)), `/tmp/${shot}.png`)));
+      fs.writeFileSync(path.join(outDir, `offline-${shot}.png`), await web.readGameFile(page, `/tmp/${shot}.png`));
     }
     if (site.requests !== before) throw new Error('the server was asked while offline');
     if (await page.evaluate(() => navigator.onLine)) throw new Error('the page thinks it is online');
@@ -306,9 +289,9 @@ test('a hidden page stops the game and its sound, saves, and goes on when shown'
 
 test('held upright, a picture asks to turn the tablet and the game waits', async () => {
   const site = await startSite(siteDir);
-  const browser = await launch(UPRIGHT);
+  const browser = await launch();
   try {
-    const page = await openGame(browser, site.base);
+    const page = await openGame(browser, site.base, '?seed=1', UPRIGHT);
     const shown = () => page.evaluate(() => getComputedStyle(document.getElementById('cevir')).display !== 'none');
     await until('the turn picture', 5000, shown);
     await sleep(800);   // its animation under way
