@@ -13,7 +13,8 @@
 #include "engine/ui/Image.h"
 #include "frame/AnlaticiFigur.h"
 #include "frame/UiKit.h"
-#include "hub/Gezegen.h"
+#include "planets/Gezegen.h"
+#include "hub/Karsilama.h"
 #include "hub/GezegenIciYonetim.h"
 #include "frame/MiniOyunTanimi.h"
 #include "hub/GezegenOyunlari.h"
@@ -179,8 +180,13 @@ void buildGezegenIci(Scene&) {
     y.yildizcikSes = AudioClip::load("sfx/yildiz_cik.ogg");
     y.panelAcilSes = AudioClip::load("sfx/acilir.ogg");
     y.panelKapanSes = AudioClip::load("sfx/kapanir.ogg");
-    y.gezegenIciFullText = metin::Metin("anlatimlar", "GezegenIci");
-    y.sabitAnlatimSes = AudioClip::load(metin::SesDosyasi("GezegenIci"));
+    // Pofito greets the child on the body it stands on ("Mars'a hoş geldin.").
+    std::string anlatim = "GezegenIci";
+    if (auto* oy = OyunYonetimi::Bul())
+        if (auto g = GezegenBul(Kirp(oy->girilengezegenadi)))
+            if (!metin::Metin("anlatimlar", KarsilamaAnahtari(*g)).empty()) anlatim = KarsilamaAnahtari(*g);
+    y.gezegenIciFullText = metin::Metin("anlatimlar", anlatim);
+    y.sabitAnlatimSes = AudioClip::load(metin::SesDosyasi(anlatim));
 
     // --- the screen's controls ---
     Object* ui = World::create("UI");

@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "frame/Daktilo.h"
 #include "frame/MiniOyunTanimi.h"
-#include "hub/Gezegen.h"
+#include "planets/Gezegen.h"
 #include "hub/GezegenPaneliYildiz.h"
 #include "hub/Madalyon.h"
 #include "hub/PofitoTik.h"
@@ -224,10 +224,14 @@ Sequence GezegenIciYonetim::MadolyonAldi(std::string madalyonprefs, int gezegens
     co_await wait(1.0);
 
     if (player) {
-        if (filmPanel) filmPanel->show();
+        // A film that cannot come (no file, no video library) is not waited for: the medal
+        // still flies into its slot on the menu.
         player->prepare();
+        if (filmPanel && !player->cannotPlay()) filmPanel->show();
         const double hazirlikSonu = engine::time().now() + filmHazirlikSiniri;
-        co_await until([&] { return player->isPrepared() || engine::time().now() >= hazirlikSonu; });
+        co_await until([&] {
+            return player->isPrepared() || player->cannotPlay() || engine::time().now() >= hazirlikSonu;
+        });
         if (player->isPrepared()) {
             player->play();
             seslendirici::Soyle({metin::Yazi("FilmTebrikler"), metin::Yazi("FilmMadalya")});   // the film's words

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "frame/AnlaticiFigur.h"
 #include "frame/UiKit.h"
-#include "hub/Gezegen.h"
+#include "planets/Gezegen.h"
 #include "hub/HubParcalari.h"
 #include "shell/KaliciServisler.h"
 #include "shell/OyunYonetimi.h"

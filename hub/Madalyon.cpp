@@ -5,7 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
-#include "hub/Gezegen.h"
+#include "planets/Gezegen.h"
 
 void Madalyon::Started() {
     orjinalPozisyon = object().position();

@@ -23,12 +23,14 @@
 #include "frame/hareket/ArkaplanDerinlik.h"
 #include "frame/hareket/HedefiTakipEt.h"
 #include "games/creative/photo_booth/FotoCekmeSahne.h"
+#include "games/creative/photo_booth/FotoCekmeYonetimi.h"
 #include "hub/Madalyon.h"
 #include "hub/Pofito.h"
 #include "menu/EbeveynKapisi.h"
+#include "menu/KayitUyarisi.h"
 #include "menu/El.h"
 #include "frame/Eslestir.h"
-#include "menu/GezegenIsimleri.h"
+#include "planets/GezegenIsimleri.h"
 #include "menu/GezegenleriKaydir.h"
 #include "menu/MenuGezegen.h"
 #include "menu/MenuSahnesi.h"
@@ -240,6 +242,11 @@ void ustDugmelerKur(Object* anaPanel, MenuYonetimi* m) {
     dugme(anaPanel, "EmailUs", "art/ui/posta.svg", sagUst(-30), [m] { m->EmailUs(); });
     dugme(anaPanel, "GizlilikPlitikasi", "art/ui/gizlilik.svg", sagUst(-200), [m] { m->GizlilikPlitikasi(); });
     dugme(anaPanel, "OyVer", "art/ui/paylas.svg", sagUst(-370), [m] { m->OyVer(); });
+    // Under the grown-ups' buttons, where a parent looks and a child does not; two short lines
+    // that keep clear of the menu's instruction on a wide screen.
+    KayitUyarisi* uyari =
+        KayitUyarisiKur(anaPanel, "kayitUyarisi", ui::UiRect().anchor({1, 1}).at({-30, -182}).sized({260, 72}), 27);
+    if (auto* t = uyari->isaret->get<ui::Text>()) t->hAlign = HAlign::Right;
 
     // The planets-song drop-down under the music button: watch the song, or sing along.
     Object* acilir = World::create("gezegenlerSarkisiAcilirMenu", anaPanel);
@@ -331,6 +338,7 @@ void ayarlarKur(Object* ui, MenuYonetimi* m) {
 
     dugme(ov.kutu, "AyarlarPaneliniKapat", "art/ui/evet.svg", ui::UiRect({0, -235}, {130, 130}),
           [m] { m->AyarlarPaneliniKapat(); });
+    KayitUyarisiKur(ov.kutu, "ayarlarKayitUyarisi", ui::UiRect({0, 178}, {820, 44}), 32);
 }
 
 void internetKur(Object* ui, MenuYonetimi* m) {
@@ -495,7 +503,13 @@ void buildMenu(Scene&) {
     ebeveynKapisiKur(ui, m);
     cikisKur(ui, m);
     videoKur(ui, m);
-    FotoKabiniKur(ui, m);
+    // The booth stands over the menu: the drags wait behind it, and the back key on its screen
+    // states goes to it.
+    FotoCekmeYonetimi* kabin = FotoKabiniKur(ui, [m](bool onde) { m->pause = onde; });
+    m->kameraPanel = kabin->fotoPanel;
+    m->fotoYonetim = kabin;
+    m->KameraAcKapat = [kabin] { kabin->KameraAcKapat(); };
+    m->IzinIptalTiklandi = [kabin] { kabin->IptalTiklandi(); };
     if (settings().getBool("gelistiriciMenusu", false)) gelistiriciSeridiKur(ui);
 }
 }  // namespace

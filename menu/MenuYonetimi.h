@@ -62,7 +62,7 @@ public:
     SahneYuklemeYonetimi* sahneYukleme = nullptr;
     OyunYonetimi* yonetim = nullptr;
     SesYonetimi* sesYonetim = nullptr;
-    engine::Component* fotoYonetim = nullptr;   // the photo booth, once it lives in this scene
+    engine::Component* fotoYonetim = nullptr;   // the photo booth, which the builder puts in this scene
 
     // The photo booth answers these two for the back key (set by whoever builds the booth).
     std::function<void()> KameraAcKapat;

@@ -8,7 +8,8 @@ PKGS=(
   libbox2d-dev libsqlite3-dev libicu-dev libmpv-dev libv4l-dev
   espeak-ng sox libvorbis-dev libebur128-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  lintian desktop-file-utils appstream
+  lintian desktop-file-utils appstream dpkg-dev
+  fonts-comfortaa
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -13,47 +15,73 @@
 #include "engine/automation/Session.h"
 #include "engine/core/App.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/UserFolders.h"
 
 namespace engine {
 
+// The man page is made from this text at build time (packaging/manpage.sh): a line that starts
+// in the first column and ends in ':' opens a section; "  TERM  text" is an entry, and deeper
+// lines go on with it. The folders are told as rules, not as this user's paths, so the page is
+// the same on every build machine.
 static void usage(FILE* to) {
-    std::fprintf(to,
-                 "usage: pofito [options]\n"
-                 "  --headless          no window and no sound device; fixed frame time\n"
-                 "  --data-dir DIR      where preferences and saved files live (default: %s)\n"
-                 "  --cache-dir DIR     where rasterised pictures are kept between runs (default: %s;\n"
-                 "                      headless: none unless given; \"\" turns it off)\n"
-                 "  --script FILE       run an automation script, then quit\n"
-                 "  --seed N            seed of the random numbers (default 1)\n"
-                 "  --dt SECONDS        headless frame time, 0.001 to 1 (default 1/60)\n"
-                 "  --scene NAME        start in that scene (after the entry scene's services exist)\n"
-                 "  --size WxH          window or headless picture size (default 1280x720)\n"
-                 "  --fullscreen        start full screen (F11 or Alt+Enter switch at any time)\n"
-                 "  --random FRAMES     play that many frames at random (from --seed), then quit\n"
-                 "  --random-log FILE   write the random play down as a script (replay: --script FILE --seed N)\n"
-                 "  --version           the version\n"
-                 "  --help              this text\n"
-                 "\n"
-                 "Script commands (one a line, '#' comments; TARGET is an object name, screen:X,Y from 0 to 1,\n"
-                 "or world:X,Y):\n"
-                 "  wait SECONDS | frames N | wait-scene NAME TIMEOUT | wait-pref KEY VALUE TIMEOUT |\n"
-                 "  wait-active NAME TIMEOUT | tap TARGET | click NAME | touch-down TARGET | touch-move TARGET |\n"
-                 "  touch-up | drag FROM TO SECONDS | press NAME | release NAME | back | focus-lost |\n"
-                 "  focus-gained | set-pref KEY string|int|float VALUE | del-pref KEY | expect-pref KEY VALUE|absent |\n"
-                 "  expect-state VALUE | expect-scene NAME | expect-active NAME | expect-inactive NAME |\n"
-                 "  expect-text NAME TEXT | set-planet KEY | load-scene NAME |\n"
-                 "  permission NAME granted|denied|ask-again | camera add NAME front|rear [broken] |\n"
-                 "  camera remove NAME | network on|off|no-answer|video-missing | screenshot FILE.png |\n"
-                 "  dump-scene FILE.json | dump-prefs FILE.json | quit\n"
-                 "\n"
-                 "Exit status: 0 the game or the script ran to its end; 1 a script expectation failed or\n"
-                 "timed out, or there is no display to open a window on; 2 a bad option or script line.\n",
-                 automation::defaultDataDir().c_str(), automation::defaultCacheDir().c_str());
+    std::fputs("usage: pofito [options]\n"
+               "\n"
+               "Options:\n"
+               "  --headless          no window and no sound device; fixed frame time\n"
+               "  --data-dir DIR      where preferences and saved files live (default: the data folder)\n"
+               "  --cache-dir DIR     where rasterised pictures are kept between runs (default: the cache\n"
+               "                      folder; headless: none unless given; \"\" turns it off)\n"
+               "  --script FILE       run an automation script, then quit\n"
+               "  --seed N            seed of the random numbers (default 1)\n"
+               "  --dt SECONDS        headless frame time, 0.001 to 1 (default 1/60)\n"
+               "  --scene NAME        start in that scene (after the entry scene's services exist)\n"
+               "  --size WxH          window or headless picture size (default 1280x720)\n"
+               "  --fullscreen        start full screen (F11 or Alt+Enter switch at any time)\n"
+               "  --random FRAMES     play that many frames at random (from --seed), then quit\n"
+               "  --random-log FILE   write the random play down as a script (replay: --script FILE --seed N)\n"
+               "  --version           the version\n"
+               "  --help              this text\n"
+               "\n"
+               "Script commands:\n"
+               "  One a line, '#' comments; TARGET is an object name, screen:X,Y from 0 to 1, or world:X,Y.\n"
+               "  wait SECONDS | frames N | wait-scene NAME TIMEOUT | wait-pref KEY VALUE TIMEOUT |\n"
+               "  wait-active NAME TIMEOUT | tap TARGET | click NAME | touch-down TARGET | touch-move TARGET |\n"
+               "  touch-up | drag FROM TO SECONDS | press NAME | release NAME | back | focus-lost |\n"
+               "  focus-gained | set-pref KEY string|int|float VALUE | del-pref KEY | expect-pref KEY VALUE|absent |\n"
+               "  expect-state VALUE | expect-scene NAME | expect-active NAME | expect-inactive NAME |\n"
+               "  expect-text NAME TEXT | set-planet KEY | load-scene NAME |\n"
+               "  permission NAME granted|denied|ask-again | camera add NAME front|rear [broken] |\n"
+               "  camera remove NAME | network on|off|no-answer|video-missing | screenshot FILE.png |\n"
+               "  dump-scene FILE.json | dump-prefs FILE.json | quit\n"
+               "\n"
+               "Folders:\n"
+               "  data                $XDG_DATA_HOME/PofitoGezegenler, else ~/.local/share/PofitoGezegenler\n"
+               "                      (with HOME unset, the account's home; with no home at all, nothing is\n"
+               "                      written and the run keeps its progress in memory): the preference store\n"
+               "                      (prefs.sqlite, its last good copy prefs-backup.sqlite) and, headless,\n"
+               "                      the saved photos\n"
+               "  cache               $XDG_CACHE_HOME/PofitoGezegenler/resimler, else\n"
+               "                      ~/.cache/PofitoGezegenler/resimler: rasterised pictures, made again when gone\n"
+               "  photos              the XDG pictures folder (else ~/Pictures), in PofitoGezegenler\n"
+               "  content             PREFIX/share/pofito-gezegenler, found beside the program (PREFIX/games)\n"
+               "\n"
+               "Environment:\n"
+               "  POFITO_CONTENT      a content folder searched before the installed one\n"
+               "  POFITO_NO_VIDEO_LIBRARY\n"
+               "                      1: play as without the video library (no medal film, no song videos)\n"
+               "\n"
+               "Exit status:\n"
+               "  0                   the game or the script ran to its end\n"
+               "  1                   a script expectation failed or timed out, or there is no display to\n"
+               "                      open a window on (start it in a desktop session, or use --headless)\n"
+               "  2                   a bad option or script line, or a file it names that cannot be\n"
+               "                      written (a screenshot, a dump, the random-play log)\n",
+               to);
 }
 
 int runFromCommandLine(int argc, char** argv) {
     AppConfig cfg;
-    cfg.dataDir = automation::defaultDataDir();
+    bool dataDirGiven = false;
     std::string script, randomLog;
     uint64_t randomFrames = 0;
     bool random = false;
@@ -72,7 +100,14 @@ int runFromCommandLine(int argc, char** argv) {
         if (a == "--version") { std::printf("pofito (Pofito Gezegenler) %s\n", POFITO_VERSION); return 0; }
         else if (a == "--headless") cfg.headless = true;
         else if (a == "--fullscreen") cfg.fullscreen = true;
-        else if (a == "--data-dir") cfg.dataDir = value("--data-dir");
+        else if (a == "--data-dir") {
+            cfg.dataDir = value("--data-dir");
+            dataDirGiven = true;
+            if (cfg.dataDir.empty()) {
+                std::fprintf(stderr, "pofito: bad value for --data-dir: an empty path\n");
+                return 2;
+            }
+        }
         else if (a == "--cache-dir") { cfg.cacheDir = value("--cache-dir"); cacheGiven = true; }
         else if (a == "--script") script = value("--script");
         else if (a == "--scene") cfg.startScene = value("--scene");
@@ -133,7 +168,27 @@ int runFromCommandLine(int argc, char** argv) {
         return 2;
     }
     // A headless run is a test or a tool: it leaves the user's cache alone unless asked.
-    if (!cacheGiven && !cfg.headless) cfg.cacheDir = automation::defaultCacheDir();
+    if (!cacheGiven && !cfg.headless) cfg.cacheDir = userCacheFolder();
+    if (!dataDirGiven) {
+        cfg.dataDir = userDataFolder();
+        // Never the folder the game was started in: saves there would be lost to the next start.
+        if (cfg.dataDir.empty())
+            std::fprintf(stderr, "pofito: no home folder to keep progress in (HOME is not set and the account has "
+                                 "none); this run keeps it in memory only (--data-dir DIR gives it a place)\n");
+    }
+    if (!randomLog.empty()) {
+        if (!random) {
+            std::fprintf(stderr, "pofito: --random-log goes with --random FRAMES\n");
+            return 2;
+        }
+        // Refused before anything runs: a long random run whose log cannot be kept is wasted.
+        std::error_code ec;
+        std::ofstream probe(randomLog, std::ios::binary | std::ios::app);
+        if (std::filesystem::is_directory(randomLog, ec) || !probe) {
+            std::fprintf(stderr, "pofito: cannot write the random-play log %s\n", randomLog.c_str());
+            return 2;
+        }
+    }
     if (!automation::startSession(cfg)) return 1;
     if (random && !script.empty()) {
         std::fprintf(stderr, "pofito: --random and --script do not go together\n");
@@ -146,8 +201,13 @@ int runFromCommandLine(int argc, char** argv) {
                      static_cast<unsigned long long>(cfg.seed), static_cast<unsigned long long>(rep.frames),
                      static_cast<unsigned long long>(rep.actions), static_cast<unsigned long long>(rep.sceneLoads),
                      static_cast<unsigned long long>(rep.restarts), rep.problem.empty() ? "clean" : rep.problem.c_str());
+        int rc = rep.problem.empty() ? 0 : 1;
+        if (!rep.logProblem.empty()) {
+            std::fprintf(stderr, "pofito: %s\n", rep.logProblem.c_str());
+            rc = 2;
+        }
         automation::endSession();
-        return rep.problem.empty() ? 0 : 1;
+        return rc;
     }
     if (!script.empty()) {
         std::optional<std::string> text = automation::readScriptFile(script);

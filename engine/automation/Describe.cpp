@@ -1,17 +1,22 @@
 #include "engine/automation/Describe.h"
 #include "engine/automation/Json.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/TextLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutNodes.h"
+#include "engine/render/Renderer.h"
 
 namespace engine::automation {
 
@@ -42,6 +47,149 @@ std::optional<std::string> labelTextOf(const Object& o) {
     }
     return std::nullopt;
 }
+
+
+// --- where things are on the screen ---
+// Sizes are measured in screen pixels, so a test can hold a target against the screen's short
+// side at any aspect: `screenRect` is what a graphic draws (after the camera or the canvas),
+// `hitRect` where a finger takes it (a control's raycast pictures, a world object's colliders).
+
+namespace {
+
+struct PixelRect {
+    Vec2 min{1e30f, 1e30f}, max{-1e30f, -1e30f};
+    bool empty() const { return min.x > max.x || min.y > max.y; }
+    void include(Vec2 p) {
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    void include(const PixelRect& o) {
+        if (o.empty()) return;
+        include(o.min);
+        include(o.max);
+    }
+};
+
+std::string rectJson(const PixelRect& r) {
+    return "{\"x\": " + num(r.min.x) + ", \"y\": " + num(r.min.y) + ", \"w\": " + num(r.max.x - r.min.x) +
+           ", \"h\": " + num(r.max.y - r.min.y) + "}";
+}
+
+// A sub-rect of a UI object's own frame, on the screen.
+PixelRect uiRectOnScreen(const ui::Node& n, const ui::Rect& local) {
+    Affine m = ui::toScreen(n);
+    PixelRect out;
+    out.include(m.apply(local.min));
+    out.include(m.apply(local.max));
+    out.include(m.apply({local.min.x, local.max.y}));
+    out.include(m.apply({local.max.x, local.min.y}));
+    return out;
+}
+
+// The part of an image's rect its picture covers: fitted when it keeps its proportions, cut
+// from the right by a gauge's fill.
+ui::Rect imageDrawnRect(const ui::Image& img, ui::Rect rect) {
+    if (img.preserveAspect && img.picture.valid()) {
+        Vec2 natural;
+        if (img.picture.picture) natural = {float(img.picture.picture->width), float(img.picture.picture->height)};
+        else if (Renderer* r = renderer()) natural = r->naturalSize(img.picture);
+        rect = ui::fitAspect(rect, natural);
+    }
+    rect.max.x = rect.min.x + (rect.max.x - rect.min.x) * clamp01(img.fillAmount);
+    return rect;
+}
+
+PixelRect worldBoundsOnScreen(const Bounds& b, const Camera& cam) {
+    PixelRect out;
+    out.include(cam.worldToScreen(b.min));
+    out.include(cam.worldToScreen(b.max));
+    return out;
+}
+
+PixelRect drawnRect(const Graphic& g) {
+    if (!g.activeAndEnabled()) return {};
+    if (auto* u = dynamic_cast<const ui::UiGraphic*>(&g)) {
+        const ui::Node* n = ui::nodeOf(g.object());
+        if (!n) return {};
+        if (auto* img = dynamic_cast<const ui::Image*>(u)) return uiRectOnScreen(*n, imageDrawnRect(*img, n->rect));
+        return uiRectOnScreen(*n, n->rect);
+    }
+    Bounds b;
+    Camera* cam = Camera::main();
+    if (!cam || !g.worldBounds(b)) return {};
+    return worldBoundsOnScreen(b, *cam);
+}
+
+// The nearest control at or above a UI object, as the UI system routes a press to it.
+const ui::Selectable* controlOf(const Object& o) {
+    for (const Object* p = &o; p; p = p->parent()) {
+        for (auto& c : p->components())
+            if (auto* s = dynamic_cast<const ui::Selectable*>(c.get()); s && s->enabled()) return s;
+        if (p->get<ui::Canvas>()) break;
+    }
+    return nullptr;
+}
+
+// Every raycast picture in the control's subtree that presses this control.
+void controlHitArea(const ui::Selectable& control, const Object& o, PixelRect& out) {
+    for (auto& c : o.components()) {
+        auto* u = dynamic_cast<const ui::UiGraphic*>(c.get());
+        if (!u || !u->raycastTarget || !u->activeAndEnabled() || controlOf(o) != &control) continue;
+        if (const ui::Node* n = ui::nodeOf(o)) out.include(uiRectOnScreen(*n, n->rect));
+    }
+    for (const Object* ch : o.children()) controlHitArea(control, *ch, out);
+}
+
+PixelRect colliderHitArea(const Object& o, const Camera& cam) {
+    PixelRect out;
+    Affine m = o.worldMatrix();
+    std::vector<ShapeOutline> shapes;
+    for (auto& c : o.components()) {
+        auto* col = dynamic_cast<const Collider2D*>(c.get());
+        if (!col || !col->activeAndEnabled()) continue;
+        shapes.clear();
+        col->outline(shapes);
+        for (const ShapeOutline& s : shapes) {
+            Bounds b;
+            if (s.kind == ShapeOutline::Kind::Circle) {
+                Vec2 mid = m.apply(s.center);
+                float rx = s.radius * std::hypot(m.a, m.b), ry = s.radius * std::hypot(m.c, m.d);
+                float r = std::max(rx, ry);
+                b = {{mid.x - r, mid.y - r}, {mid.x + r, mid.y + r}};
+            } else {
+                if (s.points.empty()) continue;
+                b = Bounds::around(m.apply(s.points[0]));
+                for (Vec2 p : s.points) b.include(m.apply(p));
+            }
+            out.include(worldBoundsOnScreen(b, cam));
+        }
+    }
+    return out;
+}
+
+void describeRects(const Object& o, std::vector<std::pair<std::string, std::string>>& out) {
+    PixelRect drawn;
+    for (auto& c : o.components())
+        if (auto* g = dynamic_cast<const Graphic*>(c.get())) drawn.include(drawnRect(*g));
+    if (!drawn.empty()) out.emplace_back("screenRect", rectJson(drawn));
+
+    if (!o.activeInHierarchy()) return;
+    PixelRect hit;
+    // The control that takes a press here is the first one switched on, as the UI system routes it.
+    const ui::Selectable* s = nullptr;
+    for (auto& c : o.components())
+        if (auto* k = dynamic_cast<const ui::Selectable*>(c.get()); k && k->enabled()) {
+            s = k;
+            break;
+        }
+    if (s && ui::nodeOf(o))
+        controlHitArea(*s, o, hit);
+    else if (Camera* cam = Camera::main())
+        hit = colliderHitArea(o, *cam);
+    if (!hit.empty()) out.emplace_back("hitRect", rectJson(hit));
+}
+
+}  // namespace
 
 std::vector<std::pair<std::string, std::string>> describe(const Object& o) {
     std::vector<std::pair<std::string, std::string>> out;
@@ -81,6 +229,7 @@ std::vector<std::pair<std::string, std::string>> describe(const Object& o) {
         out.emplace_back("soundClips", clips + "]");
         out.emplace_back("soundLevels", levels + "]");
     }
+    describeRects(o, out);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the automation can read off a scene object: where it is on the screen, its label text,
-// and the facts a scene dump lists (sprite, text, slider value, animation flags and triggers).
+// and the facts a scene dump lists (sprite, text, slider value, animation flags and triggers,
+// the drawn rectangle on screen and the touch area).
 #include <optional>
 #include <string>
 #include <utility>

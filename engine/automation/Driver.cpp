@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <string>
 
 #include "engine/automation/Simulated.h"
 #include "engine/core/Component.h"
@@ -60,7 +63,29 @@ bool writeFile(const std::string& path, const std::string& text) {
     std::ofstream f(path, std::ios::binary);
     if (!f) return false;
     f << text;
-    return bool(f);
+    // A full disk refuses the bytes only when they leave the stream's buffer.
+    f.flush();
+    f.close();
+    return !f.fail();
+}
+// A whole PNG of that size: its signature, the size in its first chunk, and its closing chunk
+// at the very end (a write cut short by a full disk has no end).
+bool readsBackAs(const std::string& png, int w, int h) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(png, ec)) return false;   // a device never reads back
+    std::ifstream f(png, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(f)), {});
+    static const char kHead[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
+    static const char kEnd[] = "\0\0\0\0IEND\xae\x42\x60\x82";
+    if (bytes.size() < 24 + 12 || bytes.compare(0, 16, kHead, 16) != 0 ||
+        bytes.compare(bytes.size() - 12, 12, kEnd, 12) != 0)
+        return false;
+    auto be32 = [&](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; ++i) v = (v << 8) | uint8_t(bytes[at + i]);
+        return v;
+    };
+    return be32(16) == uint32_t(w) && be32(20) == uint32_t(h);
 }
 }  // namespace
 
@@ -427,7 +452,11 @@ Result Driver::network(const std::string& onOff) {
 // --- output ---
 
 Result Driver::screenshot(const std::string& file) {
-    if (!saveScreenshot(file)) return Result::fail("could not write screenshot " + file);
+    // The PNG writer does not notice every refused write (a full disk), so the file must read
+    // back as a picture of the screen's size.
+    const Vec2 size = engine::screenSize();
+    if (!saveScreenshot(file) || !readsBackAs(file, int(size.x), int(size.y)))
+        return Result::error("cannot write the screenshot " + file);
     return {};
 }
 
@@ -459,7 +488,7 @@ std::string Driver::sceneJson() const {
 }
 
 Result Driver::dumpScene(const std::string& file) {
-    if (!writeFile(file, sceneJson())) return Result::fail("could not write " + file);
+    if (!writeFile(file, sceneJson())) return Result::error("cannot write " + file);
     return {};
 }
 
@@ -482,7 +511,7 @@ std::string Driver::prefsJson() const {
 }
 
 Result Driver::dumpPrefs(const std::string& file) {
-    if (!writeFile(file, prefsJson())) return Result::fail("could not write " + file);
+    if (!writeFile(file, prefsJson())) return Result::error("cannot write " + file);
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "engine/automation/RandomInput.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -49,26 +51,40 @@ std::vector<std::string> names(F keep) {
 
 class Player {
 public:
-    Player(const AppConfig& cfg, uint64_t seed, const std::string& logPath) : cfg_(cfg) {
+    Player(const AppConfig& cfg, uint64_t seed, const std::string& logPath) : cfg_(cfg), logPath_(logPath) {
         rng_.seed(seed ^ 0x5EEDF00Dull);
-        if (!logPath.empty()) log_ = std::make_unique<std::ofstream>(logPath, std::ios::binary);
+        if (!logPath.empty()) {
+            log_ = std::make_unique<std::ofstream>(logPath, std::ios::binary);
+            if (!*log_) report_.logProblem = "cannot write the log " + logPath;
+        }
         scenes_ = SceneManager::registeredNames();
     }
 
+
     RandomInputReport run(uint64_t frames) {
-        while (report_.frames < frames && report_.problem.empty()) {
-            const uint64_t before = time().frame();
+        budget_ = frames;
+        stepStart_ = time().frame();
+        while (spent() < budget_ && report_.problem.empty()) {
             step();
-            report_.frames += time().frame() - before;
-            if (!App::get().running()) restart();
+            report_.frames += time().frame() - stepStart_;
+            if (!App::get().running()) restart();   // a new session counts from 0
+            stepStart_ = time().frame();
             checkBounds();
         }
-        if (held_ && App::get().running()) say({"touch-up"});
+        if (held_ && App::get().running()) say({"touch-up"});   // the frame kept for it
+        report_.frames += time().frame() - stepStart_;
+        if (log_) {
+            log_->flush();
+            if (!*log_) report_.logProblem = "cannot write the log " + logPath_;
+        }
         return report_;
     }
 
 private:
     AppConfig cfg_;
+    std::string logPath_;
+    uint64_t budget_ = 0;       // frames to play, exactly
+    uint64_t stepStart_ = 0;    // the frame counter when this step began
     Random rng_;
     std::unique_ptr<std::ofstream> log_;
     std::vector<std::string> scenes_;
@@ -79,7 +95,37 @@ private:
     int pick(int n) { return rng_.range(0, n); }
     bool chance(float p) { return rng_.range(0.f, 1.f) < p; }
 
+    uint64_t spent() const { return report_.frames + (time().frame() - stepStart_); }
+
+    // The most frames a command can take, so that the run ends on exactly the frames asked for
+    // (a drag of 0.4 s is 400 frames at a millisecond a frame).
+    uint64_t costOf(const std::vector<std::string>& w) const {
+        const std::string& c = w[0];
+        if (c == "frames") return std::stoull(w[1]);
+        if (c == "tap" || c == "click") return 2;
+        if (c == "drag") return uint64_t(std::max(1.0, std::round(std::stod(w[3]) / cfg_.dt))) + 2;
+        if (c == "set-planet" || c == "permission" || c == "network") return 0;
+        return 1;   // a touch, the back key, a focus change, a scene load
+    }
+
     void say(const std::vector<std::string>& words) {
+        // A held finger keeps one frame for its last lift; what does not fit fills the rest.
+        const bool lifts = words[0] == "touch-up", puts = words[0] == "touch-down";
+        const uint64_t kept = (held_ && !lifts) || puts ? 1 : 0;
+        const uint64_t left = budget_ > spent() ? budget_ - spent() : 0;
+        if (costOf(words) + kept > left) {
+            const uint64_t keep = held_ ? 1 : 0;
+            const uint64_t rest = left > keep ? left - keep : 0;
+            if (words[0] != "frames" && rest > 0) say({"frames", std::to_string(rest)});
+            else if (words[0] == "frames" && rest > 0) sayNow({"frames", std::to_string(rest)});
+            return;
+        }
+        sayNow(words);
+        if (lifts) held_ = false;
+        if (puts) held_ = true;
+    }
+
+    void sayNow(const std::vector<std::string>& words) {
         if (log_) {
             for (size_t i = 0; i < words.size(); ++i) *log_ << (i ? " " : "") << words[i];
             *log_ << "\n";
@@ -103,19 +149,14 @@ private:
         } else if (kind < 34) {                            // a drag
             const std::string from = point(rng_);
             say({"touch-down", from});
-            held_ = true;
             for (int i = 0, n = 1 + pick(12); i < n; ++i) {
                 say({"touch-move", point(rng_)});
                 if (chance(0.3f)) frames(1 + pick(6));
             }
-            if (chance(0.8f)) {
-                say({"touch-up"});
-                held_ = false;
-            }
+            if (chance(0.8f)) say({"touch-up"});
         } else if (kind < 40) {                            // a finger lifted or put down and left
             if (held_) say({"touch-up"});
             else say({"touch-down", point(rng_)});
-            held_ = !held_;
         } else if (kind < 58) {                            // a named button
             auto buttons = names([](Object& o) { return o.get<ui::Button>() != nullptr; });
             if (!buttons.empty()) say({"click", scriptWord(buttons[size_t(pick(int(buttons.size())))])});

@@ -19,10 +19,11 @@ struct RandomInputReport {
     uint64_t sceneLoads = 0;
     uint64_t restarts = 0;    // the game quit (its exit button) and was started again
     std::string problem;      // empty when the run held
+    std::string logProblem;   // empty when the log (if asked for) was written whole
 };
 
-// Runs `frames` frames of random play on the running app (started with `cfg`, which is used
-// again when the game quits). `logPath`, when given, receives the actions as a script.
+// Runs exactly `frames` frames of random play on the running app (started with `cfg`, which is
+// used again when the game quits). `logPath`, when given, receives the actions as a script.
 RandomInputReport runRandomInput(const AppConfig& cfg, uint64_t frames, uint64_t seed, const std::string& logPath = "");
 
 }  // namespace engine::automation

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -62,6 +63,18 @@ bool toSeconds(const std::string& s, double& v) { return toNumber(s, v) && v >= 
 bool toFrames(const std::string& s, double& v) {
     return toNumber(s, v) && v >= 0 && v <= kMaxFrames && v == std::floor(v);
 }
+// A point target, "screen:X,Y" (0 to 1 across and down the screen) or "world:X,Y" (finite):
+// anything else with those prefixes is a typo that would tap nowhere, or everywhere.
+bool pointPair(const std::string& s, double& a, double& b) {
+    const size_t comma = s.find(',');
+    return comma != std::string::npos && toNumber(s.substr(0, comma), a) && toNumber(s.substr(comma + 1), b);
+}
+bool goodTarget(const std::string& t) {
+    double a = 0, b = 0;
+    if (t.rfind("screen:", 0) == 0) return pointPair(t.substr(7), a, b) && a >= 0 && a <= 1 && b >= 0 && b <= 1;
+    if (t.rfind("world:", 0) == 0) return pointPair(t.substr(6), a, b);
+    return !t.empty();
+}
 // The last word may hold spaces when it was quoted; unquoted trailing words are joined.
 std::string rest(const std::vector<std::string>& w, size_t from) {
     std::string s;
@@ -94,20 +107,32 @@ Result ScriptRunner::check(const std::vector<std::string>& w) {
     const size_t n = w.size() - 1;
     auto usage = [&](const char* u) { return Result::error(std::string("usage: ") + u); };
     double num = 0;
+    // A key is never empty: the store would keep it, and no game could ever read it back.
+    const bool keyCommand = cmd == "set-pref" || cmd == "del-pref" || cmd == "expect-pref" || cmd == "wait-pref";
+    if (keyCommand && n >= 1 && w[1].empty()) return Result::error(cmd + ": the key is empty");
     if (cmd == "wait") return n == 1 && toSeconds(w[1], num) ? Result{} : usage("wait SECONDS (0 to 86400)");
     if (cmd == "frames") return n == 1 && toFrames(w[1], num) ? Result{} : usage("frames N (a whole number, 0 to 20736000)");
     if (cmd == "wait-scene") return n == 2 && toSeconds(w[2], num) ? Result{} : usage("wait-scene NAME TIMEOUT");
     if (cmd == "wait-pref") return n >= 3 && toSeconds(w.back(), num) ? Result{} : usage("wait-pref KEY VALUE TIMEOUT");
     if (cmd == "wait-active") return n == 2 && toSeconds(w[2], num) ? Result{} : usage("wait-active NAME TIMEOUT");
-    if (cmd == "tap") return n == 1 ? Result{} : usage("tap TARGET");
-    if (cmd == "touch-down") return n == 1 ? Result{} : usage("touch-down TARGET");
-    if (cmd == "touch-move") return n == 1 ? Result{} : usage("touch-move TARGET");
+    const char* const targetUsage = " (an object name, screen:X,Y with X and Y from 0 to 1, or world:X,Y)";
+    auto target = [&](size_t i, const char* u) {
+        return goodTarget(w[i]) ? Result{} : Result::error(std::string("usage: ") + u + targetUsage);
+    };
+    if (cmd == "tap") return n == 1 ? target(1, "tap TARGET") : usage("tap TARGET");
+    if (cmd == "touch-down") return n == 1 ? target(1, "touch-down TARGET") : usage("touch-down TARGET");
+    if (cmd == "touch-move") return n == 1 ? target(1, "touch-move TARGET") : usage("touch-move TARGET");
     if (cmd == "touch-up") return n == 0 ? Result{} : usage("touch-up");
-    if (cmd == "drag") return n == 3 && toSeconds(w[3], num) ? Result{} : usage("drag FROM TO SECONDS");
-    if (cmd == "press") return n == 1 ? Result{} : usage("press NAME");
-    if (cmd == "release") return n == 1 ? Result{} : usage("release NAME");
-    if (cmd == "click") return n == 1 ? Result{} : usage("click NAME");
-    if (cmd == "back" || cmd == "focus-lost" || cmd == "focus-gained" || cmd == "quit") return {};
+    if (cmd == "drag") {
+        if (n != 3 || !toSeconds(w[3], num)) return usage("drag FROM TO SECONDS");
+        if (Result r = target(1, "drag FROM TO SECONDS"); !r.ok()) return r;
+        return target(2, "drag FROM TO SECONDS");
+    }
+    if (cmd == "press") return n == 1 ? target(1, "press NAME") : usage("press NAME");
+    if (cmd == "release") return n == 1 ? target(1, "release NAME") : usage("release NAME");
+    if (cmd == "click") return n == 1 ? target(1, "click NAME") : usage("click NAME");
+    if (cmd == "back" || cmd == "focus-lost" || cmd == "focus-gained" || cmd == "quit")
+        return n == 0 ? Result{} : Result::error(cmd + " takes no words after it");
     if (cmd == "set-pref") {
         if (n < 3) return usage("set-pref KEY int|float|string VALUE");
         const std::string value = rest(w, 3);
@@ -294,13 +319,19 @@ void ScriptRunner::finish(const Result& r) {
 }
 
 std::optional<std::string> readScriptFile(const std::string& path) {
+    // A folder opens as a stream on Linux and reads as nothing: it would run an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        std::fprintf(stderr, "%s: is a folder, not a script\n", path.c_str());
+        return std::nullopt;
+    }
     std::ifstream f(path, std::ios::binary);
-    if (!f) {
+    std::stringstream ss;
+    if (f) ss << f.rdbuf();
+    if (!f || f.bad()) {
         std::fprintf(stderr, "%s: cannot read the script\n", path.c_str());
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
     return ss.str();
 }
 

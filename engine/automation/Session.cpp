@@ -1,8 +1,5 @@
 #include "engine/automation/Session.h"
 
-#include <SDL2/SDL.h>
-
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/automation/Simulated.h"
@@ -10,28 +7,6 @@
 #include "engine/platform/Prefs.h"
 
 namespace engine::automation {
-
-std::string defaultDataDir() {
-    // The platform's per-user app data folder (on Linux $XDG_DATA_HOME/PofitoGezegenler, else
-    // ~/.local/share/PofitoGezegenler, the folder earlier versions used, so no save is lost).
-    const char* xdgSet = std::getenv("XDG_DATA_HOME");
-    bool xdgEmpty = xdgSet && !*xdgSet;   // SDL would make "/PofitoGezegenler" of it
-    if (char* p = xdgEmpty ? nullptr : SDL_GetPrefPath("", "PofitoGezegenler")) {
-        std::string dir = p;
-        SDL_free(p);
-        if (!dir.empty() && dir.back() == '/') dir.pop_back();
-        return dir;
-    }
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/PofitoGezegenler";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/PofitoGezegenler";
-    return "./PofitoGezegenler-veri";
-}
-
-std::string defaultCacheDir() {
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::string(xdg) + "/PofitoGezegenler/resimler";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/PofitoGezegenler/resimler";
-    return "";
-}
 
 bool startSession(const AppConfig& cfg) {
     std::error_code ec;

@@ -6,9 +6,6 @@
 
 namespace engine::automation {
 
-std::string defaultDataDir();
-// The per-user cache folder for rasterised pictures (what may be thrown away at any time).
-std::string defaultCacheDir();
 // Opens the preference store and starts the app; false when the app could not start.
 bool startSession(const AppConfig& cfg);
 void endSession();

@@ -314,7 +314,8 @@ bool App::step() {
 // (<prefix>/games/pofito -> <prefix>/share/pofito-gezegenler, which holds both the authored and
 // the generated content); and, for a program that runs where it was built (the game, the tests
 // and the tools of a developer's build tree), the source's content and the generated folders.
-// An installed program never reads the build machine's folders.
+// An installed program never reads the build machine's folders, and a player's build does not
+// even know them (POFITO_BUILD_DIR is left undefined, so its binary is the same in any folder).
 static std::vector<std::string> assetRoots() {
     namespace fs = std::filesystem;
     std::vector<std::string> roots;
@@ -325,10 +326,12 @@ static std::vector<std::string> assetRoots() {
         programDir = fs::weakly_canonical(base, ec);
         SDL_free(base);
     }
+    fs::path share;
     if (!programDir.empty()) {
-        fs::path share = programDir / ".." / "share" / "pofito-gezegenler";
+        share = programDir / ".." / "share" / "pofito-gezegenler";
         if (fs::is_directory(share, ec)) roots.push_back(fs::weakly_canonical(share, ec).string());
     }
+#if defined(POFITO_BUILD_DIR)
     fs::path buildDir = fs::weakly_canonical(POFITO_BUILD_DIR, ec);
     bool inBuildTree = programDir.empty() || programDir == buildDir ||
                        std::mismatch(buildDir.begin(), buildDir.end(), programDir.begin(), programDir.end()).first ==
@@ -337,6 +340,9 @@ static std::vector<std::string> assetRoots() {
         roots.push_back(POFITO_GENERATED_DIR);
         roots.push_back(POFITO_CONTENT_DIR);
     }
+#endif
+    // Nowhere to look: every file is then simply missing (and said so), never a crash.
+    if (roots.empty()) roots.push_back(share.empty() ? std::string("share/pofito-gezegenler") : share.string());
     return roots;
 }
 

@@ -1,7 +1,8 @@
 // libmpv, opened the first time a video is asked for. Linked at start, the player and the ~230
 // libraries it brings (every codec, network and subtitle library) are mapped and relocated
 // before the first frame: about a tenth of a second and 40 MB for a program that shows a film
-// only at a medal and a song video only when a child asks for one.
+// only at a medal and a song video only when a child asks for one. It is also optional (the
+// package only recommends it): a machine without it plays everything but the videos.
 //
 // The video player calls the ordinary mpv functions; these definitions forward each call to
 // the library's own. Without the library, mpv_create() gives nothing, which the player already
@@ -11,11 +12,24 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/platform/VideoPlayer.h"
 
 namespace {
+
+// POFITO_NO_VIDEO_LIBRARY=1 (or a test) makes the library count as absent, to try the game as
+// it plays on a machine without it; calls that would start a player then find none.
+std::atomic<bool>& blocked() {
+    static std::atomic<bool> b{[] {
+        const char* env = std::getenv("POFITO_NO_VIDEO_LIBRARY");
+        return env && *env && *env != '0';
+    }()};
+    return b;
+}
 
 void* library() {
     static void* lib = nullptr;
@@ -34,11 +48,25 @@ F* find(const char* name) {
     return lib ? reinterpret_cast<F*>(dlsym(lib, name)) : nullptr;
 }
 
-// The library's function of the same name (looked up once), or null.
-#define MPV_FORWARD(name) \
+// The library's function of the same name (looked up once), or null while it counts as absent.
+// Shutting down and freeing always reach the library: a player made before it was blocked
+// still goes away properly.
+#define MPV_FORWARD(name)                                  \
+    auto* const real = blocked() ? nullptr : [] {          \
+        static auto* const f = find<decltype(::name)>(#name); \
+        return f;                                          \
+    }()
+#define MPV_FORWARD_ALWAYS(name) \
     static auto* const real = find<decltype(::name)>(#name)
 
 }  // namespace
+
+namespace engine {
+
+bool videoLibraryAvailable() { return !blocked() && library() != nullptr; }
+void setVideoLibraryBlocked(bool absent) { blocked() = absent; }
+
+}  // namespace engine
 
 extern "C" {
 
@@ -51,7 +79,7 @@ int mpv_initialize(mpv_handle* ctx) {
     return real ? real(ctx) : MPV_ERROR_UNINITIALIZED;
 }
 void mpv_terminate_destroy(mpv_handle* ctx) {
-    MPV_FORWARD(mpv_terminate_destroy);
+    MPV_FORWARD_ALWAYS(mpv_terminate_destroy);
     if (real) real(ctx);
 }
 int mpv_set_option_string(mpv_handle* ctx, const char* name, const char* data) {
@@ -96,7 +124,7 @@ int mpv_render_context_create(mpv_render_context** res, mpv_handle* mpv, mpv_ren
     return real ? real(res, mpv, params) : MPV_ERROR_UNINITIALIZED;
 }
 void mpv_render_context_set_update_callback(mpv_render_context* ctx, mpv_render_update_fn callback, void* callback_ctx) {
-    MPV_FORWARD(mpv_render_context_set_update_callback);
+    MPV_FORWARD_ALWAYS(mpv_render_context_set_update_callback);
     if (real) real(ctx, callback, callback_ctx);
 }
 uint64_t mpv_render_context_update(mpv_render_context* ctx) {
@@ -108,7 +136,7 @@ int mpv_render_context_render(mpv_render_context* ctx, mpv_render_param* params)
     return real ? real(ctx, params) : MPV_ERROR_UNINITIALIZED;
 }
 void mpv_render_context_free(mpv_render_context* ctx) {
-    MPV_FORWARD(mpv_render_context_free);
+    MPV_FORWARD_ALWAYS(mpv_render_context_free);
     if (real) real(ctx);
 }
 

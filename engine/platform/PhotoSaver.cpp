@@ -13,6 +13,7 @@
 
 #include "engine/core/App.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/UserFolders.h"
 
 namespace fs = std::filesystem;
 
@@ -25,7 +26,7 @@ std::string env(const char* name) {
     return v && *v ? std::string(v) : std::string();
 }
 
-std::string home() { return env("HOME"); }
+std::string home() { return homeFolder(); }
 
 // XDG_PICTURES_DIR="$HOME/Bilder" in user-dirs.dirs (the file the desktop's folder tool keeps).
 std::string xdgPicturesDir() {
@@ -49,9 +50,11 @@ std::string xdgPicturesDir() {
     return home().empty() ? std::string() : home() + "/Pictures";
 }
 
-std::string dataDir() {
-    std::string d = App::get().config().dataDir;
-    return d.empty() ? std::string("./PofitoGezegenler-veri") : d;
+// A folder inside the data folder; none when the run has no data folder (never the folder the
+// program was started in).
+std::string inDataDir(const char* sub) {
+    const std::string& d = App::get().config().dataDir;
+    return d.empty() ? std::string() : d + sub;
 }
 
 // A growing in-memory target for the encoder, so the file is written (and checked) by us.
@@ -124,15 +127,15 @@ std::string storageDirectory(ApplicationPath where) {
     bool headless = device().simulated();
     switch (where) {
         case ApplicationPath::PersistentData:
-            return headless ? dataDir() + "/Pictures" : xdgPicturesDir();
+            return headless ? inDataDir("/Pictures") : xdgPicturesDir();
         case ApplicationPath::TemporaryCache: {
-            if (headless) return dataDir() + "/cache";
+            if (headless) return inDataDir("/cache");
             std::string c = env("XDG_CACHE_HOME");
             if (c.empty() && !home().empty()) c = home() + "/.cache";
-            return c.empty() ? dataDir() + "/cache" : c + "/PofitoGezegenler";
+            return c.empty() ? inDataDir("/cache") : c + "/PofitoGezegenler";
         }
         case ApplicationPath::Assets: return {};
-        case ApplicationPath::AppData: return dataDir();
+        case ApplicationPath::AppData: return inDataDir("");
     }
     return {};
 }

@@ -21,6 +21,8 @@ public:
         if (!cfg.dataDir.empty() && cfg.dataDir != openedDir_) {
             prefs().open(cfg.dataDir);
             openedDir_ = cfg.dataDir;
+        } else if (cfg.dataDir.empty() && !cfg.headless) {
+            prefs().openWithoutFolder();   // a player's game with no folder to keep progress in
         }
     }
 

@@ -97,14 +97,22 @@ std::string readOnlyUri(const std::string& path) {
     return u + "?mode=ro&immutable=1";
 }
 
-bool folderWritable(const std::string& dir) {
+// What a one-byte write in the folder says. A full disk (or a quota, or a file-size limit) is
+// a state that passes: the store keeps trying. Only a folder that refuses files is read-only.
+enum class FolderAnswer { Writable, Full, ReadOnly };
+
+bool noRoom(int err) { return err == ENOSPC || err == EDQUOT || err == EFBIG; }
+
+FolderAnswer probeFolder(const std::string& dir) {
     std::string probe = dir + "/.prefs-write-test-" + std::to_string(::getpid());
     int fd = ::open(probe.c_str(), O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    bool ok = ::write(fd, "x", 1) == 1;
+    if (fd < 0) return noRoom(errno) ? FolderAnswer::Full : FolderAnswer::ReadOnly;
+    const bool wrote = ::write(fd, "x", 1) == 1;
+    const int why = errno;
     ::close(fd);
     ::unlink(probe.c_str());
-    return ok;
+    if (wrote) return FolderAnswer::Writable;
+    return noRoom(why) ? FolderAnswer::Full : FolderAnswer::ReadOnly;
 }
 
 // Why a store could not be opened: only a file that is not a store of ours (not a database, a
@@ -139,6 +147,17 @@ struct Prefs::Impl {
     // wait in memory and the file is tried again now and then.
     bool reopenLater = false;
     bool warnedWrite = false;
+
+    // The last good copy of the store, beside it: refreshed at the session's first commit and
+    // at every commit of several changes (a star with its category, a medal with its place) or
+    // of an erase-all. A damaged store is restored from it.
+    std::string backupPath;
+    bool backedUp = false;
+    bool warnedBackup = false;
+
+    // Open was asked for a folder (or the app has none to give): values are meant to be kept,
+    // and a store that cannot keep them is something to tell.
+    bool wanted = false;
 
     ~Impl() { closeDb(); }
 
@@ -289,6 +308,8 @@ struct Prefs::Impl {
             // journal_mode answering anything but "wal" with no error: the file system cannot
             // hold the shared index; nothing wrong with the file.
             if (err.empty()) err = mode != "wal" ? "cannot use a write-ahead log" : "integrity check failed: " + check;
+            for (char& c : err)   // the check's findings come a line each: the log keeps one
+                if (c == '\n') c = ' ';
             db = d;
             closeDb();
             return why;
@@ -311,6 +332,62 @@ struct Prefs::Impl {
                 loadRows(d, into, err, nullptr, "SELECT key, type, value FROM prefs ORDER BY rowid DESC");
         }
         sqlite3_close_v2(d);
+    }
+
+    // The rows of a copy that SQLite finds whole; false (and nothing read) for a missing,
+    // damaged or foreign one.
+    static bool readGoodCopy(const std::string& file, std::map<std::string, Value>& into) {
+        std::error_code ec;
+        if (!fs::is_regular_file(file, ec)) return false;
+        sqlite3* d = nullptr;
+        std::string uri = readOnlyUri(file), err, check;
+        std::map<std::string, Value> rows;
+        bool ok = sqlite3_open_v2(uri.c_str(), &d, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+                  singleTextRow(d, "PRAGMA quick_check", check, err) && check == "ok" && loadRows(d, rows, err);
+        sqlite3_close_v2(d);
+        if (ok) into = std::move(rows);
+        return ok;
+    }
+
+    // SQLite's online backup into a temporary file, checked whole, then renamed over the older
+    // copy: a kill or a full disk at any moment leaves the older copy or the new one, never half.
+    bool writeBackup(std::string& err) {
+        const std::string tmp = backupPath + ".tmp";
+        auto removeTmp = [&] {
+            for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::remove((tmp + suffix).c_str());
+        };
+        removeTmp();
+        sqlite3* b = nullptr;
+        bool ok = sqlite3_open_v2(tmp.c_str(), &b, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+        if (ok) {
+            sqlite3_backup* copy = sqlite3_backup_init(b, "main", db, "main");
+            ok = copy && sqlite3_backup_step(copy, -1) == SQLITE_DONE;
+            ok = sqlite3_backup_finish(copy) == SQLITE_OK && ok;
+            if (!ok) err = sqlite3_errmsg(b);
+        } else {
+            err = b ? sqlite3_errmsg(b) : "cannot create it";
+        }
+        // A copy with its own log would need two files to be whole; it keeps none.
+        std::string mode, check;
+        ok = ok && singleTextRow(b, "PRAGMA journal_mode=DELETE", mode, err) &&
+             singleTextRow(b, "PRAGMA quick_check", check, err) && check == "ok";
+        if (!check.empty() && check != "ok") err = "the copy failed its check: " + check;
+        sqlite3_close_v2(b);
+        if (ok && std::rename(tmp.c_str(), backupPath.c_str()) != 0) {
+            err = std::strerror(errno);
+            ok = false;
+        }
+        if (!ok) {
+            removeTmp();
+            return false;
+        }
+        // The rename itself survives a power cut only once the folder is on the disk.
+        int dir = ::open(fs::path(backupPath).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+        return true;
     }
 
     // Moves the store (and its log files) aside; nothing is deleted.
@@ -390,6 +467,23 @@ struct Prefs::Impl {
 
     std::function<void(const std::string&)>* afterCommit = nullptr;
 
+    // Everything that follows a commit that has reached the file: the last good copy, then
+    // whoever watches the file. Work that must follow every commit of the store belongs here.
+    void afterCommitted(bool severalChanges) {
+        if (!backedUp || severalChanges) {
+            backedUp = true;
+            std::string err;
+            if (writeBackup(err)) {
+                warnedBackup = false;
+            } else if (!warnedBackup) {
+                warnedBackup = true;
+                logLine("preferences: cannot refresh the last good copy " + backupPath + " (" + err +
+                        "); the older copy stays and the next batch of changes tries again");
+            }
+        }
+        if (afterCommit && *afterCommit) (*afterCommit)(path);
+    }
+
     void flush() {
         if (batchDepth > 0 || (pending.empty() && !pendingClear)) return;
         if (!db && reopenLater) tryReopen();
@@ -401,10 +495,11 @@ struct Prefs::Impl {
             return;
         }
         int rc = SQLITE_OK;
+        const bool severalChanges = pendingClear || pending.size() > 1;
         if (commitPending(rc)) {
             pending.clear();
             pendingClear = false;
-            if (afterCommit && *afterCommit) (*afterCommit)(path);
+            afterCommitted(severalChanges);
             if (warnedWrite) logLine("preferences: writing to " + path + " again");
             warnedWrite = false;
             return;
@@ -434,6 +529,7 @@ bool Prefs::open(const std::string& dataDir) {
     close();
     if (dataDir.empty()) return false;
     Impl& m = *impl_;
+    m.wanted = true;
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     if (!fs::is_directory(dataDir, ec)) {
@@ -441,13 +537,30 @@ bool Prefs::open(const std::string& dataDir) {
         return false;
     }
     m.path = (fs::path(dataDir) / "prefs.sqlite").string();
-    if (!folderWritable(dataDir)) {
+    m.backupPath = (fs::path(dataDir) / "prefs-backup.sqlite").string();
+    const FolderAnswer folder = probeFolder(dataDir);
+    if (folder == FolderAnswer::ReadOnly) {
         Impl::readWhatRemains(m.path, m.cache);
         logLine("preferences: cannot write to " + dataDir + "; keeping values in memory for this run");
         return false;
     }
+    if (folder == FolderAnswer::Full) {
+        // Room may come back while the child plays: the file is left as it is and tried again
+        // at each change, as when the store cannot open for lack of room.
+        Impl::readWhatRemains(m.path, m.cache);
+        m.reopenLater = true;
+        logLine("preferences: the disk holding " + dataDir + " is full; running from the store's " +
+                std::to_string(m.cache.size()) + " values in memory and trying again at the next change");
+        return false;
+    }
     std::string err;
-    const OpenResult first = m.tryOpen(m.path, err);
+    // SQLite takes an empty file for a new store; ours always has its first page, so an empty
+    // one beside a last good copy is a store that lost its contents (a crash mid-write).
+    std::error_code sizeEc;
+    const bool emptied = fs::is_regular_file(m.path, sizeEc) && fs::file_size(m.path, sizeEc) == 0 && !sizeEc &&
+                         fs::is_regular_file(m.backupPath, sizeEc) && fs::file_size(m.backupPath, sizeEc) > 0;
+    const OpenResult first = emptied ? OpenResult::Corrupt : m.tryOpen(m.path, err);
+    if (emptied) err = "the file is empty";
     if (first == OpenResult::Ok) return true;
     if (first == OpenResult::Unavailable) {
         // Nothing says the file is bad (a full disk, an I/O error): it stays as it is, this run
@@ -465,17 +578,33 @@ bool Prefs::open(const std::string& dataDir) {
         logLine("preferences: cannot open " + m.path + " (" + err + ") nor move it aside; keeping values in memory for this run");
         return false;
     }
-    // What can still be read of the damaged store goes into the fresh one.
-    std::map<std::string, Value> saved;
-    Impl::readWhatRemains(aside, saved);
+    // The fresh store starts from the last good copy, with what can still be read of the
+    // damaged file over it (that is newer wherever it could be read).
+    std::map<std::string, Value> damaged, saved;
+    Impl::readWhatRemains(aside, damaged);
+    const bool fromCopy = Impl::readGoodCopy(m.backupPath, saved);
+    const size_t inCopy = saved.size();
+    size_t newer = 0;
+    for (auto& [k, v] : damaged) {
+        auto it = saved.find(k);
+        newer += it == saved.end() || it->second.type != v.type || it->second.s != v.s || it->second.i != v.i ||
+                 !(it->second.f == v.f);
+        saved[k] = v;
+    }
     std::string err2;
     if (m.tryOpen(m.path, err2) == OpenResult::Ok) {
         if (!saved.empty()) {
             Batch all(*this);
             for (auto& [k, v] : saved) m.store(k, v);
         }
-        logLine("preferences: " + m.path + " could not be opened (" + err + "); moved to " + aside + ", starting afresh" +
-                (saved.empty() ? std::string() : " with the " + std::to_string(saved.size()) + " values still readable in it"));
+        std::string what;
+        if (fromCopy)
+            what = "restored the " + std::to_string(inCopy) + " values of the last good copy" +
+                   (newer ? " and " + std::to_string(newer) + " newer values still readable in the damaged file" : std::string());
+        else
+            what = "no good copy to restore; starting afresh" +
+                   (saved.empty() ? std::string() : " with the " + std::to_string(saved.size()) + " values still readable in it");
+        logLine("preferences: " + m.path + " could not be opened (" + err + "); moved to " + aside + ", " + what);
         return true;
     }
     m.cache = std::move(saved);
@@ -485,6 +614,13 @@ bool Prefs::open(const std::string& dataDir) {
 }
 
 void Prefs::openInMemory() { close(); }
+
+void Prefs::openWithoutFolder() {
+    close();
+    impl_->wanted = true;
+}
+
+bool Prefs::savingFails() const { return impl_->wanted && !persistent(); }
 
 void Prefs::close() {
     Impl& m = *impl_;
@@ -497,6 +633,10 @@ void Prefs::close() {
     m.reopenLater = false;
     m.path.clear();
     m.warnedWrite = false;
+    m.backupPath.clear();
+    m.backedUp = false;
+    m.warnedBackup = false;
+    m.wanted = false;
 }
 
 bool Prefs::persistent() const {

@@ -26,10 +26,20 @@ public:
     // memory, and the file is tried again at later writes. A folder that cannot be written
     // keeps values in memory for this run. Each case says so in one line on stderr. True when
     // the file is open. Never throws.
+    //
+    // Beside the store lies its last good copy (prefs-backup.sqlite), refreshed at the first
+    // commit of each open and at every commit of several changes or of a clear, and checked
+    // before it replaces the older copy. A damaged or emptied store is moved aside and the new
+    // one starts from that copy, with whatever the damaged file still gives over it.
     bool open(const std::string& dataDir);
     void openInMemory();
+    // In memory because the app has no folder to keep values in: savingFails() says so.
+    void openWithoutFolder();
     void close();                     // lets go of the file; the store is then empty, in memory
     bool persistent() const;          // open, and every write so far is in the file
+    // Values are meant to be kept (open was given a folder, or there was none to give) and the
+    // file does not hold them all: a full disk, a read-only folder, no folder at all.
+    bool savingFails() const;
 
     // Writes made while a Batch lives reach the file in one transaction when the last open
     // batch closes (reads see them at once).

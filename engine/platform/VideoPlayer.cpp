@@ -289,6 +289,7 @@ struct VideoPlayer::Impl : PlayerCore {
     PicturePtr pic = std::make_shared<Picture>();
     std::unique_ptr<MpvSession> mpv;   // desktop
     bool loading = false, prepared = false, playing = false, playWanted = false, warned = false;
+    bool failed = false;   // known not to come
     // headless
     double length = 0, endsAt = 0;
 
@@ -302,9 +303,17 @@ struct VideoPlayer::Impl : PlayerCore {
 
     void prepare() {
         if (loading || prepared) return;
+        failed = false;
         std::string path = assetPath(clip);
         if (clip.empty() || !assetExists(clip)) {
             warnOnce("video: clip not found: " + (clip.empty() ? std::string("(none)") : clip));
+            failed = true;
+            return;
+        }
+        // Simulated players read the clip's length through the library too.
+        if (!videoLibraryAvailable()) {
+            warnOnce("video: no video library (libmpv), " + clip + " is not shown");
+            failed = true;
             return;
         }
         loading = true;
@@ -313,6 +322,7 @@ struct VideoPlayer::Impl : PlayerCore {
         if (!mpv->ok()) {
             mpv.reset();
             loading = false;
+            failed = true;
             warnOnce("video: cannot start the video player for " + clip);
             return;
         }
@@ -336,6 +346,7 @@ struct VideoPlayer::Impl : PlayerCore {
             ClipInfo info = probeClip(assetPath(clip));
             if (!info.ok) {
                 warnOnce("video: cannot read the clip " + clip);
+                failed = true;
                 return;
             }
             length = info.duration;
@@ -371,6 +382,7 @@ struct VideoPlayer::Impl : PlayerCore {
                 if (end->reason == MPV_END_FILE_REASON_ERROR) {
                     warnOnce("video: cannot play " + clip + " (" + mpv_error_string(end->error) + ")");
                     loading = prepared = playing = playWanted = false;
+                    failed = true;
                 } else if (end->reason == MPV_END_FILE_REASON_EOF) {
                     prepared = playing = false;
                 }
@@ -398,10 +410,12 @@ void VideoPlayer::setClip(const std::string& relativePath) {
     impl_->stop();
     impl_->clip = relativePath;
     impl_->warned = false;
+    impl_->failed = false;
 }
 const std::string& VideoPlayer::clip() const { return impl_->clip; }
 void VideoPlayer::prepare() { impl_->prepare(); }
 bool VideoPlayer::isPrepared() const { return impl_->prepared; }
+bool VideoPlayer::cannotPlay() const { return impl_->failed; }
 
 void VideoPlayer::play() {
     Impl& m = *impl_;
@@ -495,6 +509,10 @@ void StreamingVideoPlayer::play() {
     m.state = State::Loading;
     m.showFrames = false;
     ++m.plays;
+    if (!videoLibraryAvailable()) {
+        m.state = State::Failed;
+        return;
+    }
     if (device().simulated()) {
         m.startedAt = time().now();
         const bool web = m.address.rfind("http://", 0) == 0 || m.address.rfind("https://", 0) == 0;

@@ -20,7 +20,8 @@ namespace engine {
 //              headless: prepared one frame later, when the file exists.
 //   play():    plays from the start until the end of the file (headless: for the clip's real
 //              length in game time). Asked before it is prepared, it starts once prepared.
-// A missing or unreadable file never becomes prepared and says so once on stderr.
+// A missing or unreadable file, or no video library, never becomes prepared and says so once
+// on stderr; cannotPlay() then tells the caller not to wait for it.
 class VideoPlayer : public Comp<VideoPlayer> {
 public:
     VideoPlayer();
@@ -32,6 +33,7 @@ public:
     const std::string& clip() const;
     void prepare();
     bool isPrepared() const;
+    bool cannotPlay() const;                 // known not to come (since the last prepare())
     void play();
     bool isPlaying() const;
     void stop();
@@ -45,7 +47,8 @@ private:
 
 // Online videos by address (mpv's own stream and ytdl support). state() tells how far a video
 // has come: Loading from play() until its first picture, then Playing; Failed when it cannot
-// be had (a wrong address, a removed video, no player); Ended at its end. A server that never
+// be had (a wrong address, a removed video, no player or no video library, at once); Ended at
+// its end. A server that never
 // answers keeps it Loading: how long to wait is the caller's choice. Headless: no network is
 // touched; the device's simulated stream answer decides (plays after 0.5 s of game time, fails
 // after 1 s, or never answers), and an address that is not http(s) fails like a wrong one.
@@ -72,6 +75,12 @@ public:
 private:
     std::unique_ptr<Impl> impl_;
 };
+
+// The video library (libmpv) is optional: without it no video plays, and the players say so at
+// once. POFITO_NO_VIDEO_LIBRARY=1 makes it count as absent (to try a machine without it), as
+// setVideoLibraryBlocked(true) does for a test; the headless simulation honours both.
+bool videoLibraryAvailable();
+void setVideoLibraryBlocked(bool absent);
 
 // Engine side: handles mpv events and new frames of every live player, and advances the
 // headless simulation. Called once per frame by the platform system, after input.

@@ -1,8 +1,10 @@
 #include "engine/render/PictureCache.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include <unistd.h>
@@ -18,7 +20,7 @@ uint64_t contentHash(std::string_view bytes) {
 namespace {
 
 constexpr char kMagic[4] = {'P', 'F', 'R', 'S'};
-constexpr uint32_t kVersion = 1;
+constexpr uint32_t kVersion = 2;   // 2: the check covers the header too
 
 struct Header {
     char magic[4];
@@ -27,9 +29,17 @@ struct Header {
     uint32_t w, h;
     uint32_t format;      // SDL pixel format of the pixels
     uint32_t payload;     // bytes of coded pixels after the header
-    uint64_t check;       // hash of the coded pixels
+    uint64_t check;       // hash of the header's fields above and of the coded pixels
 };
 static_assert(sizeof(Header) == 40);
+
+// A header that lies (another pixel format, another size) would pass a check of the pixels
+// alone and draw every picture wrong, so the check covers everything before it as well.
+uint64_t entryCheck(const Header& hd, const std::vector<uint32_t>& coded) {
+    std::string all(reinterpret_cast<const char*>(&hd), offsetof(Header, check));
+    all.append(reinterpret_cast<const char*>(coded.data()), coded.size() * 4);
+    return contentHash(all);
+}
 
 // Runs of equal pixels, the rest as literals: flat vector art shrinks to a few percent and
 // decodes at memory speed. A control word n < 0x80000000 is n literal pixels that follow;
@@ -104,7 +114,7 @@ SDL_Surface* PictureCache::load(uint64_t content, int w, int h) const {
     }
     SDL_RWclose(rw);
     SDL_Surface* s = nullptr;
-    if (ok) ok = contentHash({reinterpret_cast<const char*>(coded.data()), coded.size() * 4}) == hd.check;
+    if (ok) ok = entryCheck(hd, coded) == hd.check;
     if (ok) ok = (s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, hd.format)) != nullptr;
     if (ok && s->pitch == w * 4) ok = decode(coded.data(), coded.size(), static_cast<uint32_t*>(s->pixels), size_t(w) * h);
     else if (ok) ok = false;
@@ -138,7 +148,7 @@ bool PictureCache::store(uint64_t content, SDL_Surface* s) const {
     hd.h = uint32_t(s->h);
     hd.format = s->format->format;
     hd.payload = uint32_t(coded.size() * 4);
-    hd.check = contentHash({reinterpret_cast<const char*>(coded.data()), coded.size() * 4});
+    hd.check = entryCheck(hd, coded);
 
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);

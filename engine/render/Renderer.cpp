@@ -10,6 +10,7 @@
 #include <thread>
 #include <tuple>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <set>
@@ -29,6 +30,20 @@ void logMissingOnce(const std::string& what, const std::string& file) {
     static std::set<std::string> told;
     if (told.insert(file).second) logLine(what + ": " + file);
 }
+
+namespace {
+// An SVG held in memory, rasterised by `load`. SDL gives no stream over zero bytes (and closing
+// that null stream crashes), so an empty or oversized text is a picture that cannot be read.
+template <class Load>
+SDL_Surface* svgFromText(const std::string& text, Load load) {
+    if (text.empty() || text.size() > size_t(INT32_MAX)) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* s = load(rw);
+    SDL_RWclose(rw);
+    return s;
+}
+}  // namespace
 
 SDL_Color Renderer::toSdl(Color c) {
     auto b = [](float v) { return Uint8(std::lround(clamp01(v) * 255.f)); };
@@ -347,9 +362,8 @@ void Renderer::Impl::rasteriseNeeds() {
         Strip& st = strips[i];
         Job& j = *st.job;
         const std::string& text = st.text.empty() ? j.bytes : st.text;
-        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
-        SDL_Surface* part = IMG_LoadSizedSVG_RW(rw, j.need.w, st.y1 - st.y0);
-        SDL_RWclose(rw);
+        const int stripH = st.y1 - st.y0;
+        SDL_Surface* part = svgFromText(text, [&](SDL_RWops* rw) { return IMG_LoadSizedSVG_RW(rw, j.need.w, stripH); });
         if (st.text.empty()) {   // the whole picture
             // The rasteriser keeps the picture's proportions and rounds on its own: a pixel
             // off the size asked for is still the picture (dropping it left it undrawn for good).
@@ -397,13 +411,11 @@ Renderer::Impl::PictureEntry* Renderer::Impl::entry(const std::string& path) {
         std::optional<std::string> bytes = asset::readAll(path);
         std::optional<Vec2> natural = bytes ? svgNaturalSize(*bytes) : std::nullopt;
         if (bytes && !natural) {
-            SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
-            if (SDL_Surface* s = IMG_LoadSVG_RW(rw)) {
+            if (SDL_Surface* s = svgFromText(*bytes, [](SDL_RWops* rw) { return IMG_LoadSVG_RW(rw); })) {
                 natural = Vec2{float(s->w), float(s->h)};
                 SDL_FreeSurface(s);
                 ++rasterisations;
             }
-            SDL_RWclose(rw);
         }
         if (!natural) {
             e.failed = true;
@@ -549,9 +561,7 @@ SpriteTexture Renderer::texture(const Sprite& s, Vec2 pixelSize) {
             if (!stretched) e->noStretch = true;
         }
         const std::string& text = stretched ? *stretched : *bytes;
-        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
-        surf = IMG_LoadSizedSVG_RW(rw, w, h);
-        SDL_RWclose(rw);
+        surf = svgFromText(text, [&](SDL_RWops* rw) { return IMG_LoadSizedSVG_RW(rw, w, h); });
         if (surf && (surf->w != w || surf->h != h)) {
             // not the size asked for (the file's size changed under us): do not keep it
         } else if (surf) {

@@ -83,6 +83,15 @@ void Image::setNativeSize() {
     if (natural.x > 0 && natural.y > 0) rect->size = natural;
 }
 
+Rect fitAspect(Rect rect, Vec2 natural) {
+    Vec2 s = rect.size();
+    if (natural.x <= 0 || natural.y <= 0 || s.x <= 0 || s.y <= 0) return rect;
+    float ar = natural.x / natural.y;
+    Vec2 fit = s.x / s.y > ar ? Vec2{s.y * ar, s.y} : Vec2{s.x, s.x / ar};
+    Vec2 mid = rect.center();
+    return {{mid.x - fit.x * 0.5f, mid.y - fit.y * 0.5f}, {mid.x + fit.x * 0.5f, mid.y + fit.y * 0.5f}};
+}
+
 void Image::draw(Renderer& r) {
     const Node* n = nodeOf(object());
     if (!n) return;
@@ -98,13 +107,7 @@ void Image::draw(Renderer& r) {
     }
     if (preserveAspect) {
         Vec2 natural = picture.picture ? Vec2{float(picture.picture->width), float(picture.picture->height)} : r.naturalSize(picture);
-        Vec2 s = rect.size();
-        if (natural.x > 0 && natural.y > 0 && s.x > 0 && s.y > 0) {
-            float ar = natural.x / natural.y;
-            Vec2 fit = s.x / s.y > ar ? Vec2{s.y * ar, s.y} : Vec2{s.x, s.x / ar};
-            Vec2 mid = rect.center();
-            rect = {{mid.x - fit.x * 0.5f, mid.y - fit.y * 0.5f}, {mid.x + fit.x * 0.5f, mid.y + fit.y * 0.5f}};
-        }
+        rect = fitAspect(rect, natural);
     }
     float fill = clamp01(fillAmount);
     if (fill <= 0) return;

@@ -29,6 +29,9 @@ protected:
     bool cornersOf(const Rect& local, Vec2 out[4]) const;
 };
 
+// The part of `rect` a picture of `natural` size fills when it keeps its proportions, centred.
+Rect fitAspect(Rect rect, Vec2 natural);
+
 class Image : public Comp<Image, UiGraphic> {
 public:
     Sprite picture;

@@ -199,26 +199,31 @@ TEST_F(KillTest, FiveStarsWithoutTheirMedalGetItAtTheNextVisit) {
 
 namespace {
 
-// The tour of one planet: its hub, the fire-dodge game played to its end, back to the hub,
-// where a fifth star brings the medal and its film, and on to the menu.
+// The tour of one planet: its hub, the learn game played to its end, back to the hub, where a
+// fifth star brings the medal and its film, and on to the menu. Every step waits for what the
+// game shows (the glow on the button to touch next, the finish panel), never for a stretch of
+// luck: a tour that is not killed wins on every seed, so the test fails only on the store.
 std::string tur(const std::string& gezegen) {
-    return "wait 0.3\n"
-           "set-planet " + gezegen + "\n"
-           "load-scene GezegenIci\n"
-           "wait-scene GezegenIci 10\n"
-           "wait-pref GeriTuşuBilgi GezegenEkran 40\n"
-           "wait 2\n"   // the change's overlay takes touches until it has faded out
-           "click OyunlarPaneliniAc\n"
-           "wait 0.6\n"
-           "click OyunuAc:AtestenKacmaOyunu\n"
-           "wait-scene AtestenKacmaOyunu 10\n"
-           "wait-pref GeriTuşuBilgi BitişEkranı 200\n"
-           "wait 1.5\n"
-           "click Evet\n"
-           "wait-scene GezegenIci 10\n"
-           "wait 12\n"
-           "back\n"
-           "wait-scene Menu 60\n";
+    std::string s = "wait 0.3\n"
+                    "set-planet " + gezegen + "\n"
+                    "load-scene GezegenIci\n"
+                    "wait-scene GezegenIci 10\n"
+                    "wait-pref GeriTuşuBilgi GezegenEkran 40\n"
+                    "wait 2\n"   // the change's overlay takes touches until it has faded out
+                    "click OyunlarPaneliniAc\n"
+                    "wait 0.6\n"
+                    "click OyunuAc:OgrenOyunuYonetim\n"
+                    "wait-scene OgrenOyunuYonetim 10\n"
+                    "wait 2\n";
+    for (int i = 1; i <= 4; ++i)   // each fact lights the next button once it has been read
+        s += "wait-active efekt" + std::to_string(i) + " 60\ntap DugmeTiklandi:" + std::to_string(i) + "\n";
+    return s + "wait-pref GeriTuşuBilgi BitişEkranı 60\n"
+               "wait 1.5\n"
+               "click Evet\n"
+               "wait-scene GezegenIci 10\n"
+               "wait 12\n"
+               "back\n"
+               "wait-scene Menu 60\n";
 }
 
 struct Calisma {
@@ -244,6 +249,43 @@ struct Calisma {
 
 }  // namespace
 
+// The tour steers itself to its end: with the narrations already heard (play starts at once)
+// and on seeds where a game of chance could take minutes, an unkilled tour gives the star and
+// the medal every time.
+TEST(KillTour, AnUnkilledTourWinsOnAnySeed) {
+    const fs::path dir = fs::temp_directory_path() / ("pofito-tour-" + std::to_string(::getpid()));
+    for (int seed : {15, 35, 2}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        fs::remove_all(dir);
+        const std::string veri = (dir / "veri").string();
+        fs::create_directories(veri);
+        {
+            Prefs p;
+            ASSERT_TRUE(p.open(veri));
+            Prefs::Batch once(p);
+            p.setInt("VENÜS", 4);
+            for (const char* k : {tercih::Oyunlar, tercih::BoyamaOyunu, tercih::TasToplamaOyunu, tercih::DinleVideo})
+                p.setString(std::string("VENÜS") + k, tercih::BirKereYildizVerildi);
+            for (const char* k : {tercih::GezegenIciAnlatim, tercih::OgrenOyunuAnlatim, tercih::AtestenKacmaOyunuAnlatim})
+                p.setString(k, tercih::Anlatildi);
+        }
+        std::ofstream(dir / "tur.txt") << tur("VENÜS");
+        Calisma c;
+        ASSERT_EQ(c.run({POFITO_BINARY, "--headless", "--data-dir", veri, "--script", (dir / "tur.txt").string(), "--seed",
+                         std::to_string(seed)},
+                        (dir / "err.txt").string()),
+                  0);
+        const int rc = c.wait();
+        std::ifstream e(dir / "err.txt");
+        EXPECT_EQ(rc, 0) << std::string(std::istreambuf_iterator<char>(e), {});
+        Prefs p;
+        ASSERT_TRUE(p.open(veri));
+        EXPECT_EQ(p.getInt("VENÜS"), 5);
+        EXPECT_TRUE(p.has(std::string("VENÜS") + tercih::Madalyon));
+    }
+    fs::remove_all(dir);
+}
+
 // POFITO_KILL_CYCLES sets how many kills (default 12); the last tour then runs to its end.
 TEST(KillTour, KilledAtRandomMomentsLosesNothingAndGivesNoStarTwice) {
     const fs::path dir = fs::temp_directory_path() / ("pofito-kill-" + std::to_string(::getpid()));
@@ -252,7 +294,7 @@ TEST(KillTour, KilledAtRandomMomentsLosesNothingAndGivesNoStarTwice) {
     fs::create_directories(veri);
     int cycles = 12;
     if (const char* e = std::getenv("POFITO_KILL_CYCLES")) cycles = std::max(1, std::atoi(e));
-    const std::vector<std::string> gezegenler = {"MARS", "VENÜS", "GÜNEŞ"};   // they offer the fire-dodge game
+    const std::vector<std::string> gezegenler = {"MARS", "VENÜS", "GÜNEŞ"};   // every planet offers the learn game
     // The last tour, not killed, visits a planet no kill has touched.
     auto gezegenOf = [&](int i) { return i == cycles ? std::string("MERKÜR") : gezegenler[size_t(i) % gezegenler.size()]; };
 
@@ -264,13 +306,14 @@ TEST(KillTour, KilledAtRandomMomentsLosesNothingAndGivesNoStarTwice) {
         const std::string gezegen = gezegenOf(i);
         SCOPED_TRACE("tour " + std::to_string(i) + " on " + gezegen);
         {
-            // A planet that has four stars of four other categories, as after earlier days.
+            // A planet that has four stars of the four categories other than learning, as after
+            // earlier days.
             Prefs p;
             ASSERT_TRUE(p.open(veri));
             if (!p.has(gezegen)) {
                 Prefs::Batch once(p);
                 p.setInt(gezegen, 4);
-                for (const char* k : {tercih::BoyamaOyunu, tercih::TasToplamaOyunu, tercih::OgrenOyunu, tercih::DinleVideo})
+                for (const char* k : {tercih::Oyunlar, tercih::BoyamaOyunu, tercih::TasToplamaOyunu, tercih::DinleVideo})
                     p.setString(gezegen + k, tercih::BirKereYildizVerildi);
             }
             onceki = ilerleme(p);

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/App.h"
-#include "hub/Gezegen.h"
+#include "planets/Gezegen.h"
 
 TEST(MadalyaFilmleri, EveryPlanetHasItsOwnFilmOfAtMostOneAndAHalfMegabytes) {
     for (int i = 0; i < 12; ++i) {

@@ -5,7 +5,13 @@ content/art/dots/figurler.txt, which the game reads to place the dots; the pictu
 from the very same points, so the joined lines always lie on its outline. The two
 constellations use the real positions of their stars (right ascension and declination,
 projected flat about the middle of the figure), so a child who learns them here finds them in
-the night sky.
+the night sky; only Orion's belt is drawn wider than it is, or its three stars would sit under
+one fingertip.
+
+No two dots of a figure come closer than MIN_GAP pixels, across or down (the game draws a
+figure a fifth larger than its grid, and a child's finger takes a dot in a square about 73 of
+these pixels wide), so two dots' touch areas never overlap; make_dots refuses a figure that
+breaks this.
 """
 import math
 import os
@@ -13,6 +19,7 @@ import os
 from svgkit import *  # noqa: F401,F403
 
 S = 600          # every figure picture is S x S reference pixels
+MIN_GAP = 74     # least distance between two dots of a figure, the larger of across and down
 FIGURES = []     # (key, picture name, chains, what it shows); key = the title's text key
 
 
@@ -22,25 +29,26 @@ def _r(pts):
 
 # ---------------------------------------------------------------- rocket
 def rocket_chains():
-    body = [(300, 36), (372, 150), (384, 370), (462, 500), (372, 470), (228, 470), (138, 500), (216, 370),
-            (228, 150), (300, 36)]
-    flame = [(258, 478), (300, 574), (342, 478)]
+    body = [(300, 30), (390, 150), (390, 330), (480, 450), (380, 420), (220, 420), (120, 450), (210, 330),
+            (210, 150), (300, 30)]
+    flame = [(250, 510), (300, 590), (350, 510)]
     return [body, flame]
 
 
 def rocket_picture(ch):
     body, flame = ch
-    fin_r = path("M384 370L462 500L372 470Z", "kirmizi")
-    fin_l = path("M216 370L138 500L228 470Z", "kirmizi")
-    hull = path("M300 36C340 70 372 110 372 150L384 370L372 470H228L216 370L228 150C228 110 260 70 300 36Z", "beyaz")
-    nose = path("M300 36C340 70 366 104 372 150H228C234 104 260 70 300 36Z", "kirmizi")
-    fl = [path(f"M{flame[0][0]} {flame[0][1]}Q300 520 {flame[1][0]} {flame[1][1]}Q300 520 {flame[2][0]} {flame[2][1]}Z",
-               "turuncu"),
-          path("M276 478Q300 510 300 540Q300 510 324 478Z", "sari", None)]
-    window = [circle(300, 250, 48, "camgobegi"), circle(300, 250, 34, None, "cizgi", dw()),
-              path("M274 236C280 222 292 214 306 212", None, "beyaz", 8, opacity=0.6)]
-    stripe = [rect(236, 396, 128, 22, 10, "mavi", "cizgi", dw())]
-    shade = [path("M340 160L350 370L344 464H320L326 370L318 160Z", "golge", None, opacity=0.12)]
+    (lx, ly), (tx, ty), (rx, ry) = flame
+    fin_r = path("M390 330L480 450L380 420Z", "kirmizi")
+    fin_l = path("M210 330L120 450L220 420Z", "kirmizi")
+    hull = path("M300 30C345 65 390 110 390 150L390 330L380 420H220L210 330L210 150C210 110 255 65 300 30Z", "beyaz")
+    nose = path("M300 30C345 65 383 104 390 150H210C217 104 255 65 300 30Z", "kirmizi")
+    # the flame leaves the hull's bottom and its edges run along the flame's two joined lines
+    fl = [path(f"M236 420Q{lx - 8} 470 {lx} {ly}L{tx} {ty}L{rx} {ry}Q{rx + 8} 470 364 420Z", "turuncu"),
+          path(f"M262 420Q262 480 300 540Q338 480 338 420Z", "sari", None)]
+    window = [circle(300, 230, 48, "camgobegi"), circle(300, 230, 34, None, "cizgi", dw()),
+              path("M274 216C280 202 292 194 306 192", None, "beyaz", 8, opacity=0.6)]
+    stripe = [rect(226, 352, 148, 22, 10, "mavi", "cizgi", dw())]
+    shade = [path("M346 160L356 330L350 414H326L332 330L324 160Z", "golge", None, opacity=0.12)]
     return fl + [fin_r, fin_l, hull, nose] + shade + window + stripe
 
 
@@ -75,8 +83,8 @@ def moon_chains():
     a_top = math.degrees(math.atan2(ty - cy, tx - MOON_IN_X)) % 360      # about 270
     a_bottom = 360 - a_top                                               # about 90
     inner = []
-    for k in range(1, 5):
-        a = math.radians(a_bottom + (a_top - a_bottom) * k / 5)
+    for k in range(1, 4):
+        a = math.radians(a_bottom + (a_top - a_bottom) * k / 4)
         inner.append((MOON_IN_X + r_in * math.cos(a), cy + r_in * math.sin(a)))
     return [outer + inner + [outer[0]]]
 
@@ -99,16 +107,17 @@ def moon_picture(ch):
 
 
 # ---------------------------------------------------------------- Saturn
-SAT = (300, 300, 150, 290, 76, -14)    # centre, planet radius, ring radii, ring tilt
+SAT = (300, 300, 120, 285, 110, -14)   # centre, planet radius, ring radii, ring tilt
 
 
 def saturn_chains():
     cx, cy, r, rx, ry, tilt = SAT
-    planet = [(cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a))) for a in range(-90, 270, 45)]
+    # six dots on each, turned so that no ring dot lands beside a planet dot
+    planet = [(cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a))) for a in range(-75, 285, 60)]
     planet.append(planet[0])
     t = math.radians(tilt)
     ring = []
-    for a in range(180, 540, 36):
+    for a in range(180, 540, 60):
         ex, ey = rx * math.cos(math.radians(a)), ry * math.sin(math.radians(a))
         ring.append((cx + ex * math.cos(t) - ey * math.sin(t), cy + ex * math.sin(t) + ey * math.cos(t)))
     ring.append(ring[0])
@@ -150,7 +159,7 @@ BUYUK_AYI = {"Dubhe": (11.062, 61.75), "Merak": (11.031, 56.38), "Phecda": (11.8
 
 
 def big_dipper_stars():
-    return sky(BUYUK_AYI, 12.43, 55.5, 19, 265, 300)
+    return sky(BUYUK_AYI, 12.43, 55.5, 22.3, 272, 300)
 
 
 def big_dipper_chains():
@@ -166,7 +175,7 @@ def glow(x, y, big):
 def big_dipper_picture(ch):
     s = big_dipper_stars()
     # A friendly bear around the stars: its back is the bowl, its tail the handle.
-    hx, hy = s["Dubhe"][0] + 55, s["Dubhe"][1] + 52      # the head, west of the bowl
+    hx, hy = s["Dubhe"][0] + 6, s["Dubhe"][1] + 92       # the head, under the bowl's west end
     bx, by = (s["Megrez"][0] + s["Merak"][0]) / 2, (s["Megrez"][1] + s["Merak"][1]) / 2 + 40
     bear = [path(f"M{f(s['Megrez'][0] - 40)} {f(by + 10)}C{f(s['Alioth'][0])} {f(by - 10)} {f(s['Mizar'][0])} "
                  f"{f(s['Mizar'][1] + 10)} {f(s['Alkaid'][0] - 10)} {f(s['Alkaid'][1] + 6)}", None, "mor", 26, opacity=0.55),
@@ -192,8 +201,16 @@ ORION = {"Betelgeuse": (5.919, 7.41), "Bellatrix": (5.419, 6.35), "Meissa": (5.5
          "Saiph": (5.796, -9.67), "Rigel": (5.242, -8.20)}
 
 
+ORION_BELT_SPREAD = 3.5     # the belt's end stars, this many times farther from its middle one
+
+
 def orion_stars():
-    return sky(ORION, 5.60, 0.0, 24, 300, 330)
+    s = sky(ORION, 5.60, 0.0, 24, 300, 330)
+    bx, by = s["Alnilam"]
+    for name in ("Alnitak", "Mintaka"):
+        x, y = s[name]
+        s[name] = (bx + (x - bx) * ORION_BELT_SPREAD, by + (y - by) * ORION_BELT_SPREAD)
+    return s
 
 
 def orion_chains():
@@ -255,6 +272,10 @@ def make_dots(add, notes, art_dir):
             "# in joining order; the title's text and voice are under the key in texts/noktalar.tsv."]
     for key, name, chains_fn, picture_fn, what in FIGURE_DEFS:
         chains = [_r(c) for c in chains_fn()]
+        dots = sorted({p for c in chains for p in c})
+        near = min(((max(abs(a[0] - b[0]), abs(a[1] - b[1])), a, b) for i, a in enumerate(dots) for b in dots[i + 1:]))
+        if near[0] < MIN_GAP:
+            raise SystemExit(f"dots/{name}: dots {near[1]} and {near[2]} are {near[0]:.1f} px apart, under {MIN_GAP}")
         add(f"dots/{name}.svg", svg(S, S, picture_fn(chains)), what)
         rows.append(f"{key}\tart/dots/{name}.svg|" + "|".join(" ".join(f"{f(x)},{f(y)}" for x, y in c) for c in chains))
     os.makedirs(os.path.join(art_dir, "dots"), exist_ok=True)

@@ -73,8 +73,10 @@ def glove(x):
 
 def boot(x, toe):
     """A boot whose toe points outwards (toe = -1 to the left, 1 to the right)."""
+    # Every x is mirrored through toe, the shaft's start and end too: a shaft drawn left to right
+    # on a boot whose toe points left makes the outline cross itself and cut a wedge out.
     tx = x + toe * 20
-    return [path(f"M{x - 13} 232H{x + 13}V250C{x + 13} 250 {tx} 248 {tx} 260C{tx} 266 {tx - toe * 4} 268 {tx - toe * 8} 268"
+    return [path(f"M{x - toe * 13} 232H{x + toe * 13}V250C{x + toe * 13} 250 {tx} 248 {tx} 260C{tx} 266 {tx - toe * 4} 268 {tx - toe * 8} 268"
                  f"H{x - toe * 15}C{x - toe * 15} 268 {x - toe * 15} 262 {x - toe * 13} 252Z", "gri"),
             rect(x - 16, 230, 32, 10, 5, "turuncu", "cizgi", dw())]
 

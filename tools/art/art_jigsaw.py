@@ -510,7 +510,10 @@ def make(add, planets):
             "# with its tabs and outline; the cells of a set tile the picture exactly."]
     shapes = ["# file  n  x y ... : the piece's outline, n corners, in pixels from the centre of",
               "# the piece's own picture, y down (for taking touches on the piece's shape)."]
-    margin = OUTLINE / K / 2 + 1
+    # Round every piece a light rim, outside its dark outline, sets it off the night sky behind
+    # it (a piece that is mostly space would otherwise show no edge at all).
+    rim = OUTLINE / K
+    margin = OUTLINE / K / 2 + rim + 1
     for pi, (key, (name, fn)) in enumerate(planets.items()):
         pic = fn()
         w, h = size_of(pic)
@@ -525,7 +528,10 @@ def make(add, planets):
                 x0, y0, x1, y1 = _box(outline)
                 x0, y0, x1, y1 = x0 - margin, y0 - margin, x1 + margin, y1 + margin
                 parts = [(g, _box(g)) for g in (grown(p) for p in convex_parts(outline))]
-                items = []
+                edge = _d([outline])
+                # drawn first and twice as wide as the rim: the picture covers its inner half
+                items = [f'<path d="{edge}" fill="none" stroke="{P["krem"]}" stroke-width="{f(OUTLINE / K + 2 * rim)}" '
+                         'stroke-linejoin="round" stroke-linecap="round" opacity="0.85"/>']
                 for colour, op, polys in layers:
                     got = []
                     for poly in polys:
@@ -539,7 +545,6 @@ def make(add, planets):
                     if got:
                         o = f' opacity="{f(op)}"' if op < 0.999 else ""
                         items.append(f'<path d="{_d(got)}" fill="{colour}"{o}/>')
-                edge = _d([outline])
                 items.append(f'<path d="{edge}" fill="none" stroke="{P["cizgi"]}" stroke-width="{f(OUTLINE / K)}" '
                              'stroke-linejoin="round" stroke-linecap="round"/>')
                 rel = f"jigsaw/{name}_{n}_{i}.svg"

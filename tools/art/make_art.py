@@ -814,13 +814,24 @@ def lander_flame():
 
 
 def pad():
-    return svg(360, 60, [rect(4, 12, 352, 30, 15, "koyu_gri"), rect(20, 20, 320, 8, 4, "sari", None),
-                         circle(30, 14, 8, "kirmizi"), circle(330, 14, 8, "kirmizi")])
+    # The platform's outline reaches the picture's edges: the scene draws the pad exactly as
+    # wide as the place where a landing counts. A light at each end marks where it stops.
+    # It stands on a sturdy base, so it is big enough to aim at from high up.
+    return svg(360, 100, [path("M40 28L320 28L344 100L16 100Z", "gri"),
+                          rect(2.5, 2.5, 355, 30, 8, "koyu_gri"), rect(18, 12, 324, 9, 4, "sari", None),
+                          circle(20, 17, 7, "kirmizi"), circle(340, 17, 7, "kirmizi")])
 
 
 def cannon_base():
     return svg(240, 160, [path("M20 156C20 100 60 60 120 60C180 60 220 100 220 156Z", "mavi"),
                           circle(120, 96, 30, "camgobegi"), rect(0, 140, 240, 20, 10, "koyu_gri")])
+
+
+def progress_tower():
+    # The defence tower as the progress bar's marker: its head aims up and right, a shot on its
+    # way out; the same 3:2 as the rocket marker it replaces.
+    return svg(120, 80, [embed(cannon_barrel(), 40, 18, 70, -40), embed(cannon_base(), 20, 30, 76),
+                         circle(100, 14, 9, "sari")])
 
 
 def cannon_barrel():
@@ -888,6 +899,7 @@ def make_action():
     add("action/inis_pisti.svg", pad(), "landing pad")
     add("action/top_govde.svg", cannon_base(), "defence cannon base")
     add("action/top_namlu.svg", cannon_barrel(), "defence cannon head (turns about 20,40)")
+    add("action/ilerleme_kule.svg", progress_tower(), "defence's progress-bar marker: the tower firing upwards")
     add("action/gulle.svg", cannon_ball(), "cannon ball")
     add("action/arac_govde.svg", rover_body(), "rover body with cabin and cargo bay")
     add("action/teker.svg", wheel(), "rover wheel")
@@ -907,9 +919,10 @@ PENS = [("Kirmizi", "kirmizi"), ("Turuncu", "turuncu"), ("Sari", "sari"), ("Yesi
 
 
 def pen(colour):
-    return svg(100, 260, [rect(22, 60, 56, 170, 12, colour), rect(30, 70, 12, 150, 6, "beyaz", None, opacity=0.35),
-                          path("M22 64L50 6L78 64Z", "krem"), path("M40 26L50 6L60 26Z", colour, "cizgi", dw()),
-                          rect(22, 200, 56, 30, 10, "gri")])
+    # A fat crayon rather than a thin pencil: drawn a finger wide, it stays a finger wide.
+    return svg(140, 240, [rect(18, 74, 104, 150, 18, colour), rect(30, 86, 16, 124, 8, "beyaz", None, opacity=0.35),
+                          path("M18 80L70 8L122 80Z", "krem"), path("M52 33L70 8L88 33Z", colour, "cizgi", dw()),
+                          rect(18, 176, 104, 26, 10, "cizgi", None, opacity=0.25)])
 
 
 def eraser():
@@ -1087,9 +1100,28 @@ def make_creative():
 
     NOTES["dots"] = ("nokta_yan is the ordinary dot, nokta_son the dot to touch next. A finished figure reveals one "
                      "of the memory pictures (memory/) or a planet; its title is a text label.")
-    add("dots/nokta_yan.svg", svg(48, 48, [circle(24, 24, 14, "beyaz")]), "ordinary dot")
-    add("dots/nokta_son.svg", svg(72, 72, [circle(36, 36, 32, "sari", None, opacity=0.35), circle(36, 36, 20, "sari")]),
+    # Pink and orange: colours that no star of the sky behind has (they are cream), big enough to
+    # carry the dot's number, drawn on them by the game.
+    add("dots/nokta_yan.svg", svg(64, 64, [circle(32, 32, 27, "pembe")]), "ordinary dot")
+    add("dots/nokta_son.svg", svg(80, 80, [circle(40, 40, 35, None, "turuncu", 6, opacity=0.9),
+                                           circle(40, 40, 27, "turuncu")]),
         "the dot to touch next (glows)")
+
+    # The figure-change buttons: tall yellow tabs with a bold triangle and a little star, so
+    # that they look nothing like the round blue back button with its arrow.
+    def figure_tab(toward):
+        w, h = 120, 180
+        c = w / 2
+        tri = (f"M{f(c - 24 * toward)} {f(h / 2 - 38)}L{f(c + 30 * toward)} {f(h / 2)}"
+               f"L{f(c - 24 * toward)} {f(h / 2 + 38)}Z")
+        items = [rect(10, 16, w - 20, h - 22, 30, "cizgi", None, opacity=0.35),
+                 rect(10, 8, w - 20, h - 22, 30, "sari"),
+                 path(f"M26 34C34 22 60 18 80 20", None, "beyaz", 9, opacity=0.45),
+                 path(tri, "beyaz", "cizgi", 4),
+                 path(rounded_star(c, 34, 13), "turuncu", "cizgi", 3)]
+        return svg(w, h, items)
+    add("dots/figur_ileri.svg", figure_tab(1), "next figure (a yellow tab with a triangle pointing right)")
+    add("dots/figur_geri.svg", figure_tab(-1), "previous figure (a yellow tab with a triangle pointing left)")
 
     NOTES["learn"] = "The learn game's four buttons: lit (can be touched) and dark; the sentence goes into ui/yazi_kutusu."
     speaker = [W("M-40 -14H-20L4 -36V36L-20 14H-40Z"), path("M16 -18C26 -8 26 8 16 18", None, "beyaz", 8),

@@ -14,6 +14,7 @@
 #include "frame/SesSecimi.h"
 #include "games/action/defence/DonerBaslik.h"
 #include "games/action/ortak/DogurmaAraligi.h"
+#include "games/action/ortak/OyunAlani.h"
 #include "games/action/ortak/GokTasi.h"
 #include "shell/SesYonetimi.h"
 
@@ -119,8 +120,15 @@ Sequence GezegenKorumaOyunu::TasDogur(float sure) {
         if (auto* sr = sablon->get<SpriteRenderer>()) boy = sr->drawnSize();
         objectWidth = boy.x * r / 2;
         objectHeight = boy.y * r;
-        // Just above the top edge, inside the screen's width.
-        float x = engine::random().range(2 * objectWidth - ekranAlani.x, ekranAlani.x - objectWidth);
+        // Just above the top edge, inside the screen's width and clear of the corner buttons
+        // (a meteor never comes down beneath them; its drift takes it away from the sides).
+        float solX = 2 * objectWidth - ekranAlani.x, sagX = ekranAlani.x - objectWidth;
+        if (kamera) {
+            OyunAlani alan = KontrolsuzAlan(*kamera, Ui);
+            solX = std::max(solX, alan.sol + objectWidth);
+            sagX = std::min(sagX, alan.sag - objectWidth);
+        }
+        float x = solX < sagX ? engine::random().range(solX, sagX) : (solX + sagX) * 0.5f;
         float y = engine::random().range(ekranAlani.y + objectHeight, ekranAlani.y + objectHeight + 1);
         Object* kopya = World::copy(*sablon, Vec3{x, y, -1}, sablon->localRotation);
         World::moveToScene(*kopya, object().scene());

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "frame/MiniOyunTanimi.h"
 #include "frame/SahneKiti.h"
 #include "frame/UiKit.h"
@@ -115,14 +116,22 @@ void buildGezegenKorumaOyunu(Scene&) {
     m.mermiler = {mermiSablonu(), mermiSablonu()};   // the last template is never fired
 
     Object* patlama = PatlamaSablonu();
-    m.taslar = {GokTasiSablonu("GokTasi", "art/action/meteor_1.svg", patlama, 1.f),
-                GokTasiSablonu("GokTasi", "art/action/meteor_2.svg", patlama, 1.f),
-                GokTasiSablonu("GokTasi", "art/action/meteor_3.svg", patlama, 1.f),
+    // Targets for a small finger to aim at: the smallest (scaled 0.5) is drawn 0.84 units wide
+    // and is hit 1.08 across, over 6 % and 8 % of the short side on a 4:3 tablet (which sees
+    // the most sky); a shot passing close by counts.
+    const float boy = 1.2f, yaricap = 0.9f;
+    m.taslar = {GokTasiSablonu("GokTasi", "art/action/meteor_1.svg", patlama, boy, yaricap),
+                GokTasiSablonu("GokTasi", "art/action/meteor_2.svg", patlama, boy, yaricap),
+                GokTasiSablonu("GokTasi", "art/action/meteor_3.svg", patlama, boy, yaricap),
                 // the last template is never spawned
-                GokTasiSablonu("DevGokTasi", "art/action/meteor_2.svg", patlama, 2.f)};
+                GokTasiSablonu("DevGokTasi", "art/action/meteor_2.svg", patlama, 2 * boy, yaricap)};
 
     Object* ui = kiti.ui;
     auto cubuk = kit::IlerlemeCubugu(ui, "slider", ui::UiRect().anchor({0.5f, 1}).at({0, -70}).sized({800, 70}));
+    // The bar's marker is the defence tower, not the flight games' rocket: here nothing flies.
+    if (Object* alan = cubuk.nesne->child("dolguAlani"))
+        if (Object* isaret = alan->child("roket"))
+            if (auto* resim = isaret->get<ui::Image>()) resim->picture = Sprite{"art/action/ilerleme_kule.svg"};
     m.slider = cubuk.slider;
 
     m.carpmaSesleri = {AudioClip::load("sfx/patlama.ogg"), AudioClip::load("sfx/carpma_1.ogg"),

@@ -1,5 +1,8 @@
 #include "games/action/fire_dodge/Ates.h"
 
+#include <algorithm>
+
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -42,15 +45,17 @@ void Ates::Update() {
     if (!cam || object().removed()) return;
     const Bounds gorus = cam->visibleRect();
     bool gorunuyor = false;
+    float solKenar = 1e30f;   // of the ball or the cloud itself, not of the trail behind it
     for (Graphic* g : object().getAllInChildren<Graphic>(false)) {
         Bounds b;
-        if (g->activeAndEnabled() && g->worldBounds(b) && b.overlaps(gorus)) {
-            gorunuyor = true;
-            break;
-        }
+        if (!g->activeAndEnabled() || !g->worldBounds(b)) continue;
+        if (b.overlaps(gorus)) gorunuyor = true;
+        if (!kuyruk || &g->object() != kuyruk) solKenar = std::min(solKenar, b.min.x);
     }
     if (gorunuyor) gorundu_ = true;
     else if (gorundu_) object().remove();
+    // It burns out where the buttons on the left begin, never flying on beneath them.
+    if (!object().removed() && oyunyonetim && solKenar < oyunyonetim->Alan().sol) object().remove();
 }
 
 void Ates::remap(const ObjectMap& m) {

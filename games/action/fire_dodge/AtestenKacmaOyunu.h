@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "games/action/ortak/KacmaOyunu.h"
+#include "games/action/ortak/OyunAlani.h"
 
 class AtestenKacmaOyunu : public engine::Comp<AtestenKacmaOyunu, KacmaOyunu> {
 public:
@@ -14,6 +15,8 @@ public:
     engine::Sequence AtesDogur(float sure);
 
     void SifirlamaIslemleri() override;
+    // Where fireballs may fly: what the buttons leave free.
+    OyunAlani Alan() const;
 
 protected:
     void OyunaOzelBasla() override;

@@ -93,12 +93,14 @@ void buildAtestenKacmaOyunu(Scene&) {
                                       .anlaticiYeri = {750, -230},
                                       .anlatimKutusuYeri = {-20, 40},
                                       .anlatimKutusuBoyu = {1130, 280}});
-    // 51.2 s at 60 frames a second without a hit; each hit costs 1/20 of the way (2.6 s).
-    // Late in the flight two fireballs come every second, so a hit costs more time the longer
-    // the round: at this length a child who dodges about nine in ten lands in 60 to 75 s,
-    // while a longer round would keep knocking that child back for minutes.
-    // 24 and 1/128 are exact in binary, so the bar is full on exactly mesafe / hiz frames.
-    m.mesafe = 24.f;
+    // 38.4 s at 60 frames a second without a hit; each hit costs 1/20 of the way (1.9 s).
+    // Late in the flight two fireballs come every second, all where the ship can be, so a hit
+    // costs more time the longer the round: at this length a child who dodges about nine in
+    // ten lands in about 52 s, and one who never moves the ship still lands, in one to one and
+    // a half minutes; a longer round would keep knocking them back for many minutes.
+    // 18 and 1/128 are exact in binary (and so are a third and a half of 18), so the bar is
+    // full on exactly mesafe / hiz frames.
+    m.mesafe = 18.f;
     m.hiz = 1.f / 128.f;
 
     m.kayanArkaplanlar = {SonsuzArkaplanKur("uzay", "art/backgrounds/uzay.svg", {0.01f, 0}, 0),

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frame/RastgeleBenzersizSayilar.h"
 #include "games/action/flappy/FlappySpaceshipOyunu.h"
@@ -60,10 +61,37 @@ void Engel::Ayarla(int katsayi) {
         ust->localPosition.y += float(m);
         alt->localPosition.y -= float(m);
     }
+    UstSutunuKes();
     donme = float(engine::random().range(-5, 5));
     donme1 = float(engine::random().range(-20, 20));
     donme2 = float(engine::random().range(-20, 20));
     donme3 = float(engine::random().range(-20, 20));
+}
+
+void Engel::UstSutunuKes() {
+    // The top pillar hangs from the strip along the top, not from the screen's edge: only the
+    // part below the strip is drawn (the picture keeps its size, its upper part is cut off), so
+    // no pillar passes beneath a button. Its deadly shape stays whole.
+    auto* resim = ust ? ust->get<SpriteRenderer>() : nullptr;
+    if (!resim || !oyunyonetimi) return;
+    const Vec2 boy = resim->drawnSize();
+    const float alt = object().position().y + ust->localPosition.y - boy.y / 2;
+    const float gorunen = std::clamp(oyunyonetimi->tavanY - alt, 0.f, boy.y);
+    if (gorunen >= boy.y || boy.y <= 0) return;
+    const float kesilen = boy.y - gorunen, pay = gorunen / boy.y;
+    resim->size = {boy.x, gorunen};
+    resim->tiling.y = pay;
+    resim->textureOffset.y = pay - 1;   // the picture's lower part: its cap and some body
+    ust->localPosition.y -= kesilen / 2;
+    if (auto* c = ust->get<BoxCollider2D>()) c->offset.y += kesilen / 2;
+    // The spinning star on the cap shows only where the whole cap does.
+    constexpr float kKapakBoyu = 0.75f;
+    for (Object* k : ustKapaklari)
+        if (k && k->parent() == ust) {
+            k->localPosition.y += kesilen / 2;
+            if (gorunen < kKapakBoyu) k->hide();
+        }
+    if (gorunen <= 0) resim->setEnabled(false);
 }
 
 void Engel::Update() {

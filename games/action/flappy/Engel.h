@@ -30,6 +30,8 @@ public:
     FlappySpaceshipOyunu* oyunyonetimi = nullptr;
 
     void Ayarla(int katsayi);
+    // Draws the chosen top pillar only below the manager's `tavanY`.
+    void UstSutunuKes();
     // Half the larger width of the two pillars in use.
     float YarimGenislik() const;
 

@@ -1,13 +1,19 @@
 #include "games/action/flappy/FlappySpaceshipOyunu.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
 #include "frame/UiKit.h"
 #include "games/action/flappy/EkranaDokunmaKontrol.h"
 #include "games/action/flappy/Engel.h"
+#include "games/action/ortak/OyunAlani.h"
 #include "shell/Sabitler.h"
 #include "shell/SesYonetimi.h"
 
@@ -44,7 +50,21 @@ void FlappySpaceshipOyunu::EngelAnimasyonlari(bool acik) {
         if (e->engelAnimasyonu) e->engelAnimasyonu->setEnabled(acik);
 }
 
+void FlappySpaceshipOyunu::TavaniOlc() {
+    Camera* kamera = Camera::main();
+    if (!kamera) return;
+    tavanY = KontrolsuzAlan(*kamera, Ui).ust;
+    // The ship bumps against the sky below the strip too, wherever the authored sky is higher.
+    if (auto* kenar = gokTavani ? gokTavani->get<EdgeCollider2D>() : nullptr; kenar && !kenar->points.empty())
+        gokTavani->localPosition.y = std::min(0.f, tavanY - kenar->points[0].y);
+    // The strip reaches down to the same line, in the canvas's units.
+    auto* rect = ustSerit ? ustSerit->get<ui::UiRect>() : nullptr;
+    ui::Canvas* tuval = ustSerit ? ui::canvasOf(*ustSerit) : nullptr;
+    if (rect && tuval && tuval->scale() > 0) rect->size.y = kamera->worldToScreen({0, tavanY}).y / tuval->scale();
+}
+
 void FlappySpaceshipOyunu::YolOlustur() {
+    TavaniOlc();
     if (engeller) engeller->remove();
     engeller = World::create("engeller", &object());
     engel = nullptr;
@@ -160,6 +180,8 @@ void FlappySpaceshipOyunu::remap(const ObjectMap& m) {
     MiniOyun::remap(m);
     oyuncu = m(oyuncu);
     engeller = m(engeller);
+    ustSerit = m(ustSerit);
+    gokTavani = m(gokTavani);
     engel = m(engel);
     slider = m(slider);
 }

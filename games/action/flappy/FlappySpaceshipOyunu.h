@@ -24,6 +24,11 @@ public:
     engine::Object* engel = nullptr;        // the last obstacle of the course
     float xpoz = 0.f;
     float mesafe = 0.f;
+    // Where the row of buttons along the top begins, in world y: the top pillars are drawn up to
+    // it and no further, under the strip `ustSerit` that the buttons sit on.
+    float tavanY = 1e6f;
+    engine::Object* ustSerit = nullptr;
+    engine::Object* gokTavani = nullptr;   // the edge the ship bumps against; never above `tavanY`
     float alinanyol = 0.f;
     engine::ui::Slider* slider = nullptr;
     bool basladi = false;
@@ -32,6 +37,8 @@ public:
     FlappySpaceshipOyunu();
 
     void YolOlustur();
+    // Reads where the top row of buttons begins (`tavanY`) and fits the strip to it.
+    void TavaniOlc();
     void Baslasin();
     void PauseSonrasi();
     void Kaybettin();

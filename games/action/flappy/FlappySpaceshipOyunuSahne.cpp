@@ -9,10 +9,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "frame/MiniOyunTanimi.h"
 #include "frame/SahneKiti.h"
 #include "frame/UiKit.h"
 #include "games/action/ortak/UcusParcalari.h"
+#include "games/action/flappy/DokunmaEli.h"
 #include "games/action/flappy/EkranaDokunmaKontrol.h"
 #include "games/action/flappy/Engel.h"
 #include "games/action/flappy/FlappyDokunmaKontrol.h"
@@ -158,12 +160,37 @@ void buildFlappySpaceshipOyunu(Scene&) {
     zc.offset = {0, -0.2f * zeminBoyu};
     Object* tavanNesnesi = World::create("tavan");
     tavanNesnesi->add<EdgeCollider2D>().points = {{-60.f, tavan}, {60.f, tavan}};
+    m.gokTavani = tavanNesnesi;
 
     m.oyuncu = gemi();
     m.engelSablonu = engelSablonu();
 
+    // The strip along the top that the buttons and the bar sit on; the top pillars hang from
+    // its lower edge (its height is fitted to the buttons when the course is built). On a
+    // canvas of its own just under the controls' one, over the course.
+    Object* seritTuvali = KatmanTuvali("seritTuvali", katman::OyunUI);
+    seritTuvali->get<ui::Canvas>()->order = kiti.ui->get<ui::Canvas>()->order - 1;
+    Object* serit = World::create("ustSerit", seritTuvali);
+    ui::UiRect sr;
+    sr.anchorMin = {0, 1};
+    sr.anchorMax = {1, 1};
+    sr.pivot = {0.5f, 1};
+    sr.size = {0, 200};
+    serit->add<ui::UiRect>(sr);
+    auto& seritResmi = serit->add<ui::Image>();
+    seritResmi.color = Color::rgb(0x2A1E5C);
+    seritResmi.raycastTarget = false;
+    m.ustSerit = serit;
+
     auto cubuk = kit::IlerlemeCubugu(kiti.ui, "slider", ui::UiRect().anchor({0.5f, 1}).at({0, -70}).sized({800, 70}));
     m.slider = cubuk.slider;
+
+    // A hand taps the air in front of the ship until the child's first tap.
+    Object* eller = World::create("dokunmaEliYeri", kiti.ui);
+    eller->add<ui::UiRect>(ui::UiRect({-330, -170}, {190, 210}));
+    auto& de = eller->add<DokunmaEli>();
+    de.oyunyonetimi = &m;
+    de.el = &kit::Resim(eller, "dokunmaEli", "art/ui/yardim_eli.svg", ui::UiRect({0, 0}, {190, 210}))->object();
 }
 
 }  // namespace

@@ -66,17 +66,31 @@ ParticleSystem& duman(Object* gemi, const std::string& ad, float x, float yon) {
     return ps;
 }
 
+// Where a leg sits on the hull, and its foot below the hinge: the foot is the shape that
+// meets the ground, and does not move when the leg's picture swings out.
+constexpr Vec2 kAyakYeri{0.32f, -0.4f};
+constexpr Vec2 kAyakUcu{0.34f, -0.62f};
+constexpr Vec2 kAyakTabani{0.4f, 0.12f};
+// From the ship's centre to the outer edge of a foot.
+constexpr float kAyakAcikligi = kAyakYeri.x + kAyakUcu.x + kAyakTabani.x / 2;
+// A landing counts while the ship's centre is strictly inside this much either side of x = 0.
+constexpr float kInisPenceresi = 0.9f;
+// The pad reaches exactly as far as a ship that lands there may stand: at each end the outer
+// foot of a ship at the window's edge. A ship whose feet are both on it has landed; one that
+// hangs a foot over an end has not.
+constexpr float kPistYariGenisligi = kInisPenceresi + kAyakAcikligi;
+
 // One leg: its picture swings out about the hinge; its foot is the shape that meets the ground.
 Object* ayak(Object* gemi, IndirilecekUzayGemisi& g, const std::string& ad, bool sag) {
     Object* o = World::create(ad, gemi);
-    o->localPosition = {sag ? 0.32f : -0.32f, -0.4f, 0.01f};
+    o->localPosition = {sag ? kAyakYeri.x : -kAyakYeri.x, kAyakYeri.y, 0.01f};
     if (!sag) o->localScale = {-1, 1, 1};
     Object* r = World::create("resim", o);
     r->localPosition = {0.24f, -0.32f, 0};
     ResimEkle(r, "art/action/inis_ayak.svg", {0.64f, 0.8f}, 28);
     auto& c = o->add<BoxCollider2D>();
-    c.offset = {0.34f, -0.62f};
-    c.size = {0.4f, 0.12f};
+    c.offset = kAyakUcu;
+    c.size = kAyakTabani;
     c.friction = 0.9f;
     auto& a = o->add<GemiAyak>();
     a.gemi = &g;
@@ -106,8 +120,13 @@ void buildGezegeneIndirOyunu(Scene&) {
     Object* pist = World::create("pist");
     pist->tag = "Hedef";
     pist->localPosition = {0, 0.15f, 0};
-    ResimEkle(pist, "art/action/inis_pisti.svg", {2.6f, 0.44f}, 6);
-    pist->add<BoxCollider2D>().size = {2.6f, 0.3f};
+    pist->add<BoxCollider2D>().size = {2 * kPistYariGenisligi, 0.3f};
+    // The picture's platform runs edge to edge, so what is drawn is where the feet count; its
+    // top is the pad's top, its base goes down into the ground.
+    const Vec2 pistBoyu{2 * kPistYariGenisligi, 2 * kPistYariGenisligi * 100.f / 360.f};
+    Object* pistResmi = World::create("pistResmi", pist);
+    pistResmi->localPosition = {0, 0.15f - pistBoyu.y / 2, 0};
+    ResimEkle(pistResmi, "art/action/inis_pisti.svg", pistBoyu, 6);
 
     // --- the ship ---
     Object* gemi = World::create("uzayGemisi");
@@ -118,11 +137,13 @@ void buildGezegeneIndirOyunu(Scene&) {
     pilot->localPosition = {0, 0.2f, -0.01f};
     ResimEkle(pilot, "art/pofito/pofito.svg", {0.4f, 0.47f}, 31);
     auto& rb = gemi->add<Rigidbody2D>();
-    // A light pull and a little drag: a slow, floating fall that one finger on the engine
-    // can hold, yet a ship left alone from the top meets the ground faster than 5.
+    // A light pull and a good deal of drag: the ship sinks at most about 3 units a second
+    // (under 5, so a ship left alone is not smashed), and a child who first does nothing
+    // has over five seconds to find the buttons before the ground (three before); the
+    // engine, against a pull of 0.8, lifts it at once.
     rb.setMass(5.f);
-    rb.setGravityScale(0.15f);
-    rb.setLinearDamping(0.15f);
+    rb.setGravityScale(0.08f);
+    rb.setLinearDamping(0.25f);
     rb.setAngularDamping(3.f);
     rb.setSimulated(false);
     // The ship's parts are made before its component, so that it finds them when it is created.

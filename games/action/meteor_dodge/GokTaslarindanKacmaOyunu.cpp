@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "games/action/ortak/GokTasi.h"
+#include "games/action/ortak/OyunAlani.h"
 
 using namespace engine;
 
@@ -47,9 +48,14 @@ Sequence GokTaslarindanKacmaOyunu::TasDogur(float sure) {
         if (auto* sr = sablon->get<SpriteRenderer>()) boy = sr->drawnSize();
         objectWidth = boy.x * r / 2;
         objectHeight = boy.y * r;
-        // Above the top edge, across the screen's width and a meteor's width beyond either side.
-        float xSinir = ekranAlani.x + 2 * objectWidth;
-        float x = engine::random().range(-xSinir, xSinir);
+        // Above the top edge, across the width the buttons leave free: a meteor falls past the
+        // ship to the bottom edge, so it keeps clear of the corner buttons all the way down.
+        float x = 0;
+        if (kamera) {
+            OyunAlani alan = KontrolsuzAlan(*kamera, Ui);
+            float solX = alan.sol + objectWidth, sagX = alan.sag - objectWidth;
+            x = solX < sagX ? engine::random().range(solX, sagX) : (alan.sol + alan.sag) * 0.5f;
+        }
         float y = engine::random().range(ekranAlani.y + objectHeight, ekranAlani.y + 2 * objectHeight);
         Object* kopya = World::copy(*sablon, Vec3{x, y, -1}, sablon->localRotation);
         // Play can start while this scene is still being loaded beside the one it replaces;

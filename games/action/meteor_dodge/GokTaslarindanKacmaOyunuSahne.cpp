@@ -34,11 +34,12 @@ void buildGokTaslarindanKacmaOyunu(Scene&) {
                                       .anlaticiYeri = {750, -60},
                                       .anlatimKutusuYeri = {-20, 330},
                                       .anlatimKutusuBoyu = {1130, 300}});
-    // 56 s without a hit; each hit costs 1/20 of the way (2.8 s). Late in the flight two
-    // meteors come every second, so hits cost more the longer the round: at this length a
-    // child who gets out of the way of half the meteors falling onto the ship lands in about
-    // 65 s, one who never moves in under 80 s (see the round test).
-    m.mesafe = 28.f;
+    // 48 s without a hit; each hit costs 1/20 of the way (2.4 s). Late in the flight two
+    // meteors come every second, all of them down the width the buttons leave free, so hits
+    // cost more the longer the round: at this length a child who gets out of the way of half
+    // the meteors falling onto the ship lands in about 67 s, one who never moves in about 100 s
+    // (see the round test).
+    m.mesafe = 24.f;
     m.hiz = 1.f / 120.f;
     // 3 to 7 units a second at the 0.02 s physics step: the quickest meteor still takes over
     // a second and a half to fall to the ship, time enough for a small child to move away.

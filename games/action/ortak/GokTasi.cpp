@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "frame/MiniOyun.h"
 #include "games/action/ortak/GokTasiOyunu.h"
@@ -44,13 +46,8 @@ void GokTasi::Started() {
 
 void GokTasi::FixedUpdate() {
     float step = engine::time().fixedDelta();
-    if (oyunyonetim || oyunyonetim1) {
-        if (hazir && rb) rb->setVelocity({yatayhiz * float(yon) * step, hiz * step});
-    } else if (oyunyonetim2) {
-        if (rb) rb->setVelocity({hiz * step, 0});
-    } else {
-        return;
-    }
+    if (!oyunyonetim && !oyunyonetim1 && !oyunyonetim2) return;
+    if (rb && (hazir || oyunyonetim2)) rb->setVelocity(Hareket());
     if (rastgeledonme != 0) object().setRotation(object().rotation() + float(rastgeledonme) * step);
 }
 
@@ -70,6 +67,28 @@ void GokTasi::ContactBegin(const Contact& c) {
     if (patlama) World::moveToScene(*World::copy(*patlama, object().position(), 0.f), object().scene());
     if (cubukAnimasyonu) cubukAnimasyonu->setTrigger("sallan");
     object().remove();
+}
+
+engine::Vec2 GokTasi::Hareket() const {
+    float step = engine::time().fixedDelta();
+    if (oyunyonetim || oyunyonetim1) return hazir ? Vec2{yatayhiz * float(yon) * step, hiz * step} : Vec2{};
+    if (oyunyonetim2) return {hiz * step, 0};
+    return {};
+}
+
+void GokTasi::Update() {
+    // A meteor outside the view that moves away from it, or along its edge, never comes in
+    // (one born beside the screen falls past it): gone, like one that has flown out.
+    if (!hazir && !oyunyonetim2) return;
+    Camera* kamera = Camera::main();
+    auto* resim = object().get<SpriteRenderer>();
+    Bounds b;
+    if (!kamera || !resim || !resim->worldBounds(b)) return;
+    const Bounds gorus = kamera->visibleRect();
+    const Vec2 v = Hareket();
+    if ((b.max.y < gorus.min.y && v.y <= 0) || (b.min.y > gorus.max.y && v.y >= 0) ||
+        (b.max.x < gorus.min.x && v.x <= 0) || (b.min.x > gorus.max.x && v.x >= 0))
+        object().remove();
 }
 
 void GokTasi::LeftView() { object().remove(); }

@@ -5,6 +5,7 @@
 // ground or the cannon; in fire-dodge it drifts to the left like a fireball. Wherever it hits,
 // it leaves a burst, shakes the bar and is gone.
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class Animator;
@@ -28,8 +29,11 @@ public:
     float minHiz = -400.f, maxHiz = -500.f; // fire-dodge's speed range
 
     void Ayarla(float minHiz, float maxHiz, int yon);
+    // The velocity the game gives it, world units a second (zero while not set up).
+    engine::Vec2 Hareket() const;
 
     void Started() override;
+    void Update() override;
     void FixedUpdate() override;
     void ContactBegin(const engine::Contact& c) override;
     void LeftView() override;

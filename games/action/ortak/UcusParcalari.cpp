@@ -115,7 +115,8 @@ Object* PatlamaSablonu() {
     return p;
 }
 
-Object* GokTasiSablonu(const std::string& ad, const std::string& resim, Object* patlama, float boyut) {
+Object* GokTasiSablonu(const std::string& ad, const std::string& resim, Object* patlama, float boyut,
+                       float carpmaYaricapi) {
     Object* t = World::createTemplate(ad);
     t->tag = "Tas";
     t->localRotation = 45.f;   // the picture's streaks run up to the right
@@ -127,7 +128,7 @@ Object* GokTasiSablonu(const std::string& ad, const std::string& resim, Object* 
     rb.setFixedRotation(true);   // the meteor turns itself, by its own spin
     auto& c = t->add<CircleCollider2D>();
     c.isTrigger = true;
-    c.radius = 0.55f * boyut;    // a little inside the rock's outline: a graze is not a hit
+    c.radius = carpmaYaricapi * boyut;
     auto& g = t->add<GokTasi>();
     g.patlama = patlama;
     return t;

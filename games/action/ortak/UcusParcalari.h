@@ -42,7 +42,10 @@ engine::Object* YonDugmesiKur(engine::Object* ui, const std::string& ad, engine:
 
 // A meteor's template "ad" (tagged "Tas"): picture `resim` 1.4 units across times `boyut`,
 // its streaks turned to trail straight up; it leaves `patlama` where it hits.
-engine::Object* GokTasiSablonu(const std::string& ad, const std::string& resim, engine::Object* patlama, float boyut);
+// `carpmaYaricapi`: the touch shape's radius at size 1. A little inside the rock's outline where
+// the meteor is to be dodged (a graze is not a hit); beyond it where it is aimed at.
+engine::Object* GokTasiSablonu(const std::string& ad, const std::string& resim, engine::Object* patlama, float boyut,
+                               float carpmaYaricapi = 0.55f);
 
 // The burst's template.
 engine::Object* PatlamaSablonu();

@@ -119,6 +119,11 @@ void UzayGemisi::FixedUpdate() {
         object().setPosition(p);
         rb->setVelocity(v);
     }
+    if (dk && p.y > ustSinir) {
+        p.y = ustSinir;
+        object().setPosition(p);
+        rb->setVelocity({v.x, std::min(v.y, 0.f)});
+    }
 }
 
 void UzayGemisi::Sifirla() {

@@ -31,6 +31,9 @@ public:
     std::vector<engine::Object*> dugmeler;
     bool dugmekontrol = true;
     // How far inside the screen's edge the ship's centre is held (its half size and a little).
+    // The highest the centre of a ship that flies up and down goes (below the top row of
+    // buttons); the side limit above holds as well.
+    float ustSinir = 1e6f;
     float kenarPayi = 1.3f;   // keeps the ship clear of the bar and buttons at the top
 
     void YukariDugmesineBasildi() { yukari = true; }

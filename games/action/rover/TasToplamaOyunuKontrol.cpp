@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "frame/UiKit.h"
 #include "games/action/rover/MarsAracKontrol.h"
+#include "games/action/rover/SayacResimleri.h"
 #include "games/action/rover/TasFabrikasi.h"
 #include "shell/Sabitler.h"
 #include "shell/SesYonetimi.h"
@@ -40,7 +41,9 @@ void TasToplamaOyunuKontrol::SifirlamaIslemleri() {
 }
 
 void TasToplamaOyunuKontrol::YaziyiGuncelle(ui::Text* yazi, int32_t sayi, int32_t maks) {
-    if (yazi) yazi->text = std::to_string(sayi) + "/" + std::to_string(maks);
+    if (!yazi) return;
+    yazi->text = std::to_string(sayi) + "/" + std::to_string(maks);
+    SayacResimleriniGuncelle(yazi->object().parent(), sayi, maks);
 }
 
 void TasToplamaOyunuKontrol::TasEkleCikar(int32_t id, bool durum) {

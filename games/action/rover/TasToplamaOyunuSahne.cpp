@@ -333,8 +333,10 @@ void buildTasToplamaOyunuKontrol(Scene&) {
     m.bagajAlani = a.bagajAlani;
     auto& kt = kamera->add<TakipEt>();
     kt.takipEdilen = a.govde;
-    kt.offset = {-2.5f, -1.8f, 0};
-    kamera->localPosition = {x0 + 2.5f, a.govde->localPosition.y + 1.8f, -10};
+    // The camera looks a little ahead of the rover and not far above it: the ground, and the
+    // rocks lying on it even in a dip, stay above the drive and arm buttons at the bottom.
+    kt.offset = {-2.5f, -0.8f, 0};
+    kamera->localPosition = {x0 + 2.5f, a.govde->localPosition.y + 0.8f, -10};
 
     Object* fabrika = World::create("tasFabrikasi");
     auto& tf = fabrika->add<TasFabrikasi>();

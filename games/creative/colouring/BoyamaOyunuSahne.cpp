@@ -1,6 +1,6 @@
 // The colouring scene: the entered planet's picture in the middle (white surface, the strokes,
-// its lines on top), the pens and the eraser on the left, save, clear and the brush size on
-// the right, the prompt and the shared overlays.
+// its lines on top), the pens and the eraser on the left, save (top), the brush size and clear
+// (bottom) on the right, the prompt and the shared overlays.
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
@@ -22,8 +22,8 @@
 #include "games/creative/colouring/Cizgi.h"
 #include "games/creative/colouring/Renk.h"
 #include "games/creative/photo_saving/FotoKaydetme.h"
-#include "hub/Gezegen.h"
-#include "menu/GezegenIsimleri.h"
+#include "planets/Gezegen.h"
+#include "planets/GezegenIsimleri.h"
 #include "shell/Sabitler.h"
 
 using namespace engine;
@@ -118,42 +118,49 @@ Object* fare() {
     return f;
 }
 
+// A pen's or the eraser's touch area, in canvas units: 118 wide is 8.2 % of a 4:3 tablet's short
+// side (the canvas is 1440 units tall there); the picture fills its width. Four columns fit left
+// of the picture (which starts 464 units left of the middle).
+constexpr float kKalemEn = 118.f, kKalemBoy = 226.f;
+Vec2 kalemYeri(int sutun, int satir) { return {-891.f + kKalemEn * float(sutun), 247.f - kKalemBoy * float(satir)}; }
+
 void kontroller(BoyamaOyunuYonetim& m, Object* ui) {
-    // Pens in two rows of five on the left, the eraser below them.
+    // Pens in rows of four on the left, under the back button; the eraser ends the third row,
+    // a column apart from the last pens.
     for (int i = 0; i < 10; ++i) {
         const Kalem& k = kKalemler[i];
-        Vec2 yer{-860.f + 92.f * float(i % 5), i < 5 ? 170.f : -90.f};
         Object* d = kit::Dugme(ui, std::string("RenkSec:") + k.ad, "art/colouring/kalem_" + kucukHarf(k.ad) + ".svg",
-                               ui::UiRect(yer, {80, 208}));
+                               ui::UiRect(kalemYeri(i % 4, i / 4), {kKalemEn, kKalemBoy}));
         auto& r = d->add<Renk>();
         r.renk = Color::rgb(k.renk);
         d->get<ui::Button>()->onClick.push_back([&m, &r] { m.RenkSec(&r); });
         m.kalemler.push_back(d);
     }
-    Object* s = kit::Dugme(ui, "RenkSec:Silgi", "art/colouring/silgi.svg", ui::UiRect({-676, -360}, {108, 180}));
+    Object* s = kit::Dugme(ui, "RenkSec:Silgi", "art/colouring/silgi.svg", ui::UiRect(kalemYeri(3, 2), {kKalemEn, kKalemBoy}));
     auto& sr = s->add<Renk>();
     sr.renk = Color{1, 1, 1, 1};   // the surface's white
     sr.silgi = true;
     s->get<ui::Button>()->onClick.push_back([&m, &sr] { m.RenkSec(&sr); });
     m.silgi = s;
 
-    // Save and clear at the top right, the brush size below.
-    m.temizleDugme = kit::Dugme(ui, "OyunuResetle", "art/ui/temizle.svg", ui::UiRect({620, 380}, {150, 150}),
-                                [&m] { m.OyunuResetle(); });
-    m.kaydetDugme = kit::Dugme(ui, "FotoKaydet", "art/ui/kaydet.svg", ui::UiRect({810, 380}, {150, 150}),
+    // Save at the top right and clear at the bottom right, the brush size between them: a child
+    // reaching for the one never wipes the picture with the other.
+    m.kaydetDugme = kit::Dugme(ui, "FotoKaydet", "art/ui/kaydet.svg", ui::UiRect({760, 380}, {160, 160}),
                                [&m] { m.FotoKaydet(); });
+    m.temizleDugme = kit::Dugme(ui, "OyunuResetle", "art/ui/temizle.svg", ui::UiRect({760, -400}, {160, 160}),
+                                [&m] { m.OyunuResetle(); });
     Object* fircaYeri = World::create("fircaYeri", ui);
-    fircaYeri->add<ui::UiRect>(ui::UiRect({715, 60}, {170, 170}));
+    fircaYeri->add<ui::UiRect>(ui::UiRect({715, 130}, {170, 170}));
     fircaYeri->add<ui::Image>(Sprite{"art/colouring/firca_ince.svg"}, Color{1, 1, 1, 0.35f}).raycastTarget = false;
     m.firca = &kit::Resim(fircaYeri, "firca", "art/colouring/firca_kalin.svg", ui::UiRect().fill())->object();
 
     Object* sl = World::create("slider", ui);
-    sl->add<ui::UiRect>(ui::UiRect({715, -170}, {380, 60}));
+    sl->add<ui::UiRect>(ui::UiRect({715, -110}, {380, 60}));
     sl->add<ui::Image>(Sprite{"art/ui/kaydirici_ray.svg"});
     Object* alan = World::create("kaydirmaAlani", sl);
     alan->add<ui::UiRect>().fill();
     Object* topuz = World::create("topuz", alan);
-    topuz->add<ui::UiRect>().sized({90, 90});
+    topuz->add<ui::UiRect>().sized({124, 124});   // a fingertip wide, on a tablet too
     topuz->add<ui::Image>(Sprite{"art/ui/kaydirici_topuz.svg"});
     auto& slider = sl->add<ui::Slider>();
     slider.minValue = kFircaEnAz;

@@ -22,7 +22,7 @@
 #include "games/creative/colouring/Cizgi.h"
 #include "games/creative/colouring/Renk.h"
 #include "games/creative/photo_saving/FotoKaydetme.h"
-#include "menu/GezegenIsimleri.h"
+#include "planets/GezegenIsimleri.h"
 #include "shell/OyunYonetimi.h"
 #include "shell/Sabitler.h"
 #include "shell/SesYonetimi.h"

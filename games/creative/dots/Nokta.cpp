@@ -7,7 +7,10 @@
 
 void Nokta::bul() {
     animasyon_ = object().get<engine::Animator>();
+    // The picture may sit on a child that pulses alone, so the touch area stays still.
     cizim_ = object().get<engine::Graphic>();
+    if (!cizim_)
+        if (engine::Object* r = object().child("resim")) cizim_ = r->get<engine::Graphic>();
 }
 
 void Nokta::Created() { bul(); }

@@ -1,6 +1,7 @@
 #pragma once
 // One dot of a connect-the-dots figure: its two looks (ordinary, and "touch me next") and the
-// two animation flags that make it pulse or pop while a finger is on it.
+// two animation flags that make it pulse or pop while a finger is on it. The look is drawn by
+// the dot's own picture or, when it has none, by its child "resim".
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Graphic.h"

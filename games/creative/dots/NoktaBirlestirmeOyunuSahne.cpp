@@ -27,10 +27,15 @@ using namespace engine;
 namespace {
 
 constexpr float kResimBoyu = 6.f;             // world units; the pictures are 600x600 pixels
-constexpr float kFigurY = 0.35f;              // the figure's centre, a little above the middle
-// A finger of a child of 4 finds a dot within half a world unit of its centre (about 7 mm
-// wide on a phone); only the dot to touch next has its shape on, so near dots never compete.
-constexpr float kNoktaYaricapi = 0.5f;
+// The figure is drawn a fifth larger than its picture's grid: the dots of the figure file stand
+// at least 74 grid pixels apart (across or down), 0.89 world units once scaled, so two dots'
+// touch squares (0.88 wide) never overlap.
+constexpr float kFigurOlcegi = 1.2f;
+constexpr float kFigurY = -0.1f;              // the figure's centre, under the heading's stars
+// A dot's touch area: 0.88 world units across, 8.8 % of the screen's short side (the camera
+// shows 10 units of it on every screen), about 1.6 cm on a 10-inch tablet. Only the dot to
+// touch next has its shape on, so near dots never compete. In the figure's own units.
+constexpr float kNoktaYaricapi = 0.44f / kFigurOlcegi;
 
 void gokyuzu() {
     struct K { const char* resim; int sira; };
@@ -55,6 +60,7 @@ NoktaBirlestirmeOyunu::blmler figur(const NoktaFiguru& f) {
     b.isim = f.anahtar;
     Object* tum = World::create(f.anahtar);
     tum->localPosition = {0, kFigurY, 0};
+    tum->localScale = {kFigurOlcegi, kFigurOlcegi, 1};
     tum->add<Animator>("nokta_resim");
     b.tum = tum;
 
@@ -70,11 +76,21 @@ NoktaBirlestirmeOyunu::blmler figur(const NoktaFiguru& f) {
         for (Vec2 p : zincir) {
             Object*& o = noktalar[{p.x, p.y}];
             if (!o) {
-                o = World::create("Nokta" + std::to_string(noktalar.size()), tum);
+                const int sira = int(noktalar.size());
+                o = World::create("Nokta" + std::to_string(sira), tum);
                 o->localPosition = yerel(p);
-                auto& r = o->add<SpriteRenderer>(Sprite{"art/dots/nokta_yan.svg"});
-                r.orderInLayer = 10;
                 o->add<CircleCollider2D>().radius = kNoktaYaricapi;
+                // The picture and its number pulse on a child: the touch area keeps its size.
+                Object* resim = World::create("resim", o);
+                auto& r = resim->add<SpriteRenderer>(Sprite{"art/dots/nokta_yan.svg"});
+                r.orderInLayer = 10;
+                // Its number in the joining order, for a child who counts, in the outline's
+                // dark colour on the dot's bright one.
+                Object* sayi = World::create("sayi", resim);
+                sayi->localPosition = {0, 0.02f, -0.01f};
+                auto& t = sayi->add<TextLabel>(std::to_string(sira), 0.36f);
+                t.color = kit::cizgi;
+                t.orderInLayer = 11;
                 o->add<Animator>("nokta");
                 auto& n = o->add<Nokta>();
                 n.yan = Sprite{"art/dots/nokta_yan.svg"};
@@ -89,7 +105,7 @@ NoktaBirlestirmeOyunu::blmler figur(const NoktaFiguru& f) {
     std::string ad = metin::Metin("noktalar", f.anahtar);
     if (ad.empty()) logLine("NoktaBirlestirmeOyunu: no title text for figure " + f.anahtar + " in texts/noktalar.tsv");
     Object* yazi = World::create("yazi", tum);
-    yazi->localPosition = {0, -3.75f, -0.2f};   // under the picture
+    yazi->localPosition = {0, -3.55f, -0.2f};   // under the picture
     auto& t = yazi->add<TextLabel>(ad, 0.9f);
     t.color = Color{kit::krem.r, kit::krem.g, kit::krem.b, 0};
     t.outlineWidth = 0.06f;
@@ -117,7 +133,8 @@ Object* baslik(Object* ui, int i, int adet) {
 void buildNoktaBirlestirmeOyunu(Scene&) {
     Object* kamera = World::create("MainCamera");
     auto& cam = kamera->add<Camera>();
-    cam.minHalfWidth = cam.halfHeight * 16.f / 9.f;   // 4:3: more sky above and below, same figure
+    // The same 10 units of height on every screen: a dot is as big on a 4:3 tablet as on a
+    // phone, measured against the screen's short side.
     cam.background = kit::gece;
     gokyuzu();
 
@@ -140,10 +157,11 @@ void buildNoktaBirlestirmeOyunu(Scene&) {
     if (m.dokunmaSesleri.size() < 2)
         logLine("NoktaBirlestirmeOyunu: fewer than two dot sounds, the dot sound cannot vary");
 
-    kit::Dugme(kiti.ui, "SeviyeGeri", "art/ui/sol.svg", ui::UiRect().anchor({0, 0.5f}).at({40, -80}).sized({160, 160}),
-               [&m] { m.SeviyeGeri(); });
-    kit::Dugme(kiti.ui, "SeviyeIlerlet", "art/ui/sag.svg",
-               ui::UiRect().anchor({1, 0.5f}).at({-40, -80}).sized({160, 160}), [&m] { m.SeviyeIlerlet(); });
+    // Tall yellow tabs, not round arrows: a child must not take them for the back button.
+    kit::Dugme(kiti.ui, "SeviyeGeri", "art/dots/figur_geri.svg",
+               ui::UiRect().anchor({0, 0.5f}).at({40, -60}).sized({140, 210}), [&m] { m.SeviyeGeri(); });
+    kit::Dugme(kiti.ui, "SeviyeIlerlet", "art/dots/figur_ileri.svg",
+               ui::UiRect().anchor({1, 0.5f}).at({-40, -60}).sized({140, 210}), [&m] { m.SeviyeIlerlet(); });
 }
 
 }  // namespace

@@ -33,22 +33,28 @@ struct Parca {
     Vec2 boy;              // picture size, world units
     Vec3 ev;               // home place beside the figure
     float evBoyu;          // home scale (held and placed it shows at 1)
-    float alan;            // radius of its drop area
+    float alan;            // radius of its drop area (0: a boot's box, kBotAlani)
     int sira;              // draw order: suit, then gloves and boots over it, the helmet on top
 };
 
 // Home places: the big pieces at the left, the small pairs at the right, all well inside a 16:9
 // view (and so inside 20:9 and 4:3, which show at least as much width). At home the helmet and
-// suit wait a little smaller, so they do not crowd the child, and the gloves and boots a little
-// larger, so a small finger finds them; picked up, every piece shows at its true size.
+// suit wait a little smaller, so they do not crowd the child, and the gloves and boots larger,
+// so a small finger finds them: at least 1.1 world units across, 8 % of a 4:3 tablet's short
+// side (its camera shows 13.3 units of height); picked up, every piece shows at its true size.
+// Every drop area is as wide too. The two boots' areas are boxes that meet at the child's middle
+// without overlapping, so a boot held between the feet finds one area, never both; a glove's
+// circle just touches the suit's.
 const Parca kParcalar[] = {
     {"kask", "art/dress_up/astronot_kask.svg", {120, 72}, {2.56f, 2.88f}, {-5.6f, 1.7f, 0}, 0.75f, 0.9f, 24},
-    {"giysi", "art/dress_up/astronot_giysi.svg", {120, 178}, {2.96f, 3.12f}, {-5.6f, -2.2f, 0}, 0.75f, 0.6f, 20},
-    {"eldivenSol", "art/dress_up/astronot_eldiven_sol.svg", {66, 177}, {0.8f, 1.f}, {4.5f, 2.1f, 0}, 1.3f, 0.45f, 22},
-    {"eldivenSag", "art/dress_up/astronot_eldiven_sag.svg", {174, 177}, {0.8f, 1.f}, {6.5f, 2.1f, 0}, 1.3f, 0.45f, 22},
-    {"botSol", "art/dress_up/astronot_bot_sol.svg", {98, 248}, {0.88f, 0.96f}, {4.5f, -1.9f, 0}, 1.3f, 0.4f, 22},
-    {"botSag", "art/dress_up/astronot_bot_sag.svg", {142, 248}, {0.88f, 0.96f}, {6.5f, -1.9f, 0}, 1.3f, 0.4f, 22},
+    {"giysi", "art/dress_up/astronot_giysi.svg", {120, 178}, {2.96f, 3.12f}, {-5.6f, -2.2f, 0}, 0.75f, 0.54f, 20},
+    {"eldivenSol", "art/dress_up/astronot_eldiven_sol.svg", {66, 177}, {0.8f, 1.f}, {4.4f, 2.1f, 0}, 1.45f, 0.54f, 22},
+    {"eldivenSag", "art/dress_up/astronot_eldiven_sag.svg", {174, 177}, {0.8f, 1.f}, {6.6f, 2.1f, 0}, 1.45f, 0.54f, 22},
+    {"botSol", "art/dress_up/astronot_bot_sol.svg", {98, 248}, {0.88f, 0.96f}, {4.4f, -1.9f, 0}, 1.4f, 0, 22},
+    {"botSag", "art/dress_up/astronot_bot_sag.svg", {142, 248}, {0.88f, 0.96f}, {6.6f, -1.9f, 0}, 1.4f, 0, 22},
 };
+// A boot's area: from the child's middle out, 1.15 wide and 1.2 high.
+constexpr Vec2 kBotAlani{1.15f, 1.2f};
 
 void gokyuzu() {
     for (int i = 0; i < 3; ++i) {
@@ -98,9 +104,24 @@ void buildGiydirmeOyunYonetimi(Scene&) {
         Object* alan = World::create(std::string(p.ad) + "Alani", figur);
         alan->localPosition = {yer.x, yer.y, -0.5f};
         alan->layer = GiydirmeSurukleBirak::kAlanKatmani;
-        auto& ac = alan->add<CircleCollider2D>();
-        ac.isTrigger = true;
-        ac.radius = p.alan;
+        if (p.alan > 0) {
+            auto& ac = alan->add<CircleCollider2D>();
+            ac.isTrigger = true;
+            ac.radius = p.alan;
+        } else {
+            // The box's inner edge on the child's middle line (x = 0 of the figure).
+            alan->localPosition.x = yer.x < 0 ? -kBotAlani.x / 2 : kBotAlani.x / 2;
+            auto& ac = alan->add<BoxCollider2D>();
+            ac.isTrigger = true;
+            ac.size = kBotAlani;
+        }
+        // The piece's place on the child, faintly shown until the piece covers it.
+        Object* yeri = World::create(std::string(p.ad) + "Yeri", figur);
+        yeri->localPosition = {yer.x, yer.y, -0.2f};
+        auto& yr = yeri->add<SpriteRenderer>(Sprite{p.resim});
+        yr.size = p.boy;
+        yr.color = Color{1, 1, 1, 0.3f};
+        yr.orderInLayer = 15;
         alan->add<Eslestir>(NesneTip::HEDEF, id);
         m.yerlesimAlanlari.push_back(alan);
 

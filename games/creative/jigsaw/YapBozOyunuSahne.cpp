@@ -1,6 +1,7 @@
 // The jigsaw scene: every planet's two piece sets on their board (only the entered planet's is
 // shown), the scatter spots, the set buttons, the drag controller, the narration and the
 // shared overlays. The pieces' pictures, boxes and outlines come from the picture kit.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -22,12 +23,13 @@
 #include "frame/SahneKiti.h"
 #include "frame/UiKit.h"
 #include "frame/hareket/ParcacikSisteminiOldur.h"
+#include "games/creative/jigsaw/DagitmaYerleri.h"
 #include "games/creative/jigsaw/Golge.h"
 #include "games/creative/jigsaw/PuzzleGezegen.h"
 #include "games/creative/jigsaw/PuzzleParca.h"
 #include "games/creative/jigsaw/PuzzleSurukleBirak.h"
 #include "games/creative/jigsaw/YapBozOyunuYonetim.h"
-#include "hub/Gezegen.h"
+#include "planets/Gezegen.h"
 #include "shell/Sabitler.h"
 
 using namespace engine;
@@ -37,6 +39,7 @@ namespace {
 constexpr float px = 0.01f;          // world units per reference pixel (the camera shows 1080 of them)
 constexpr float solKenar = -9.1f;    // the board's left edge: a little in from a 16:9 view's edge
 constexpr float tahtaY = -0.6f;      // the board's centre height, under the set buttons
+constexpr float kTahtaEnCok = 6.f;   // the widest board, in world units
 
 struct ParcaBilgisi {
     Vec2 merkez, boy;                // picture box, in pixels from the board's centre, y down
@@ -86,14 +89,15 @@ Vec2 resimBoyu(const std::string& dosya) {
     return {oku("width"), oku("height")};
 }
 
-Object* parca(Object* set, const std::string& dosya, const ParcaBilgisi& b, Vec2 tahta, int n, int i) {
+// `k`: world units per picture pixel for this planet's puzzle.
+Object* parca(Object* set, const std::string& dosya, const ParcaBilgisi& b, Vec2 tahta, float k, int n, int i) {
     Object* o = World::create("parca_" + std::to_string(n) + "_" + std::to_string(i), set);
-    o->localPosition = {tahta.x + b.merkez.x * px, tahta.y - b.merkez.y * px, 0};
+    o->localPosition = {tahta.x + b.merkez.x * k, tahta.y - b.merkez.y * k, 0};
     auto& r = o->add<SpriteRenderer>(Sprite{"art/jigsaw/" + dosya});
-    r.size = {b.boy.x * px, b.boy.y * px};
+    r.size = {b.boy.x * k, b.boy.y * k};
     r.orderInLayer = 5;
     auto& c = o->add<PolygonCollider2D>();
-    for (Vec2 p : b.sekil) c.points.push_back({p.x * px, -p.y * px});
+    for (Vec2 p : b.sekil) c.points.push_back({p.x * k, -p.y * k});
     o->add<Eslestir>(NesneTip::KAYNAK, i);
     auto& pp = o->add<PuzzleParca>();
     pp.ilkhiz = 10;
@@ -111,6 +115,10 @@ Object* puzzleGezegen(gezegenisimleri ad, const std::map<std::string, ParcaBilgi
     pg.gezegenAdi = ad;
     Vec2 boy = resimBoyu("art/jigsaw/" + dosya + "_cerceve.svg") * px;
     if (boy.x <= 0) boy = {6, 6};
+    // A board wider than the square ones (Saturn with its ring) is drawn as wide as they are, so
+    // that its scattered pieces find as much room beside it.
+    const float k = px * std::min(1.f, kTahtaEnCok / boy.x);
+    boy = boy * (k / px);
     Vec2 tahta{solKenar + boy.x / 2, tahtaY};
     Object* cerceve = World::create("cerceve", o);
     cerceve->localPosition = {tahta.x, tahta.y, 0.5f};
@@ -131,7 +139,7 @@ Object* puzzleGezegen(gezegenisimleri ad, const std::map<std::string, ParcaBilgi
                 p.parcalar.clear();
                 break;
             }
-            p.parcalar.push_back(parca(p.kendisi, ad2, it->second, tahta, n, i));
+            p.parcalar.push_back(parca(p.kendisi, ad2, it->second, tahta, k, n, i));
         }
         p.kendisi->hide();
         p.cizgi->hide();
@@ -187,12 +195,14 @@ void buildYapBozOyunuYonetim(Scene&) {
     for (int g = 0; g < 12; ++g)
         if (Object* o = puzzleGezegen(gezegenisimleri(g), bilgi)) m.puzzleGezegenler.push_back(o);
 
-    // Nine scatter spots right of the board, three rows of three, clear of the set buttons.
+    // Nine scatter spots, laid out each frame over what the board and the set buttons leave
+    // free, for the set in play and the screen's shape.
     for (int i = 0; i < 9; ++i) {
         Object* p = World::create("pozisyon_" + std::to_string(i));
         p->localPosition = {0.9f + 3.4f * float(i % 3), 1.6f - 2.4f * float(i / 3), 0};
         m.pozisyonlar.push_back(p);
     }
+    World::create("dagitmaYerleri")->add<DagitmaYerleri>().yonetim = &m;
     m.besliDugme = setDugmesi(kiti.ui, "BesliPuzzle", 5, -110, [&m] { m.BesliPuzzle(true); });
     m.dokuzluDugme = setDugmesi(kiti.ui, "DokuzluPuzzle", 9, 110, [&m] { m.DokuzluPuzzle(true); });
 

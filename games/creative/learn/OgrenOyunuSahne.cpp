@@ -12,7 +12,7 @@
 #include "frame/UiKit.h"
 #include "games/creative/learn/OgrenDugme.h"
 #include "games/creative/learn/OgrenOyunuYonetim.h"
-#include "hub/Gezegen.h"
+#include "planets/Gezegen.h"
 #include "shell/Metinler.h"
 #include "shell/Sabitler.h"
 

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "frame/Daktilo.h"
 #include "games/creative/learn/OgrenDugme.h"
-#include "hub/Gezegen.h"
+#include "planets/Gezegen.h"
 #include "shell/Metinler.h"
 #include "shell/OyunYonetimi.h"
 #include "shell/Sabitler.h"

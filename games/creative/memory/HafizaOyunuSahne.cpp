@@ -16,7 +16,7 @@
 #include "frame/hareket/ParcacikSisteminiOldur.h"
 #include "games/creative/memory/HafizaKarti.h"
 #include "games/creative/memory/HafizaOyunuYonetim.h"
-#include "hub/Gezegen.h"
+#include "planets/Gezegen.h"
 #include "shell/Sabitler.h"
 
 using namespace engine;

@@ -13,15 +13,15 @@
 #include "frame/UiKit.h"
 #include "games/creative/photo_booth/FotoCekmeYonetimi.h"
 #include "games/creative/photo_saving/FotoKaydetme.h"
-#include "menu/MenuYonetimi.h"
 
 using namespace engine;
 
-FotoCekmeYonetimi* FotoKabiniKur(Object* ui, MenuYonetimi* menu) {
+FotoCekmeYonetimi* FotoKabiniKur(Object* ui, std::function<void(bool)> arkasiDursun) {
     Object* kok = World::create("FotoCekmeYonetimi", ui);
     kok->add<ui::UiRect>().fill();
     kok->add<EkranaMesajYazma>();
     auto* f = &kok->add<FotoCekmeYonetimi>();
+    f->arkasiDursun = std::move(arkasiDursun);
     // Photos go to the user's pictures folder on the desktop, where a parent finds them.
     f->ApplicationPath = ApplicationPath::PersistentData;
 
@@ -79,6 +79,5 @@ FotoCekmeYonetimi* FotoKabiniKur(Object* ui, MenuYonetimi* menu) {
     mesaj->outlineColor = kit::cizgi;
     f->mesajYazi = mesaj;
 
-    if (menu) menu->kameraPanel = panel;
     return f;
 }

@@ -9,7 +9,6 @@
 #include "frame/Paneller.h"
 #include "frame/UiKit.h"
 #include "games/creative/photo_saving/FotoKaydetme.h"
-#include "menu/MenuYonetimi.h"
 #include "shell/Sabitler.h"
 
 using namespace engine;
@@ -56,22 +55,19 @@ void FotoCekmeYonetimi::remap(const ObjectMap& m) {
 }
 
 void FotoCekmeYonetimi::Started() {
-    menuyonetim = World::findComponent<MenuYonetimi>(true);
     mesajyonetimi = object().get<EkranaMesajYazma>();
     if (!mesajyonetimi) mesajyonetimi = World::findComponent<EkranaMesajYazma>(true);
-    if (menuyonetim) {
-        // The menu answers the back key on the booth's screen states with these.
-        menuyonetim->fotoYonetim = this;
-        menuyonetim->KameraAcKapat = [this] { KameraAcKapat(); };
-        menuyonetim->IzinIptalTiklandi = [this] { IptalTiklandi(); };
-    }
     izinIstemi.Bagla(*this, &kameraIzinPanel, &kameraIzinMesajKutusu, &fotocekmesajyazi);
     izinIstemi.Koru(izin::Kamera, [this] { KameraIslemleriniBaslat(); });
     izinIstemi.Koru(izin::Depolama, [this] { Kaydet(); });
     izinIstemi.gosterildiginde = [this] {
-        if (menuyonetim) menuyonetim->pause = true;
+        OndeOl(true);
     };
     KontrolleriSifirla();
+}
+
+void FotoCekmeYonetimi::OndeOl(bool onde) {
+    if (arkasiDursun) arkasiDursun(onde);
 }
 
 void FotoCekmeYonetimi::KontrolleriSifirla() {
@@ -107,7 +103,7 @@ void FotoCekmeYonetimi::Kapat() {
     mesajVerildi_.stop();
     KamerayiDurdur();
     Goster(fotoPanel, false);
-    if (menuyonetim) menuyonetim->pause = false;
+    OndeOl(false);
     ekran::Yaz(ekran::AnaEkran);
 }
 
@@ -158,7 +154,7 @@ void FotoCekmeYonetimi::KamerayiBaslat() {
     Goster(fotoPanel, true);
     // The menu's drags read the finger whatever stands in front: while the booth covers the
     // screen, a finger on it must not carry Pofito into a planet behind it.
-    if (menuyonetim) menuyonetim->pause = true;
+    OndeOl(true);
     CanliGoruntuyuGuncelle();
 }
 
@@ -304,7 +300,7 @@ void FotoCekmeYonetimi::AnladimTiklandi() {
 
 void FotoCekmeYonetimi::IptalTiklandi() {
     izinIstemi.Iptal();
-    if (menuyonetim) menuyonetim->pause = kamera != nullptr;   // the live view still stands in front
+    OndeOl(kamera != nullptr);   // the live view still stands in front
     ekran::Yaz(prefs().getInt(tercih::KameraBilgi) == kVerildi ? ekran::KameraEkran : ekran::AnaEkran);
 }
 

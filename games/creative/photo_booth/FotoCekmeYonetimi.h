@@ -7,6 +7,7 @@
 // "İzinEkran") are answered on the back key by the menu, which calls KameraAcKapat and
 // IptalTiklandi.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,6 @@ class RawImage;
 class Text;
 }  // namespace engine::ui
 class EkranaMesajYazma;
-class MenuYonetimi;
 
 namespace fotokabini {
 // What the child (or a parent) reads when the live view cannot be had.
@@ -58,7 +58,8 @@ public:
     float scaleX = 1.f;
     engine::PicturePtr tex;
     EkranaMesajYazma* mesajyonetimi = nullptr;
-    MenuYonetimi* menuyonetim = nullptr;
+    // Told true while the booth stands in front of its host scene, false once it has gone.
+    std::function<void(bool)> arkasiDursun;
 
     IzinIstemi izinIstemi;
 
@@ -102,6 +103,7 @@ public:
 
 private:
     void KontrolleriSifirla();
+    void OndeOl(bool onde);   // tells the host whether the booth stands in front
     void CanliGoruntuyuGuncelle();
     // The live view cannot go on (no camera, one that will not open or went away): the booth
     // closes like on the camera button and the reason is toasted over the menu.

@@ -188,3 +188,87 @@ TEST_F(Binary, ScreenshotIsWrittenAtTheAskedSize) {
     EXPECT_EQ((h[16] << 24) | (h[17] << 16) | (h[18] << 8) | h[19], 1024);
     EXPECT_EQ((h[20] << 24) | (h[21] << 16) | (h[22] << 8) | h[23], 768);
 }
+
+// Inputs that used to run nothing, or something else than they say, and report success: each
+// is now refused with status 2 and a line that says what is wrong, and nothing runs.
+TEST_F(Binary, BadInputsThatLookedFineAreRefusedWithStatus2) {
+    const std::string aFile = (dir / "bir-dosya").string();
+    std::ofstream(aFile) << "not a folder";
+    const std::string under = aFile + "/icinde";   // a path below a file cannot be made
+    struct Case {
+        std::string args;     // after the headless options
+        std::string script;   // "" for none
+        const char* inErr;
+    } cases[] = {
+        {"--script " + dir.string(), "", "is a folder"},
+        {"--random 10 --random-log " + under + ".txt", "", "cannot write the random-play log"},
+        {"--random 10 --random-log " + dir.string(), "", "cannot write the random-play log"},
+        {"--random 10 --random-log /dev/full", "", "cannot write the log"},
+        {"--random-log " + (dir / "yalniz.txt").string(), "quit\n", "goes with --random"},
+        {"", "screenshot /dev/full\n", "cannot write the screenshot"},
+        {"", "screenshot " + under + ".png\n", "cannot write the screenshot"},
+        {"", "dump-prefs /dev/full\n", "cannot write /dev/full"},
+        {"", "dump-prefs " + under + ".json\n", "cannot write"},
+        {"", "dump-scene /dev/full\n", "cannot write /dev/full"},
+        {"", "tap screen:nan,nan\n", "usage: tap TARGET"},
+        {"", "tap screen:1e300,5\n", "usage: tap TARGET"},
+        {"", "tap screen:1.5,0.5\n", "usage: tap TARGET"},
+        {"", "tap screen:0.5\n", "usage: tap TARGET"},
+        {"", "touch-down world:inf,0\n", "usage: touch-down TARGET"},
+        {"", "drag screen:0.5,0.5 screen:0.2,nan 0.3\n", "usage: drag"},
+        {"", "click \"\"\n", "usage: click"},
+        {"", "back now\n", "back takes no words"},
+        {"", "focus-lost 3\n", "focus-lost takes no words"},
+        {"", "focus-gained x\n", "focus-gained takes no words"},
+        {"", "quit now\n", "quit takes no words"},
+        {"", "set-pref \"\" int 1\n", "the key is empty"},
+        {"", "del-pref \"\"\n", "the key is empty"},
+        {"", "expect-pref \"\" absent\n", "the key is empty"},
+        {"", "wait-pref \"\" 1 2\n", "the key is empty"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir / "veri");
+        // Scripts start by storing a value: it must not be there when the script is refused.
+        const std::string script = c.script.empty() ? "" : "set-pref Once int 1\n" + c.script;
+        CliResult r = run(headless() + " " + c.args, script);
+        EXPECT_EQ(r.code, 2) << c.args << c.script << "\nstderr: " << r.err;
+        EXPECT_NE(r.err.find(c.inErr), std::string::npos) << c.args << c.script << "\nstderr: " << r.err;
+    }
+    // The lines that are refused before anything runs leave the store untouched.
+    EXPECT_EQ(run(headless(), "expect-pref Once absent\n").code, 0);
+    // The good forms of the same commands still run.
+    CliResult r = run(headless(), "tap screen:0,1\ntouch-down world:0,0\ntouch-up\nback\nfocus-lost\nfocus-gained\n"
+                        "screenshot " + (dir / "iyi.png").string() + "\ndump-prefs " + (dir / "iyi.json").string() + "\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+}
+
+// A screenshot cut short by a full disk (the process may grow no file past 8 KiB) is an error,
+// not a success with half a picture.
+TEST_F(Binary, AScreenshotThatDoesNotFitOnTheDiskIsAnError) {
+    const std::string png = (dir / "kesik.png").string();
+    const std::string cmd = "trap '' XFSZ; ulimit -f 8; " + std::string(POFITO_BINARY) + " " + headless() +
+                            " --script " + (dir / "s.txt").string() + " 2>" + (dir / "err.txt").string() + " >/dev/null";
+    std::ofstream(dir / "s.txt") << "wait 0.2\nscreenshot " << png << "\n";
+    int st = std::system(("bash -c \"" + cmd + "\"").c_str());
+    ASSERT_TRUE(WIFEXITED(st));
+    std::ifstream e(dir / "err.txt");
+    std::string err((std::istreambuf_iterator<char>(e)), {});
+    EXPECT_EQ(WEXITSTATUS(st), 2) << err;
+    EXPECT_NE(err.find("cannot write the screenshot"), std::string::npos) << err;
+}
+
+// Random play stops on exactly the frames asked for, whatever the frame time: a drag of 0.4 s
+// is 400 frames at a millisecond a frame and used to run past the end.
+TEST_F(Binary, RandomPlayPlaysExactlyTheFramesAskedFor) {
+    struct Case {
+        const char* dt;
+        int frames;
+    } cases[] = {{"0.001", 600}, {"0.001", 1}, {"0.0166667", 600}, {"0.05", 37}, {"1", 5}};
+    for (const Case& c : cases) {
+        fs::remove_all(dir / "veri");
+        CliResult r = run(headless() + " --seed 3 --dt " + c.dt + " --random " + std::to_string(c.frames));
+        EXPECT_EQ(r.code, 0) << c.dt << " " << c.frames << "\nstderr: " << r.err;
+        EXPECT_NE(r.err.find(": " + std::to_string(c.frames) + " frames,"), std::string::npos)
+            << c.dt << " " << c.frames << "\nstderr: " << r.err;
+    }
+}

@@ -42,6 +42,14 @@ struct TempDir {
 };
 
 
+// How many damaged stores were moved aside in the folder.
+inline int asideCount(const std::string& dir) {
+    int n = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir))
+        n += e.path().filename().string().find(".corrupt-") != std::string::npos;
+    return n;
+}
+
 inline int countLines(const std::string& text) {
     int n = 0;
     for (char c : text) n += c == '\n';

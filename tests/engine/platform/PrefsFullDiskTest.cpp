@@ -11,43 +11,18 @@
 #include <filesystem>
 #include <string>
 
+#include "DoluDisk.h"
 #include "PlatformTestUtil.h"
 #include "engine/platform/Prefs.h"
 
 using engine::Prefs;
+using platform_test::asideCount;
 using platform_test::TempDir;
+using platform_test::doluDiskte;
+using platform_test::yerAc;
 namespace fs = std::filesystem;
 
 namespace {
-
-int asideCount(const std::string& dir) {
-    int n = 0;
-    for (auto& e : fs::directory_iterator(dir)) n += e.path().filename().string().find(".corrupt-") != std::string::npos;
-    return n;
-}
-
-// Runs `body` in a child that may grow no file past `limit` bytes until it calls roomAgain();
-// the child's exit code is the first failed check (0 when all held).
-template <class F>
-int onAFullDisk(rlim_t limit, F&& body) {
-    pid_t pid = fork();
-    if (pid == 0) {
-        signal(SIGXFSZ, SIG_IGN);   // a write past the limit fails (EFBIG) instead of killing
-        rlimit lim{limit, RLIM_INFINITY};
-        setrlimit(RLIMIT_FSIZE, &lim);
-        int rc = 0;
-        platform_test::captureStderr([&] { rc = body(); });
-        _exit(rc);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
-}
-
-void roomAgain() {
-    rlimit lim{RLIM_INFINITY, RLIM_INFINITY};
-    setrlimit(RLIMIT_FSIZE, &lim);
-}
 
 void seedStore(const std::string& dir) {
     Prefs p;
@@ -63,7 +38,7 @@ void seedStore(const std::string& dir) {
 TEST(PrefsFullDisk, AStoreThatCannotOpenForLackOfRoomIsKeptAndCatchesUpWhenRoomReturns) {
     TempDir dir;
     seedStore(dir.path);
-    int rc = onAFullDisk(4096, [&] {
+    int rc = doluDiskte(4096, [&] {
         Prefs p;
         if (p.open(dir.path)) return 1;                       // no room for the log's index
         if (p.persistent()) return 2;
@@ -77,7 +52,7 @@ TEST(PrefsFullDisk, AStoreThatCannotOpenForLackOfRoomIsKeptAndCatchesUpWhenRoomR
         p.setInt("MARSMadalyon", 1);
         if (p.persistent()) return 5;
         if (p.getInt("MARS") != 5) return 6;                  // the run goes on from memory
-        roomAgain();
+        yerAc();
         p.setString("GeriTuşuBilgi", "GezegenEkran");         // the next write finds room
         if (!p.persistent()) return 7;
         return 0;
@@ -97,7 +72,7 @@ TEST(PrefsFullDisk, AStoreThatCannotOpenForLackOfRoomIsKeptAndCatchesUpWhenRoomR
 TEST(PrefsFullDisk, ARunThatNeverGetsRoomLeavesTheFileAsItWas) {
     TempDir dir;
     seedStore(dir.path);
-    int rc = onAFullDisk(4096, [&] {
+    int rc = doluDiskte(4096, [&] {
         Prefs p;
         p.open(dir.path);
         p.setInt("MARS", 5);
@@ -117,7 +92,7 @@ TEST(PrefsFullDisk, ARunThatNeverGetsRoomLeavesTheFileAsItWas) {
 TEST(PrefsFullDisk, AWriteThatFailsIsWrittenAgainWithTheNextOne) {
     TempDir dir;
     seedStore(dir.path);
-    int rc = onAFullDisk(RLIM_INFINITY, [&] {
+    int rc = doluDiskte(RLIM_INFINITY, [&] {
         Prefs p;
         if (!p.open(dir.path)) return 1;
         // The disk fills up while the game runs.
@@ -126,7 +101,7 @@ TEST(PrefsFullDisk, AWriteThatFailsIsWrittenAgainWithTheNextOne) {
         p.setInt("MARS", 5);                                  // fails: stays in memory
         p.remove("AYMadalyon");
         if (p.persistent() || p.getInt("MARS") != 5 || p.has("AYMadalyon")) return 2;
-        roomAgain();
+        yerAc();
         p.setInt("VENÜS", 1);
         return p.persistent() ? 0 : 3;
     });
@@ -209,6 +184,7 @@ TEST(PrefsDamaged, AMovedAsideStoreGivesWhatCanStillBeRead) {
     const size_t page = 4096, bad = (bytes.size() / page / 2) * page;   // a page in the middle
     for (size_t i = bad; i < bad + page; ++i) bytes[i] = char(0xA5);
     platform_test::writeFile(file, bytes);
+    fs::remove(dir / "prefs-backup.sqlite");   // no last good copy: only the damaged file speaks
 
     Prefs p;
     bool opened = false;

@@ -15,7 +15,7 @@
 #include "engine/ui/Button.h"
 #include "games/creative/colouring/BoyamaResimleri.h"
 #include "games/creative/colouring/Renk.h"
-#include "menu/GezegenIsimleri.h"
+#include "planets/GezegenIsimleri.h"
 
 using namespace engine;
 

@@ -52,7 +52,7 @@ protected:
     Object* nokta(int g, int i) { return acik().guruplar[size_t(g)].noktalar[size_t(i)]; }
     static bool sekil(Object* o) { return o->get<Nokta>()->SekilAcikMi(); }
     static bool nabiz(Object* o) { return o->get<Animator>()->getBool("buyukucul"); }
-    static std::string resmi(Object* o) { return o->get<SpriteRenderer>()->picture.path; }
+    static std::string resmi(Object* o) { return o->child("resim")->get<SpriteRenderer>()->picture.path; }
 
     // The lines kept in the open figure (the ones being removed this frame are gone already).
     std::vector<LineRenderer*> cizgiler() {

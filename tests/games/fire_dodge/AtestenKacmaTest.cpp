@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Prefs.h"
@@ -64,7 +65,7 @@ TEST_F(AtestenKacmaTest, ARoundTakesAboutAMinuteForAChildWhoDodgesNineInTen) {
     }
     ASSERT_TRUE(m->oyunbitti);
     RecordProperty("seconds", std::to_string(kare / 60.f));
-    EXPECT_GE(kare / 60.f, 55.f);
+    EXPECT_GE(kare / 60.f, 45.f);
     EXPECT_LE(kare / 60.f, 90.f);
 }
 
@@ -192,18 +193,21 @@ TEST_F(AtestenKacmaTest, LastTemplateIsNeverSpawned) {
 
 TEST_F(AtestenKacmaTest, ShipKeepsItsSpeedLimitAndStaysOnScreen) {
     UzayGemisi* g = m->uzayGemisi;
+    // It stays below the top row of buttons, where the fireballs fly.
+    const float tavan = std::min(g->screenBounds.y - g->kenarPayi, g->ustSinir);
+    EXPECT_LT(g->ustSinir, g->screenBounds.y - 1.f);
     ASSERT_OK(press("YukariDugmesineBasildi"));
     float enHizli = 0;
     for (int i = 0; i < 240; ++i) {
         frames(1);
         enHizli = std::max(enHizli, g->rb->velocity().y);
-        EXPECT_LE(g->object().position().y, g->screenBounds.y - g->kenarPayi + g->maxHiz * 0.02f + 1e-3f);
+        EXPECT_LE(g->object().position().y, tavan + g->maxHiz * 0.02f + 1e-3f);
         EXPECT_LE(g->object().rotation(), g->aci + 1e-3f);
     }
     ASSERT_OK(release("YukariDugmesineBasildi"));
     EXPECT_LE(enHizli, g->maxHiz + 0.5f);   // at most one step of thrust beyond the limit
     EXPECT_GT(enHizli, g->maxHiz * 0.8f);
-    EXPECT_NEAR(g->object().position().y, g->screenBounds.y - g->kenarPayi, 0.05f);
+    EXPECT_NEAR(g->object().position().y, tavan, 0.05f);
     // Down again at once: thrust against the motion always acts.
     ASSERT_OK(press("AsagiDugmesineBasildi"));
     frames(30);
@@ -312,8 +316,29 @@ TEST_F(AtestenKacmaKareHizi, ARoundTakesTheSameGameTimeAt30_60And120FramesASecon
     const double t30 = turSuresi(1.0 / 30.0);
     const double t120 = turSuresi(1.0 / 120.0);
     RecordProperty("seconds60", std::to_string(t60));
-    // The authored round: 51.2 s of flight without a hit.
-    EXPECT_NEAR(t60, 51.2, 0.1);
+    // The authored round: 38.4 s of flight without a hit.
+    EXPECT_NEAR(t60, 38.4, 0.1);
     EXPECT_NEAR(t30, t60, 1.0 / 30.0 + 1e-3);
     EXPECT_NEAR(t120, t60, 1.0 / 30.0 + 1e-3);
+}
+
+// A child who never moves the ship still finishes: the fireballs fly where the ship can be,
+// and every one that meets it costs a twentieth, yet the bar fills in about a minute, and
+// always within two (over several seeds).
+TEST_F(AtestenKacmaTest, AChildWhoNeverMovesStillFinishesWithinTwoMinutes) {
+    for (uint64_t tohum : {1u, 2u, 3u, 4u, 5u, 13u}) {
+        SCOPED_TRACE(tohum);
+        engine::random().seed(tohum);
+        m->OyunuResetle();
+        m->Basla();
+        int kare = 0;
+        while (!m->oyunbitti && kare < 60 * 300) {
+            frames(1);
+            ++kare;
+        }
+        ASSERT_TRUE(m->oyunbitti);
+        RecordProperty("seed" + std::to_string(tohum), std::to_string(kare / 60.f));
+        EXPECT_LE(kare / 60.f, 120.f);
+        m->oyunbitti = false;
+    }
 }

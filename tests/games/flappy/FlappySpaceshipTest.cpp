@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "games/action/flappy/EkranaDokunmaKontrol.h"
 #include "games/action/flappy/Engel.h"
 #include "games/action/flappy/FlappyDokunmaKontrol.h"
@@ -447,4 +448,25 @@ TEST_F(FlappyTest, AfterTheFirstNarrationTheGameWaitsAMomentBeforeItStarts) {
     wait(0.2);
     EXPECT_OK(expectState(ekran::Oyun));
     EXPECT_FALSE(m->anlatiyor);
+}
+
+// A hand taps the air in front of the waiting ship until the child's first tap; after a loss
+// and a try again the ship waits again, and so does the hand.
+TEST_F(FlappyTest, AHandTapsUntilTheFirstTapAndComesBackForTheNextRound) {
+    ASSERT_OK(waitActive("dokunmaEli", 2));
+    Object* el = World::find("dokunmaEli");
+    float y0 = el->get<ui::UiRect>()->anchoredPosition.y, enAlt = y0;
+    for (int i = 0; i < 90; ++i) {   // it moves: a finger dipping, again and again
+        frames(1);
+        enAlt = std::min(enAlt, el->get<ui::UiRect>()->anchoredPosition.y);
+    }
+    EXPECT_LT(enAlt, y0 - 20);
+    ASSERT_OK(tap(kEkran));
+    frames(2);
+    EXPECT_TRUE(m->basladi);
+    EXPECT_OK(expectInactive("dokunmaEli"));
+    kaybet();
+    EXPECT_OK(expectInactive("dokunmaEli"));   // not over the lose panel
+    ASSERT_OK(tap("TekararDeneDugmesineBasildi"));
+    ASSERT_OK(waitActive("dokunmaEli", 2));
 }

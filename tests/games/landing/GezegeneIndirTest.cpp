@@ -11,9 +11,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Particles.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "games/action/landing/GemiAlgilayicilari.h"
@@ -348,7 +350,7 @@ TEST_F(IndirTest, AfterAWinTheBackKeyDoesNothingAndTheFinishButtonLeaves) {
 
 // The authored values: the pilot above wins within three tries, in well under a minute; a
 // child who presses nothing loses within ten seconds.
-TEST_F(IndirTest, AChildLandsWithinThreeTriesAndPressingNothingLosesQuickly) {
+TEST_F(IndirTest, AChildLandsWithinThreeTriesAndPressingNothingSinksGentlyBeforeItLoses) {
     for (uint64_t tohum : {1u, 2u, 3u, 4u, 5u, 6u}) {
         SCOPED_TRACE(tohum);
         engine::random().seed(tohum);
@@ -375,9 +377,39 @@ TEST_F(IndirTest, AChildLandsWithinThreeTriesAndPressingNothingLosesQuickly) {
         frames(1);
         ++kare;
     }
+    // Left alone the ship sinks gently: time to see the buttons before it meets the ground.
     EXPECT_TRUE(g->oyunbitti);
     EXPECT_FALSE(m->oyunbitti);
-    EXPECT_LT(kare / 60.f, 10.f);
+    EXPECT_GT(kare / 60.f, 5.f);
+    EXPECT_LT(kare / 60.f, 20.f);
+}
+
+// The pad is drawn exactly where a landing counts: a ship set down softly with its outer foot
+// just inside either end of the drawn pad has landed; one set down just beyond an end has not.
+TEST_F(IndirTest, ASoftLandingAtEitherEndOfTheDrawnPadWinsJustBeyondLoses) {
+    Bounds pist;
+    ASSERT_TRUE(World::find("pistResmi")->get<SpriteRenderer>()->worldBounds(pist));
+    // How far the outer edge of a foot reaches from the ship's centre, upright.
+    yerlestir({0, 4});
+    float ayakUcu = 0;
+    for (Object* ayak : {g->ayak1, g->ayak2}) {
+        auto* c = ayak->get<BoxCollider2D>();
+        Affine w = ayak->worldMatrix();
+        for (float k : {-0.5f, 0.5f}) ayakUcu = std::max(ayakUcu, std::fabs(w.apply(c->offset + Vec2{k * c->size.x, 0}).x));
+    }
+    ASSERT_GT(ayakUcu, 0.5f);
+    struct Durum { float pay; bool kazanir; };   // outer foot inside (-) or beyond (+) the pad's end
+    for (int taraf : {1, -1})
+        for (Durum d : {Durum{-0.03f, true}, Durum{0.06f, false}}) {
+            float uc = taraf > 0 ? pist.max.x : -pist.min.x;
+            float x = float(taraf) * (uc - ayakUcu + d.pay);
+            SCOPED_TRACE("ship at " + std::to_string(x));
+            yukle();
+            yerlestir({x, 2.5f});
+            ASSERT_OK(waitUntil([&] { return g->oyunbitti; }, 10, "touchdown"));
+            EXPECT_EQ(m->oyunbitti, d.kazanir) << mesaj();
+            if (!d.kazanir) EXPECT_EQ(mesaj(), "YANLIŞ YERE İNDİN!");
+        }
 }
 
 // The whole game as a child plays it: the three buttons held with a finger each, trying again

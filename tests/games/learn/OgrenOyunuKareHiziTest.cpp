@@ -8,7 +8,7 @@
 #include "engine/core/Utf8.h"
 #include "games/creative/learn/OgrenDugme.h"
 #include "games/creative/learn/OgrenOyunuYonetim.h"
-#include "hub/Gezegen.h"
+#include "planets/Gezegen.h"
 #include "support/KareHizi.h"
 
 using namespace engine;

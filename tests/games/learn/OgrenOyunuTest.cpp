@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "games/creative/learn/OgrenDugme.h"
 #include "games/creative/learn/OgrenOyunuYonetim.h"
-#include "hub/Gezegen.h"
+#include "planets/Gezegen.h"
 #include "shell/Metinler.h"
 #include "shell/Sabitler.h"
 #include "shell/SahneYuklemeYonetimi.h"

@@ -11,6 +11,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
 #include "games/action/fire_dodge/AtestenKacmaOyunu.h"
@@ -434,4 +436,36 @@ TEST_F(GokTaslarindanKacmaTest, PlayedToItsWinWithTheArrowButtons) {
     wait(1);   // the panel opens
     ASSERT_OK(tap("Evet"));
     EXPECT_OK(waitScene("GezegenIci", 10));
+}
+
+// After two minutes of play the only meteors left are those on screen or just above it, about
+// to fall in, at every screen shape: none is forgotten beside or below the screen.
+TEST_F(GokTaslarindanKacmaTest, MeteorsLeavingTheViewAreGoneAtEveryAspect) {
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{2048, 1536}, std::pair{2400, 1080}}) {
+        cfg.width = w, cfg.height = h;
+        oyunuAc();
+        m->uzayGemisi->object().tag = "";   // no hits: the meteors fall their whole way
+        m->mesafe = 1e6f;                   // and the round never ends
+        int goruldu = 0;
+        for (int s = 0; s < 120; ++s) {
+            wait(1.0);
+            goruldu = std::max(goruldu, int(taslar().size()));
+        }
+        Camera* kamera = Camera::main();
+        ASSERT_NE(kamera, nullptr);
+        const Bounds gorus = kamera->visibleRect();
+        const auto tumu = taslar();
+        EXPECT_GT(goruldu, 0);
+        EXPECT_LE(int(tumu.size()), 6) << w << "x" << h;   // at one every half second, a fall of under 3 s
+        for (GokTasi* t : tumu) {
+            Bounds b;
+            ASSERT_TRUE(t->object().get<SpriteRenderer>()->worldBounds(b));
+            bool ekranda = b.overlaps(gorus);
+            // About to enter: above the top edge, within the spawner's two meteor heights, and
+            // inside the screen's width.
+            bool girecek = b.min.y >= gorus.max.y && b.min.y <= gorus.max.y + 2 * (b.max.y - b.min.y) + 0.01f &&
+                           b.min.x >= gorus.min.x && b.max.x <= gorus.max.x;
+            EXPECT_TRUE(ekranda || girecek) << w << "x" << h << ": a meteor at " << b.min.x << ", " << b.min.y;
+        }
+    }
 }

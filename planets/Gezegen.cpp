@@ -1,4 +1,4 @@
-#include "hub/Gezegen.h"
+#include "planets/Gezegen.h"
 
 #include "engine/platform/Prefs.h"
 

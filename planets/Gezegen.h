@@ -1,6 +1,7 @@
 #pragma once
-// A planet object of the hub (and of the learn game): which planet it is, its star count, and
-// the sentences the learn game reads about it.
+// A planet object: which body it is, its star count, and the sentences the learn game reads
+// about it. Below the scenes, so the hub and the planet-themed games share it without
+// including each other.
 #include <string>
 #include <vector>
 
