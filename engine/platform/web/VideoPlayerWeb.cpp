@@ -26,6 +26,8 @@ void VideoPlayer::prepare() {
     impl_->warned = true;
 }
 bool VideoPlayer::isPrepared() const { return false; }
+// Once asked for, the film is known not to come: nobody waits for it.
+bool VideoPlayer::cannotPlay() const { return impl_->warned; }
 void VideoPlayer::play() { prepare(); }
 bool VideoPlayer::isPlaying() const { return false; }
 void VideoPlayer::stop() {}
