@@ -17,6 +17,7 @@ target_link_options(pofito PRIVATE
 
 # The page and its glue, copied as they are.
 file(GLOB _web_page CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+list(FILTER _web_page EXCLUDE REGEX "\\.in$")   # templates the build fills in (cmake/web-app.cmake)
 set(_web_page_out)
 foreach(_f IN LISTS _web_page)
   get_filename_component(_n ${_f} NAME)
@@ -40,3 +41,6 @@ add_custom_target(pofito_web_content ALL
   COMMENT "Packing the content for the browser"
   VERBATIM)
 add_dependencies(pofito_web_content pofito_content_index)
+
+# Installable and offline: the manifest's icons and the service worker.
+include(${CMAKE_SOURCE_DIR}/cmake/web-app.cmake)

@@ -26,3 +26,4 @@ rm -rf "$out"
 # Generous but bounded: the tests themselves end each wait on their own long before this.
 timeout --kill-after=30 1200 node tests/web/run.js build-web/site build/pofito "$out"
 echo "test-web: screenshots and the page's console are in $out"
+timeout --kill-after=30 420 node tests/web/app.js build-web/site "$out/app"   # installable, offline, page life, upright

@@ -20,7 +20,7 @@ prefix=$(./scripts/web-deps.sh | tail -1)
 if [ ! -f build/CMakeCache.txt ]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build build -j"$JOBS" --target pofito_sfx pofito_music pofito_voice >/dev/null
+cmake --build build -j"$JOBS" --target pofito_sfx pofito_music pofito_voice pofito_icon >/dev/null
 
 export NODE_PATH=/usr/share/nodejs   # this Emscripten's optimiser finds Debian's acorn there
 if [ ! -f build-web/CMakeCache.txt ] || ! grep -q "POFITO_WEB_DEPS:PATH=$prefix\$" build-web/CMakeCache.txt; then

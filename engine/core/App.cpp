@@ -173,8 +173,10 @@ void App::handleEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input().setFocus(false);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input().setFocus(true);
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                // A second report of the same going away (minimised, then hidden; or the page
+                // and SDL both telling of a hidden tab) runs no second frame.
+                if (!hidden_) hiddenSettled_ = false;
                 hidden_ = true;
-                hiddenSettled_ = false;
                 input().setFocus(false);
             }
             if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
@@ -185,8 +187,8 @@ void App::handleEvent(const SDL_Event& e) {
         // as on focus loss), coming back is gaining it; the system may end the app at any time.
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERBACKGROUND:
+            if (!hidden_) hiddenSettled_ = false;
             hidden_ = true;
-            hiddenSettled_ = false;
             input().setFocus(false);
             break;
         case SDL_APP_DIDENTERFOREGROUND:

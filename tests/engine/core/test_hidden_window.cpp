@@ -80,4 +80,32 @@ TEST_F(HiddenWindow, RunsNoFrameUntilItIsShownAgain) {
     }
 }
 
+// The same going away told twice (minimised and then hidden; the browser's page and SDL both
+// reporting a hidden tab; "will" and "did" enter the background): the second report, arriving
+// after the frame that handed out the focus loss, runs no second frame.
+TEST_F(HiddenWindow, ASecondReportOfGoingAwayRunsNoFrame) {
+    start("Menu");
+    const HideCase cases[] = {
+        {"minimised, then hidden", windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_HIDDEN)},
+        {"hidden twice", windowEvent(SDL_WINDOWEVENT_HIDDEN), windowEvent(SDL_WINDOWEVENT_HIDDEN)},
+        {"to the background", appEvent(SDL_APP_WILLENTERBACKGROUND), appEvent(SDL_APP_DIDENTERBACKGROUND)},
+    };
+    for (const HideCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(App::get().step());
+        App::get().handleEvent(c.away);
+        EXPECT_TRUE(App::get().step());   // the frame that hands out the focus loss
+        const uint64_t frames = time().frame();
+        SDL_Event again = c.back;   // here: the second report, through the platform's queue
+        ASSERT_EQ(SDL_PushEvent(&again), 1);
+        for (int i = 0; i < 3; ++i) EXPECT_FALSE(App::get().step());
+        EXPECT_EQ(time().frame(), frames);
+
+        SDL_Event shown = windowEvent(SDL_WINDOWEVENT_SHOWN);
+        ASSERT_EQ(SDL_PushEvent(&shown), 1);
+        EXPECT_TRUE(App::get().step());
+        EXPECT_FALSE(App::get().hidden());
+    }
+}
+
 }  // namespace
