@@ -8,10 +8,25 @@
 #include <unistd.h>
 
 #include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
 
 #include "PlatformTestUtil.h"
+#include "engine/platform/Prefs.h"
 
 namespace platform_test {
+
+// A planet half done, the store a full-disk test starts from: four stars, the shared games'
+// star, the Moon's medal.
+inline void yariBitmisGezegen(const std::string& dir) {
+    engine::Prefs p;
+    ASSERT_TRUE(p.open(dir));
+    p.setInt("MARS", 4);
+    p.setString("MARSOyunlar", "BirKereYildizVerildi");
+    p.setInt("AYMadalyon", 0);
+    p.setInt("gezegensirano", 1);
+}
 
 // Runs `body` in a child that may grow no file past `limit` bytes until it calls yerAc(); the
 // child's exit code is the first failed check (0 when all held), 100 + the signal if it died.

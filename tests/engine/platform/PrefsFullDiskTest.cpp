@@ -19,25 +19,17 @@ using engine::Prefs;
 using platform_test::asideCount;
 using platform_test::TempDir;
 using platform_test::doluDiskte;
+using platform_test::yariBitmisGezegen;
 using platform_test::yerAc;
 namespace fs = std::filesystem;
 
 namespace {
 
-void seedStore(const std::string& dir) {
-    Prefs p;
-    ASSERT_TRUE(p.open(dir));
-    p.setInt("MARS", 4);
-    p.setString("MARSOyunlar", "BirKereYildizVerildi");
-    p.setInt("AYMadalyon", 0);
-    p.setInt("gezegensirano", 1);
-}
-
 }  // namespace
 
 TEST(PrefsFullDisk, AStoreThatCannotOpenForLackOfRoomIsKeptAndCatchesUpWhenRoomReturns) {
     TempDir dir;
-    seedStore(dir.path);
+    yariBitmisGezegen(dir.path);
     int rc = doluDiskte(4096, [&] {
         Prefs p;
         if (p.open(dir.path)) return 1;                       // no room for the log's index
@@ -71,7 +63,7 @@ TEST(PrefsFullDisk, AStoreThatCannotOpenForLackOfRoomIsKeptAndCatchesUpWhenRoomR
 
 TEST(PrefsFullDisk, ARunThatNeverGetsRoomLeavesTheFileAsItWas) {
     TempDir dir;
-    seedStore(dir.path);
+    yariBitmisGezegen(dir.path);
     int rc = doluDiskte(4096, [&] {
         Prefs p;
         p.open(dir.path);
@@ -91,7 +83,7 @@ TEST(PrefsFullDisk, ARunThatNeverGetsRoomLeavesTheFileAsItWas) {
 
 TEST(PrefsFullDisk, AWriteThatFailsIsWrittenAgainWithTheNextOne) {
     TempDir dir;
-    seedStore(dir.path);
+    yariBitmisGezegen(dir.path);
     int rc = doluDiskte(RLIM_INFINITY, [&] {
         Prefs p;
         if (!p.open(dir.path)) return 1;
@@ -115,7 +107,7 @@ TEST(PrefsFullDisk, AWriteThatFailsIsWrittenAgainWithTheNextOne) {
 
 TEST(PrefsBatch, AKillInsideABatchWritesNoneOfItAndAfterItAll) {
     TempDir dir;
-    seedStore(dir.path);
+    yariBitmisGezegen(dir.path);
     for (bool killInside : {true, false}) {
         SCOPED_TRACE(killInside ? "killed inside the batch" : "killed after it");
         pid_t pid = fork();

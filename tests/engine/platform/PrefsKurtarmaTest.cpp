@@ -15,6 +15,7 @@
 
 using engine::Prefs;
 using platform_test::doluDiskte;
+using platform_test::yariBitmisGezegen;
 using platform_test::TempDir;
 using platform_test::yerAc;
 
@@ -73,16 +74,6 @@ Satirlar oku(const std::string& path) {
     return s;
 }
 
-// A planet half done: four stars, the shared games' star, the Moon's medal.
-void tohumla(const std::string& dir) {
-    Prefs p;
-    ASSERT_TRUE(p.open(dir));
-    p.setInt("MARS", 4);
-    p.setString("MARSOyunlar", "BirKereYildizVerildi");
-    p.setInt("AYMadalyon", 0);
-    p.setInt("gezegensirano", 1);
-}
-
 const Satirlar kTohum = {{"MARS", "int:4"},
                          {"MARSOyunlar", "string:BirKereYildizVerildi"},
                          {"AYMadalyon", "int:0"},
@@ -128,7 +119,7 @@ TEST(PrefsKurtarma, AnEraseThatWaitedThroughAFailedOpenReachesTheFileWhenItOpens
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ne);
         TempDir dir;
-        tohumla(dir.path);
+        yariBitmisGezegen(dir.path);
         ASSERT_EQ(dosyadakiler(dir.path), kTohum);
         const std::string gorulen = dir / "seen-by-the-child";
         int rc = doluDiskte(4096, [&] {
@@ -195,7 +186,7 @@ TEST(PrefsKurtarma, ClosingTheStoreWritesWhatWaitedInMemory) {
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ne);
         TempDir dir;
-        tohumla(dir.path);
+        yariBitmisGezegen(dir.path);
         const std::string gorulen = dir / "seen-by-the-child";
         int rc = doluDiskte(d.sinir, [&] {
             Prefs p;
