@@ -172,6 +172,48 @@ test('the fifth star plays the medal film to its end over the canvas, and the me
   }
 });
 
+test('offline, the film comes from the service worker\'s cache and plays to its end', async (site) => {
+  const browser = await web.launch(web.tmpProfile('film-offline'));
+  try {
+    const page = await openGame(browser, site.base);
+    const t0 = Date.now();
+    while (!(await page.evaluate(() => !!(navigator.serviceWorker && navigator.serviceWorker.controller)))) {
+      if (Date.now() - t0 > 60000) throw new Error('the service worker did not take the page within 60 s');
+      await web.sleep(200);
+    }
+    const cdp = await page.target().createCDPSession();
+    await cdp.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    const before = site.asked.length;
+    // What a <video> element asks the worker for: parts of the film, by byte range.
+    const parts = await page.evaluate(async () => {
+      const ask = async (range) => {
+        const r = await fetch('content/film/madalya_mars.webm', { headers: { Range: range } });
+        return { status: r.status, range: r.headers.get('Content-Range'), bytes: (await r.arrayBuffer()).byteLength };
+      };
+      return [await ask('bytes=100-199'), await ask('bytes=0-'), await ask('bytes=-10'), await ask('bytes=99999999-')];
+    });
+    const size = fs.statSync(path.join(siteDir, 'content/film/madalya_mars.webm')).size;
+    const wantedParts = [
+      { status: 206, range: `bytes 100-199/${size}`, bytes: 100 },
+      { status: 206, range: `bytes 0-${size - 1}/${size}`, bytes: size },
+      { status: 206, range: `bytes ${size - 10}-${size - 1}/${size}`, bytes: 10 },
+      { status: 416, range: `bytes */${size}`, bytes: 0 },
+    ];
+    if (JSON.stringify(parts) !== JSON.stringify(wantedParts)) {
+      throw new Error('the worker cut the cached film wrongly:\n' + JSON.stringify(parts) + '\nnot\n' + JSON.stringify(wantedParts));
+    }
+    await winFifthStar(page);
+    const seen = await watchFilm(page, 40000);
+    if (!seen.playing || !seen.elementPlaying) throw new Error('the film did not play offline: ' + JSON.stringify(seen));
+    if (!seen.history.includes(4)) throw new Error('the film did not reach its end offline: ' + JSON.stringify(seen.history));
+    if (!seen.menu) throw new Error('the menu did not come back after the film');
+    if (site.asked.length !== before) throw new Error('the server was asked while offline: ' + site.asked.slice(before).join(', '));
+    console.log(`  offline film from the cache; menu back ${seen.seconds.toFixed(1)} s after the hub`);
+  } finally {
+    await browser.close();
+  }
+});
+
 test('a film the site does not have is given up and the medal still reaches the menu', async (site) => {
   site.missing.add('/content/film/madalya_saturn.webm');
   const browser = await web.launch(web.tmpProfile('film-missing'));
