@@ -157,9 +157,10 @@
     }
     var box = c.getBoundingClientRect();
     var sx = box.width / screenW, sy = box.height / screenH;
-    var css = [box.left + x * sx, box.top + y * sy, w * sx, h * sy].map(function (v) {
-      return Math.round(v * 100) / 100;
-    });
+    // Whole pixels: a video layer at a fraction of a pixel is drawn blurred (or, by some
+    // compositors, a line off).
+    var left = Math.round(box.left + x * sx), top = Math.round(box.top + y * sy);
+    var css = [left, top, Math.round(box.left + (x + w) * sx) - left, Math.round(box.top + (y + h) * sy) - top];
     var key = css.join(' ');
     if (key === p.place && p.el.style.display !== 'none') return;
     p.place = key;

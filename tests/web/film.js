@@ -2,16 +2,19 @@
 //   node tests/web/film.js SITE_DIR OUT_DIR
 // A planet's fifth star, won by dressing the astronaut with the finger, plays the medal film
 // in a <video> element over the canvas to its end and the menu comes back with the medal;
-// a film the server does not have is given up and the medal still reaches the menu; with the
-// network off a song says so, and with a network whose video server refuses, the song panel
-// says the video cannot be played, each within 10 s. Every wait is bounded; screenshots (a
-// film frame among them) and the console go to OUT_DIR.
+// offline it comes from the service worker's cache; a film the server does not have is given
+// up and the medal still reaches the menu. A song plays in the song panel where the game draws
+// its picture, with the panel's close button working over it; with the network off a song says
+// so, and a song its server does not have says it cannot be played, each within 10 s. Every wait is bounded; screenshots (a
+// film frame among them) and the console go to OUT_DIR. POFITO_FILM_ONLY=TEXT runs only the
+// tests whose name holds TEXT.
 'use strict';
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
 const web = require('./run');
 const { decodePng } = require('./png');
+const { execFileSync } = require('child_process');
 
 const [siteDir, outDir] = process.argv.slice(2);
 if (!siteDir || !outDir) {
@@ -46,6 +49,24 @@ function startSite(dir) {
       resolve(site);
     });
   });
+}
+
+// The songs' video server, over HTTPS as the songs' addresses are (a certificate of its own,
+// which the browser is told to accept): the first song is a short video, the second is not
+// there.
+function startVideoServer(dir, film) {
+  const tls = fs.mkdtempSync(path.join(require('os').tmpdir(), 'pofito-web-tls-'));
+  execFileSync('openssl', ['req', '-x509', '-newkey', 'rsa:2048', '-nodes', '-days', '1', '-subj', '/CN=video.pofito.example',
+    '-keyout', path.join(tls, 'key.pem'), '-out', path.join(tls, 'cert.pem')], { stdio: 'ignore' });
+  const server = require('https').createServer({
+    key: fs.readFileSync(path.join(tls, 'key.pem')), cert: fs.readFileSync(path.join(tls, 'cert.pem')),
+  }, (req, res) => {
+    const wanted = new URL(req.url, 'https://x').pathname;
+    if (wanted !== '/gezegenler-sarkisi') { res.writeHead(404); res.end(); return; }
+    res.writeHead(200, { 'Content-Type': 'video/webm' });
+    res.end(fs.readFileSync(path.join(dir, film)));
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
 const consoleLines = [];
@@ -145,6 +166,26 @@ test('the fifth star plays the medal film to its end over the canvas, and the me
       fs.writeFileSync(path.join(outDir, 'film-frame.png'), frame);
       console.log(`  film frame at ${v.currentTime.toFixed(1)} s of ${v.duration.toFixed(1)} s, element at ${v.place}` +
         (v.muted ? ' (muted: the browser refused the sound)' : ''));
+      const under = await page.evaluate(() => document.elementFromPoint(640, 360).id);
+      if (under !== 'canvas') throw new Error('the film takes the touches (' + under + ' is under the finger)');
+      // The window changes shape (a tablet turned, a phone's bar gone): the film follows the
+      // canvas, over the whole screen as the game draws it.
+      for (const size of [{ width: 1024, height: 768 }, { width: 1200, height: 540 }]) {
+        await page.setViewport({ ...size, deviceScaleFactor: 1 });
+        const want = `0 0 ${size.width} ${size.height}`;
+        const t1 = Date.now();
+        let now = null;
+        while (Date.now() - t1 < 3000) {
+          now = (await videos(page)).find((x) => x.id === v.id);
+          if (!now || now.state !== 3 || now.place === want) break;
+          await web.sleep(50);
+        }
+        if (now && now.state === 3 && now.place !== want) {
+          throw new Error(`at ${size.width}x${size.height} the film lies at ${now.place}, not over the canvas (${want})`);
+        }
+        fs.writeFileSync(path.join(outDir, `film-frame-${size.width}x${size.height}.png`), await page.screenshot({ type: 'png' }));
+      }
+      await page.setViewport({ ...web.SIZE, deviceScaleFactor: 1 });
     });
     if (!seen.playing) throw new Error('the hub\'s player never reported playing: ' + JSON.stringify(seen));
     if (!seen.elementPlaying || !frame) throw new Error('no <video> element played the film over the canvas: ' + JSON.stringify(seen));
@@ -214,6 +255,28 @@ test('offline, the film comes from the service worker\'s cache and plays to its 
   }
 });
 
+test('the back key during the film skips it: the film stops and the menu comes at once', async (site) => {
+  const browser = await web.launch(web.tmpProfile('film-skip'));
+  try {
+    const page = await openGame(browser, site.base);
+    await winFifthStar(page);
+    let pressedAt = 0;
+    const seen = await watchFilm(page, 30000, async () => {
+      await page.keyboard.press('Escape');   // the device's back key on a keyboard
+      pressedAt = Date.now();
+    });
+    if (!pressedAt) throw new Error('the film never played: ' + JSON.stringify(seen));
+    if (!seen.menu) throw new Error('the menu did not come after the back key');
+    const after = (Date.now() - pressedAt) / 1000;
+    if (seen.history.includes(4)) throw new Error('the film played to its end although skipped: ' + JSON.stringify(seen.history));
+    if ((await videos(page)).some((x) => x.shown)) throw new Error('the skipped film still shows on the menu');
+    await expectScript(page, 'expect-pref SATÜRNMadalyon 0', 'the medal after a skipped film');
+    console.log(`  skipped: the menu ${after.toFixed(1)} s after the back key`);
+  } finally {
+    await browser.close();
+  }
+});
+
 test('a film the site does not have is given up and the medal still reaches the menu', async (site) => {
   site.missing.add('/content/film/madalya_saturn.webm');
   const browser = await web.launch(web.tmpProfile('film-missing'));
@@ -254,30 +317,61 @@ test('with the network off a song says so within 10 s', async (site) => {
   }
 });
 
-test('with a network whose video server refuses, the song panel says so within 10 s and closes', async (site) => {
-  // The songs' host is this test's server, which has no such video.
-  const host = new URL(site.base).host;
-  const browser = await web.launch(web.tmpProfile('song-refused'), [`--host-resolver-rules=MAP video.pofito.example ${host}`]);
+test('a song plays in the song panel, its close button works over it, and a song not there says so within 10 s', async (site) => {
+  const videoServer = await startVideoServer(siteDir, 'content/film/madalya_jupiter.webm');
+  const host = `127.0.0.1:${videoServer.address().port}`;
+  const browser = await web.launch(web.tmpProfile('song'),
+    [`--host-resolver-rules=MAP video.pofito.example ${host}`, '--ignore-certificate-errors']);
   try {
     const page = await openGame(browser, site.base);
     await openSongs(page);
+    await expectScript(page, ['click Izle', 'expect-pref GeriTuşuBilgi GezegenlerSarkisi'].join('\n'), 'the first song');
+    const t1 = Date.now();
+    while (!(await videos(page)).some((v) => v.state === 3 && v.shown && v.currentTime > 0.5)) {
+      if (Date.now() - t1 > 10000) throw new Error('the song did not play within 10 s: ' + JSON.stringify(await videos(page)));
+      await web.sleep(100);
+    }
+    await expectScript(page, 'expect-inactive yukleniyor', 'the spinner gone once the song plays');
+    // Playing, where the game draws the song's picture.
+    const objs = await sceneOf(page);
+    const raw = objs.find((o) => o.name === 'video' && o.scene === 'Menu');
+    const song = (await videos(page)).find((x) => x.src.includes('gezegenler-sarkisi'));
+    if (!song || song.state !== 3 || !song.shown) throw new Error('the song is not playing in a shown element: ' + JSON.stringify(song));
+    const [x, y, w, h] = song.place.split(' ').map(Number);
+    const r = raw && raw.screenRect;
+    if (!r || Math.abs(x - r.x) > 1 || Math.abs(y - r.y) > 1 || Math.abs(w - r.w) > 1 || Math.abs(h - r.h) > 1) {
+      throw new Error(`the song lies at ${song.place}, the game draws its picture at ${JSON.stringify(r)}`);
+    }
+    fs.writeFileSync(path.join(outDir, 'song-playing.png'), await page.screenshot({ type: 'png' }));
+    // A finger on the video reaches the game, not the element.
+    const under = await page.evaluate(([cx, cy]) => document.elementFromPoint(cx, cy).id, [x + w / 2, y + h / 2]);
+    if (under !== 'canvas') throw new Error('the video element takes the touches (' + under + ' is under the finger)');
+    // The panel's close button, pressed with the mouse as a finger would.
+    const close = (await sceneOf(page)).find((o) => o.name === 'VideoKapatTiklandi');
+    if (!close || !close.hitRect) throw new Error('no close button on the song panel');
+    await page.mouse.click(close.hitRect.x + close.hitRect.w / 2, close.hitRect.y + close.hitRect.h / 2);
+    await expectScript(page, ['wait-pref GeriTuşuBilgi AnaEkran 5', 'expect-inactive videoPanel'].join('\n'), 'the song closed');
+    if ((await videos(page)).some((v) => v.shown)) throw new Error('the song still shows after its panel closed');
+
+    // The second song's video is not on the server: the panel says it cannot be played.
     const t0 = Date.now();
-    await expectScript(page, ['click Izle', 'expect-pref GeriTuşuBilgi GezegenlerSarkisi', 'wait-active videoHataMesaji 10',
-      'screenshot /tmp/sarki.png'].join('\n'), 'refused song');
+    await expectScript(page, ['wait 0.5', 'click Soyle', 'expect-pref GeriTuşuBilgi GezegenlerSarkisi',
+      'wait-active videoHataMesaji 10', 'screenshot /tmp/sarki.png'].join('\n'), 'the missing song');
     const said = (Date.now() - t0) / 1000;
-    fs.writeFileSync(path.join(outDir, 'song-refused.png'), await web.readGameFile(page, '/tmp/sarki.png'));
+    fs.writeFileSync(path.join(outDir, 'song-missing.png'), await web.readGameFile(page, '/tmp/sarki.png'));
     await expectScript(page, ['wait-pref GeriTuşuBilgi AnaEkran 10', 'expect-inactive videoPanel'].join('\n'), 'the panel closing');
-    console.log(`  refused: "cannot be played" after ${said.toFixed(1)} s, then the panel closed`);
-    if ((await videos(page)).some((x) => x.shown)) throw new Error('a video element still shows on the menu');
+    console.log(`  a song played at ${song.place}; a missing one said so after ${said.toFixed(1)} s, then the panel closed`);
+    if ((await videos(page)).some((v) => v.shown)) throw new Error('a video element still shows on the menu');
   } finally {
     await browser.close();
+    videoServer.close();
   }
 });
 
 (async () => {
   const site = await startSite(siteDir);
   let failed = 0;
-  for (const t of tests) {
+  for (const t of tests.filter((x) => !process.env.POFITO_FILM_ONLY || x.name.includes(process.env.POFITO_FILM_ONLY))) {
     const start = Date.now();
     try {
       await t.fn(site);
