@@ -28,8 +28,30 @@
     if (p.history.length > 32) p.history.shift();
   }
 
+  // Safari (iPad, iPhone) lets an element play with sound only once it has been started
+  // inside a touch; the film starts a moment after the touch, from the game's frame. So the
+  // page's first touch readies two elements (a film and a song are never more), and players
+  // take those first.
+  var readied = [];
+  function readyOnTouch() {
+    document.removeEventListener('pointerdown', readyOnTouch, true);
+    document.removeEventListener('keydown', readyOnTouch, true);
+    while (readied.length < 2) {
+      var el = document.createElement('video');
+      el.setAttribute('playsinline', '');
+      el.muted = true;
+      var attempt = el.play();   // no source: refused at once, but the element is now blessed
+      if (attempt && attempt.catch) attempt.catch(function () {});
+      el.pause();                // and waits, so a source given later does not start by itself
+      readied.push(el);
+    }
+  }
+  document.addEventListener('pointerdown', readyOnTouch, true);
+  document.addEventListener('keydown', readyOnTouch, true);
+
   function open() {
-    var el = document.createElement('video');
+    var el = readied.length ? readied.shift() : document.createElement('video');
+    el.muted = false;
     el.className = 'pofito-video';
     el.setAttribute('playsinline', '');        // iOS: in the page, not in its own full-screen player
     el.setAttribute('webkit-playsinline', '');

@@ -70,8 +70,9 @@ function startVideoServer(dir, film) {
 }
 
 const consoleLines = [];
-async function openGame(browser, base) {
+async function openGame(browser, base, beforeLoad) {
   const page = await browser.newPage();
+  if (beforeLoad) await beforeLoad(page);
   page.on('console', (m) => consoleLines.push(m.text()));
   page.on('pageerror', (e) => consoleLines.push('pageerror: ' + e.message));
   await page.goto(base + '?seed=1', { waitUntil: 'load', timeout: 90000 });
@@ -255,17 +256,29 @@ test('offline, the film comes from the service worker\'s cache and plays to its 
   }
 });
 
-test('the back key during the film skips it: the film stops and the menu comes at once', async (site) => {
+test('refused sound, the film plays muted; the back key during it skips it and the menu comes at once', async (site) => {
   const browser = await web.launch(web.tmpProfile('film-skip'));
   try {
-    const page = await openGame(browser, site.base);
+    // A browser that refuses to play sound (as Safari does outside a touch): every play() with
+    // sound is turned down the way browsers turn it down. (DevTools' own calls count as a
+    // touch, so the browser's real rule cannot be met here.)
+    const page = await openGame(browser, site.base, async (p) => p.evaluateOnNewDocument(() => {
+      const play = HTMLMediaElement.prototype.play;
+      HTMLMediaElement.prototype.play = function () {
+        if (!this.muted) return Promise.reject(new DOMException('sound needs a touch', 'NotAllowedError'));
+        return play.call(this);
+      };
+    }));
     await winFifthStar(page);
     let pressedAt = 0;
-    const seen = await watchFilm(page, 30000, async () => {
+    let muted = null;
+    const seen = await watchFilm(page, 30000, async (v) => {
+      muted = v.muted;
       await page.keyboard.press('Escape');   // the device's back key on a keyboard
       pressedAt = Date.now();
     });
     if (!pressedAt) throw new Error('the film never played: ' + JSON.stringify(seen));
+    if (muted !== true) throw new Error('with its sound refused the film did not play muted');
     if (!seen.menu) throw new Error('the menu did not come after the back key');
     const after = (Date.now() - pressedAt) / 1000;
     if (seen.history.includes(4)) throw new Error('the film played to its end although skipped: ' + JSON.stringify(seen.history));
@@ -371,7 +384,8 @@ test('a song plays in the song panel, its close button works over it, and a song
 (async () => {
   const site = await startSite(siteDir);
   let failed = 0;
-  for (const t of tests.filter((x) => !process.env.POFITO_FILM_ONLY || x.name.includes(process.env.POFITO_FILM_ONLY))) {
+  const chosen = tests.filter((x) => !process.env.POFITO_FILM_ONLY || x.name.includes(process.env.POFITO_FILM_ONLY));
+  for (const t of chosen) {
     const start = Date.now();
     try {
       await t.fn(site);
@@ -383,6 +397,6 @@ test('a song plays in the song panel, its close button works over it, and a song
   }
   fs.writeFileSync(path.join(outDir, 'console.txt'), consoleLines.join('\n') + '\n');
   site.server.close();
-  console.log(failed ? `${failed} of ${tests.length} film tests failed` : `all ${tests.length} film tests passed`);
+  console.log(failed ? `${failed} of ${chosen.length} film tests failed` : `all ${chosen.length} film tests passed`);
   process.exit(failed ? 1 : 0);
 })();
