@@ -26,6 +26,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/platform/VideoPlayer.h"
+#include "engine/platform/LiveVideoPlayers.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutNodes.h"
@@ -66,6 +67,9 @@ std::string failureOf(int id) {
 // One element of the page, from the first time a player needs one until the player goes.
 class PageVideo {
 public:
+    PageVideo() = default;
+    PageVideo(const PageVideo&) = delete;
+    PageVideo& operator=(const PageVideo&) = delete;
     ~PageVideo() {
         if (id_) pofito_video_close(id_);
     }
@@ -132,21 +136,6 @@ void giveSize(engine::Picture& pic, int w, int h) {
     ++pic.version;
 }
 
-struct PlayerCore {
-    virtual ~PlayerCore() = default;
-    virtual void update() = 0;
-};
-
-std::vector<PlayerCore*>& livePlayers() {
-    static std::vector<PlayerCore*> list;
-    return list;
-}
-void enlist(PlayerCore* p) { livePlayers().push_back(p); }
-void delist(PlayerCore* p) {
-    auto& l = livePlayers();
-    l.erase(std::remove(l.begin(), l.end(), p), l.end());
-}
-
 bool& libraryBlocked() {
     static bool blocked = false;
     return blocked;
@@ -161,15 +150,15 @@ namespace engine {
 // ---------------------------------------------------------------------------------------------
 // VideoPlayer
 
-struct VideoPlayer::Impl : PlayerCore {
+struct VideoPlayer::Impl : video::LivePlayer {
     std::string clip;
     PicturePtr pic = std::make_shared<Picture>();
-    PageVideo video;
+    PageVideo element;
     bool loading = false, prepared = false, playing = false, playWanted = false, warned = false;
     bool failed = false;   // known not to come
 
-    Impl() { enlist(this); }
-    ~Impl() override { delist(this); }
+    Impl() { video::enlist(this); }
+    ~Impl() override { video::delist(this); }
 
     void warnOnce(const std::string& line) {
         if (!warned) logLine(line);
@@ -184,42 +173,42 @@ struct VideoPlayer::Impl : PlayerCore {
             failed = true;
             return;
         }
-        if (!videoLibraryAvailable() || !video.id()) {
+        if (!videoLibraryAvailable() || !element.id()) {
             warnOnce("video: no video player in this page, " + clip + " is not shown");
             failed = true;
             return;
         }
         loading = true;
         // Beside the page, under the content folder's name (cmake/web-site.cmake puts it there).
-        pofito_video_load(video.id(), ("content/" + clip).c_str());
+        pofito_video_load(element.id(), ("content/" + clip).c_str());
     }
 
     void startPlaying() {
         playWanted = false;
         playing = true;
-        pofito_video_play(video.id());
+        pofito_video_play(element.id());
     }
 
     void update() override {
-        if (!video.open()) return;
-        const PageState s = video.state();
+        if (!element.open()) return;
+        const PageState s = element.state();
         if (loading && (s == Prepared || s == Playing)) {
             loading = false;
             prepared = true;
-            giveSize(*pic, pofito_video_width(video.id()), pofito_video_height(video.id()));
+            giveSize(*pic, pofito_video_width(element.id()), pofito_video_height(element.id()));
             if (playWanted) startPlaying();
         } else if (s == Failed && (loading || prepared || playing)) {
-            warnOnce("video: cannot play " + clip + " (" + failureOf(video.id()) + ")");
+            warnOnce("video: cannot play " + clip + " (" + failureOf(element.id()) + ")");
             loading = prepared = playing = playWanted = false;
             failed = true;
         } else if (s == Ended && (prepared || playing)) {
             prepared = playing = false;
         }
-        video.follow(pic);
+        element.follow(pic);
     }
 
     void stop() {
-        if (video.open()) pofito_video_stop(video.id());
+        if (element.open()) pofito_video_stop(element.id());
         loading = prepared = playing = playWanted = false;
     }
 };
@@ -257,40 +246,40 @@ void VideoPlayer::play() {
 bool VideoPlayer::isPlaying() const { return impl_->playing || impl_->playWanted; }
 void VideoPlayer::stop() { impl_->stop(); }
 PicturePtr VideoPlayer::picture() const { return impl_->pic; }
-double VideoPlayer::duration() const { return impl_->video.open() ? pofito_video_duration(impl_->video.id()) : 0; }
+double VideoPlayer::duration() const { return impl_->element.open() ? pofito_video_duration(impl_->element.id()) : 0; }
 
 // ---------------------------------------------------------------------------------------------
 // StreamingVideoPlayer
 
-struct StreamingVideoPlayer::Impl : PlayerCore {
+struct StreamingVideoPlayer::Impl : video::LivePlayer {
     using State = StreamingVideoPlayer::State;
     std::string address;
     PicturePtr pic = std::make_shared<Picture>();
-    PageVideo video;
+    PageVideo element;
     State state = State::Idle;
     int plays = 0;
 
-    Impl() { enlist(this); }
-    ~Impl() override { delist(this); }
+    Impl() { video::enlist(this); }
+    ~Impl() override { video::delist(this); }
 
     void update() override {
-        if (!video.open()) return;
+        if (!element.open()) return;
         if (state == State::Loading || state == State::Playing) {
-            switch (video.state()) {
+            switch (element.state()) {
                 case Playing:
                     if (state == State::Loading) logLine("video: playing " + address);
                     state = State::Playing;
-                    giveSize(*pic, pofito_video_width(video.id()), pofito_video_height(video.id()));
+                    giveSize(*pic, pofito_video_width(element.id()), pofito_video_height(element.id()));
                     break;
                 case Failed:
-                    logLine("video: cannot play " + address + " (" + failureOf(video.id()) + ")");
+                    logLine("video: cannot play " + address + " (" + failureOf(element.id()) + ")");
                     state = State::Failed;
                     break;
                 case Ended: state = State::Ended; break;
                 default: break;
             }
         }
-        video.follow(pic);
+        element.follow(pic);
     }
 };
 
@@ -312,7 +301,7 @@ void StreamingVideoPlayer::play() {
     // Only a web address plays in the page; with no network it cannot come, and the panel says
     // so at once. A network that is there but never answers keeps it Loading: the panel's own
     // wait bounds that.
-    if (!videoLibraryAvailable() || !isWebAddress(m.address) || !m.video.id()) {
+    if (!videoLibraryAvailable() || !isWebAddress(m.address) || !m.element.id()) {
         logLine("video: cannot play " + m.address + " in this page");
         m.state = State::Failed;
         return;
@@ -322,11 +311,11 @@ void StreamingVideoPlayer::play() {
         m.state = State::Failed;
         return;
     }
-    pofito_video_stream(m.video.id(), m.address.c_str());
+    pofito_video_stream(m.element.id(), m.address.c_str());
 }
 
 void StreamingVideoPlayer::stop() {
-    if (impl_->video.open()) pofito_video_stop(impl_->video.id());
+    if (impl_->element.open()) pofito_video_stop(impl_->element.id());
     impl_->state = State::Idle;
 }
 
@@ -347,12 +336,7 @@ int StreamingVideoPlayer::playCount() const { return impl_->plays; }
 bool videoLibraryAvailable() { return !libraryBlocked(); }
 void setVideoLibraryBlocked(bool absent) { libraryBlocked() = absent; }
 
-void updateVideoPlayers() {
-    // A player may be created or removed by another's update; walk a copy.
-    std::vector<PlayerCore*> now = livePlayers();
-    for (PlayerCore* p : now)
-        if (std::find(livePlayers().begin(), livePlayers().end(), p) != livePlayers().end()) p->update();
-}
+void updateVideoPlayers() { video::updateLivePlayers(); }
 
 void finishVideoShutdowns() {}
 
