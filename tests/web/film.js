@@ -162,6 +162,7 @@ test('the fifth star plays the medal film to its end over the canvas, and the me
     const page = await openGame(browser, site.base);
     await winFifthStar(page);
     let frame = null;
+    const followed = [];
     const seen = await watchFilm(page, 40000, async (v) => {
       frame = Buffer.from(await page.screenshot({ type: "png" }));
       fs.writeFileSync(path.join(outDir, 'film-frame.png'), frame);
@@ -171,7 +172,7 @@ test('the fifth star plays the medal film to its end over the canvas, and the me
       if (under !== 'canvas') throw new Error('the film takes the touches (' + under + ' is under the finger)');
       // The window changes shape (a tablet turned, a phone's bar gone): the film follows the
       // canvas, over the whole screen as the game draws it.
-      for (const size of [{ width: 1024, height: 768 }, { width: 1200, height: 540 }]) {
+      for (const size of [{ width: 2400, height: 1080 }, { width: 2048, height: 1536 }]) {
         await page.setViewport({ ...size, deviceScaleFactor: 1 });
         const want = `0 0 ${size.width} ${size.height}`;
         const t1 = Date.now();
@@ -184,6 +185,7 @@ test('the fifth star plays the medal film to its end over the canvas, and the me
         if (now && now.state === 3 && now.place !== want) {
           throw new Error(`at ${size.width}x${size.height} the film lies at ${now.place}, not over the canvas (${want})`);
         }
+        if (now && now.place === want) followed.push(`${size.width}x${size.height}`);
         fs.writeFileSync(path.join(outDir, `film-frame-${size.width}x${size.height}.png`), await page.screenshot({ type: 'png' }));
       }
       await page.setViewport({ ...web.SIZE, deviceScaleFactor: 1 });
@@ -191,6 +193,9 @@ test('the fifth star plays the medal film to its end over the canvas, and the me
     if (!seen.playing) throw new Error('the hub\'s player never reported playing: ' + JSON.stringify(seen));
     if (!seen.elementPlaying || !frame) throw new Error('no <video> element played the film over the canvas: ' + JSON.stringify(seen));
     if (!seen.menu) throw new Error('the menu did not come back after the film: ' + JSON.stringify(seen));
+    // Software GL draws the big screens slowly: the film may end before the last size is seen.
+    if (!followed.length) throw new Error('the film ended before it could be seen following a new window size');
+    console.log(`  the film followed the window to ${followed.join(', ')}`);
     // What the element went through, as last seen before the hub (and its player) went.
     const history = seen.history;
     // loading, prepared (paused on its first picture), playing, ended
