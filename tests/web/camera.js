@@ -158,7 +158,7 @@ test('the booth shows the camera live; a photo is downloaded or shared as a JPEG
     await page.screenshot({ path: path.join(outDir, 'booth-fake-camera.png') });
 
     // A photo, saved: the storage explanation once, then the file goes out as a download.
-    await play(page, ['tap FotoCek', 'wait-active FotoKaydet 5', 'tap FotoKaydet', 'wait 0.5',
+    await play(page, ['tap FotoCek', 'wait-active FotoKaydet 5', 'wait 0.6', 'tap FotoKaydet', 'wait 0.6',
       'tap AnladimTiklandi', 'wait-pref FotoKaydetmeBilgi -1 10', 'wait 0.2', `expect-text mesajYazi ${SAVED}`].join('\n'), 'the first save');
     const file = await until('the download', 20000, () => {
       const done = fs.readdirSync(downloads).filter((f) => f.endsWith('.jpg'));
@@ -180,7 +180,7 @@ test('the booth shows the camera live; a photo is downloaded or shared as a JPEG
         window.sharedPhotos.push({ name: f.name, type: f.type, b64: btoa(s) });
       };
     });
-    await play(page, ['wait-active FotoCek 5', 'tap FotoCek', 'wait-active FotoKaydet 5', 'tap FotoKaydet', 'wait 0.3',
+    await play(page, ['wait-active FotoCek 5', 'wait 0.6', 'tap FotoCek', 'wait-active FotoKaydet 5', 'wait 0.6', 'tap FotoKaydet', 'wait 0.3',
       'expect-inactive kameraIzinPanel'].join('\n'), 'the second save');
     const shared = await until('the share sheet', 10000, () => page.evaluate(() => window.sharedPhotos[0]));
     expectEqual('the shared file\'s type', shared.type, 'image/jpeg');
@@ -214,7 +214,7 @@ test('on a tablet-sized screen the booth fills it with the camera', async ({ bas
       await play(page, `screenshot /tmp/kabin.png`, 'screenshot');
       const png = decodePng(await web.readGameFile(page, '/tmp/kabin.png'));
       expectEqual('the game\'s picture size', [png.width, png.height], [w, h]);
-      await play(page, 'tap KameraAcKapat\nwait 0.3\nexpect-inactive fotoPanel', 'closing the booth');
+      await play(page, 'tap KameraAcKapat:Kapat\nwait 0.3\nexpect-inactive fotoPanel', 'closing the booth');
       await until('the camera let go', 5000, () => page.evaluate(() => window.Module.pofitoCamera.openCount() === 0));
     }
   } finally {
@@ -226,7 +226,7 @@ test('refused in the browser: the second explanation, then refused for good and 
   const browser = await launch([FAKE_CAMERA]);
   try {
     const cdp = await browser.target().createCDPSession();
-    await cdp.send('Browser.setPermission', { origin: base.replace(/\/$/, ''), permission: { name: 'videoCapture' }, setting: 'denied' });
+    await cdp.send('Browser.setPermission', { origin: base.replace(/\/$/, ''), permission: { name: 'camera' }, setting: 'denied' });
     const page = await openGame(browser, base);
     await play(page, 'tap KameraAcKapat\nwait 0.5\ntap AnladimTiklandi\nwait 1.5\nexpect-inactive fotoPanel', 'first refusal');
     expectEqual('KameraBilgi after the first refusal', await cameraKey(page), 0);
@@ -241,7 +241,7 @@ test('refused in the browser: the second explanation, then refused for good and 
     expectEqual('the camera', await page.evaluate(() => window.Module.pofitoCamera.openCount()), 0);
 
     // Allowed again in the browser's settings: the next press opens the camera without a word.
-    await cdp.send('Browser.setPermission', { origin: base.replace(/\/$/, ''), permission: { name: 'videoCapture' }, setting: 'granted' });
+    await cdp.send('Browser.setPermission', { origin: base.replace(/\/$/, ''), permission: { name: 'camera' }, setting: 'granted' });
     await play(page, 'tap KameraAcKapat\nwait-pref KameraBilgi -1 10\nwait-active fotoPanel 10', 'allowed in the settings');
   } finally {
     await browser.close();
