@@ -222,6 +222,39 @@ test('on a tablet-sized screen the booth fills it with the camera', async ({ bas
   }
 });
 
+test('two cameras: the last one opens, switching opens the other mirrored, the flip button turns it back', async ({ base }) => {
+  const browser = await launch([FAKE_CAMERA + '=device-count=2', ANSWER_YES]);
+  try {
+    const page = await openGame(browser, base);
+    // The camera in use, as the browser sees it, and the list the game was given.
+    const inUse = () => page.evaluate(() => {
+      const videos = document.querySelectorAll('video');
+      if (videos.length !== 1 || !videos[0].srcObject) return null;
+      const id = videos[0].srcObject.getVideoTracks()[0].getSettings().deviceId;
+      return window.Module.pofitoCamera.list().findIndex((c) => c.id === id);
+    });
+    await play(page, 'set-pref KameraBilgi int -1\ntap KameraAcKapat\nwait-active fotoPanel 10', 'the booth');
+    expectEqual('cameras listed', await page.evaluate(() => window.Module.pofitoCamera.list().length), 2);
+    await until('the last camera in use', 10000, async () => (await inUse()) === 1);
+    let p = await prefs(page);
+    expectEqual('KameraNo, scaleX at the first opening', [p.KameraNo, p.scaleX], [1, 1]);
+    await play(page, 'tap KamerayiDgistir\nwait 0.5', 'switching');
+    await until('the first camera in use', 10000, async () => (await inUse()) === 0);
+    p = await prefs(page);
+    // Chromium's fake cameras say nothing of their facing: both count as facing the child.
+    expectEqual('KameraNo, scaleX after switching to a camera facing the child', [p.KameraNo, p.scaleX], [0, -1]);
+    expectEqual('the live image\'s scale', (await objects(page)).goruntu.scale[0], -1);
+    await play(page, 'tap KameraAcisiniDegistir\nwait 0.2', 'flipping');
+    expectEqual('scaleX after the flip', (await prefs(page)).scaleX, 1);
+    expectEqual('the live image\'s scale after the flip', (await objects(page)).goruntu.scale[0], 1);
+    await play(page, 'tap KamerayiDgistir\nwait 0.5', 'switching on round');
+    await until('the last camera in use again', 10000, async () => (await inUse()) === 1);
+    expectEqual('KameraNo after wrapping round', (await prefs(page)).KameraNo, 1);
+  } finally {
+    await browser.close();
+  }
+});
+
 test('refused in the browser: the second explanation, then refused for good and the settings message', async ({ base }) => {
   const browser = await launch([FAKE_CAMERA]);
   try {
@@ -277,7 +310,7 @@ test('the question closed without an answer: asked again, as often as it is clos
   }
 });
 
-test('a camera that goes away closes the booth with the desktop\'s message', async ({ base }) => {
+test('a hidden page lets go of the camera; a camera that goes away closes the booth with the desktop\'s message', async ({ base }) => {
   const browser = await launch([FAKE_CAMERA, ANSWER_YES]);
   try {
     const page = await openGame(browser, base);
@@ -286,6 +319,20 @@ test('a camera that goes away closes the booth with the desktop\'s message', asy
     await until('its track live', 10000, () => page.evaluate(() => {
       const v = document.querySelector('video');
       return v && v.srcObject && v.srcObject.getVideoTracks()[0].readyState === 'live';
+    }));
+    // A hidden page lets go of the camera (its light goes out) and takes it again when shown.
+    const setVisibility = (state) => page.evaluate((v) => {
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => v });
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => v === 'hidden' });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, state);
+    await setVisibility('hidden');
+    await until('the camera let go while hidden', 5000, () => page.evaluate(() =>
+      window.Module.pofitoCamera.openCount() === 0 && !document.querySelector('video')));
+    await setVisibility('visible');
+    await until('the camera taken again when shown', 10000, () => page.evaluate(() => {
+      const v = document.querySelector('video');
+      return window.Module.pofitoCamera.openCount() === 1 && v && v.srcObject && v.srcObject.getVideoTracks()[0].readyState === 'live';
     }));
     // What the browser does when a camera is unplugged: the track ends.
     await page.evaluate(() => {
