@@ -13,8 +13,7 @@
 #include <cstdlib>
 
 #include "engine/core/Input.h"
-#include "engine/core/Log.h"
-#include "engine/platform/DeviceCamera.h"
+#include "engine/platform/CameraLife.h"
 
 namespace engine {
 
@@ -57,14 +56,10 @@ constexpr int kOpen = 1, kCannotOpen = -1, kDisconnected = -2;
 
 }  // namespace
 
-struct LiveCamera::Impl {
+struct LiveCamera::Impl : CameraLife<LiveCamera::Impl> {
     std::string name;
     PicturePtr pic = std::make_shared<Picture>();
-    bool wanted = false;     // play() was asked and no stop() since
-    bool suspended = false;  // released while the app has no focus
-    int session = 0;         // the page's live picture; 0 while none is open
-    Failure failure = Failure::None;
-    std::string failureText;
+    int session = 0;   // the page's live picture; 0 while none is open
 
     void openDevice() {
         closeDevice();
@@ -77,26 +72,8 @@ struct LiveCamera::Impl {
         session = 0;
     }
 
-    void setFailure(Failure f, const std::string& why) {
-        if (failure != Failure::None) return;
-        failure = f;
-        failureText = why;
-        logLine(why);
-        closeDevice();
-    }
-
     void update(bool focused) {
-        if (!wanted || failure != Failure::None) return;
-        if (!focused && !suspended) {
-            suspended = true;
-            closeDevice();
-            return;
-        }
-        if (focused && suspended) {
-            suspended = false;
-            openDevice();
-        }
-        if (suspended || !session) return;
+        if (!followFocus(focused) || !session) return;
         const int state = pofito_camera_state(session);
         if (state == kCannotOpen || state == kDisconnected) {
             return setFailure(state == kCannotOpen ? Failure::CannotOpen : Failure::Disconnected,
@@ -148,24 +125,9 @@ LiveCamera::~LiveCamera() {
 
 const std::string& LiveCamera::deviceName() const { return impl_->name; }
 
-void LiveCamera::play() {
-    Impl& m = *impl_;
-    if (m.wanted && m.failure == Failure::None) return;
-    m.closeDevice();
-    m.wanted = true;
-    m.failure = Failure::None;
-    m.failureText.clear();
-    m.suspended = !input().hasFocus();
-    if (!m.suspended) m.openDevice();
-}
-
-void LiveCamera::stop() {
-    impl_->wanted = false;
-    impl_->suspended = false;
-    impl_->closeDevice();
-}
-
-bool LiveCamera::isPlaying() const { return impl_->wanted && impl_->failure == Failure::None; }
+void LiveCamera::play() { impl_->startPlaying(input().hasFocus()); }
+void LiveCamera::stop() { impl_->stopPlaying(); }
+bool LiveCamera::isPlaying() const { return impl_->playing(); }
 bool LiveCamera::deviceOpen() const {
     const Impl& m = *impl_;
     return isPlaying() && !m.suspended && m.session && pofito_camera_state(m.session) == kOpen;
