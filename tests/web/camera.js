@@ -202,6 +202,33 @@ test('the booth shows the camera live; a photo is downloaded or shared as a JPEG
   }
 });
 
+test('the colouring game\'s saved drawing goes out the same way', async ({ base }) => {
+  const browser = await launch([]);
+  try {
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'pofito-camera-dl-'));
+    const cdp = await browser.target().createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
+    const page = await openGame(browser, base);
+    await play(page, ['set-pref BoyamaOyunuAnlatım string Anlatıldı', 'set-planet AY', 'load-scene BoyamaOyunuYonetim',
+      'wait-scene BoyamaOyunuYonetim 10', 'wait-pref GeriTuşuBilgi Oyun 20', 'wait 2', 'tap FotoKaydet', 'wait 0.6', 'screenshot /tmp/boyama.png',
+      'tap AnladimTiklandi', 'wait-pref FotoKaydetmeBilgi -1 10', 'wait 0.2', `expect-text mesajYazi ${SAVED}`].join('\n'), 'saving the drawing').catch(async (e) => {
+      fs.writeFileSync(path.join(outDir, 'boyama.png'), await web.readGameFile(page, '/tmp/boyama.png'));
+      throw e;
+    });
+    const file = await until('the download', 20000, () => {
+      const done = fs.readdirSync(downloads).filter((f) => f.endsWith('.jpg'));
+      return done.length ? path.join(downloads, done[0]) : null;
+    });
+    // The drawing area: most of the screen's height, less than its width.
+    const size = jpegSize(fs.readFileSync(file));
+    if (!(size.width > 300 && size.width < web.SIZE.width && size.height > 300 && size.height <= web.SIZE.height)) {
+      throw new Error('the drawing\'s photo is ' + JSON.stringify(size));
+    }
+  } finally {
+    await browser.close();
+  }
+});
+
 test('on a tablet-sized screen the booth fills it with the camera', async ({ base }) => {
   const browser = await launch([FAKE_CAMERA, ANSWER_YES]);
   try {
