@@ -17,9 +17,10 @@ namespace engine {
 
 namespace {
 
-// Writes the data folder back to IndexedDB, then offers the file.
+// Writes the data folder back to IndexedDB (not a commit of the store: whenSaved), then
+// offers the file.
 EM_JS(void, pofito_photo_saved, (const char* path), {
-    if (Module.pofitoSave) Module.pofitoSave();
+    if (Module.whenSaved) Module.whenSaved();
     if (Module.pofitoPhoto) Module.pofitoPhoto.offer(UTF8ToString(path));
 });
 
