@@ -78,6 +78,16 @@ const cameraKey = async (page) => {
   return 'KameraBilgi' in p ? p.KameraBilgi : 'absent';
 };
 
+// A folder the browser downloads into, and the photos that have arrived there whole.
+async function downloadsOf(browser) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pofito-camera-dl-'));
+  profiles.push(dir);   // removed with the profiles at the end
+  const cdp = await browser.target().createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir, eventsEnabled: true });
+  return dir;
+}
+const downloaded = (dir) => fs.readdirSync(dir).filter((f) => f.endsWith('.jpg')).map((f) => path.join(dir, f));
+
 // A JPEG's start and end markers and the size in its frame header.
 function jpegSize(bytes) {
   if (bytes.length < 4 || bytes[0] !== 0xff || bytes[1] !== 0xd8) throw new Error('no JPEG start marker');
@@ -128,9 +138,7 @@ const test = (name, fn) => tests.push({ name, fn });
 test('the booth shows the camera live; a photo is downloaded or shared as a JPEG of the screen and kept', async ({ base }) => {
   const browser = await launch([FAKE_CAMERA, ANSWER_YES]);
   try {
-    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'pofito-camera-dl-'));
-    const cdp = await browser.target().createCDPSession();
-    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
+    const downloads = await downloadsOf(browser);
     const page = await openGame(browser, base);
     await play(page, 'tap KameraAcKapat\nwait 0.5', 'the camera button');
     expectEqual('KameraBilgi at the first explanation', await cameraKey(page), 0);
@@ -160,12 +168,9 @@ test('the booth shows the camera live; a photo is downloaded or shared as a JPEG
     // A photo, saved: the storage explanation once, then the file goes out as a download.
     await play(page, ['tap FotoCek', 'wait-active FotoKaydet 5', 'wait 0.6', 'tap FotoKaydet', 'wait 0.6',
       'tap AnladimTiklandi', 'wait-pref FotoKaydetmeBilgi -1 10', 'wait 0.2', `expect-text mesajYazi ${SAVED}`].join('\n'), 'the first save');
-    const file = await until('the download', 20000, () => {
-      const done = fs.readdirSync(downloads).filter((f) => f.endsWith('.jpg'));
-      return done.length ? path.join(downloads, done[0]) : null;
-    });
-    const downloaded = fs.readFileSync(file);
-    expectEqual('the downloaded photo\'s size', jpegSize(downloaded), { width: web.SIZE.width, height: web.SIZE.height });
+    const file = await until('the download', 20000, () => downloaded(downloads)[0]);
+    const photo = fs.readFileSync(file);
+    expectEqual('the downloaded photo\'s size', jpegSize(photo), { width: web.SIZE.width, height: web.SIZE.height });
     if (!/^\d+\.png\.jpg$/.test(path.basename(file))) throw new Error('the download is named ' + path.basename(file));
 
     // The next photo, where the browser can share files: the share sheet gets the JPEG.
@@ -185,7 +190,7 @@ test('the booth shows the camera live; a photo is downloaded or shared as a JPEG
     const shared = await until('the share sheet', 10000, () => page.evaluate(() => window.sharedPhotos[0]));
     expectEqual('the shared file\'s type', shared.type, 'image/jpeg');
     expectEqual('the shared photo\'s size', jpegSize(Buffer.from(shared.b64, 'base64')), { width: web.SIZE.width, height: web.SIZE.height });
-    if (fs.readdirSync(downloads).filter((f) => f.endsWith('.jpg')).length !== 1) throw new Error('the shared photo was downloaded too');
+    if (downloaded(downloads).length !== 1) throw new Error('the shared photo was downloaded too');
 
     // Both are in the game's own storage, and still there on the next visit.
     const keptPaths = await page.evaluate(() => window.Module.pofitoPhoto.offered.map((o) => o.path));
@@ -205,9 +210,7 @@ test('the booth shows the camera live; a photo is downloaded or shared as a JPEG
 test('the colouring game\'s saved drawing goes out the same way', async ({ base }) => {
   const browser = await launch([]);
   try {
-    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'pofito-camera-dl-'));
-    const cdp = await browser.target().createCDPSession();
-    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
+    const downloads = await downloadsOf(browser);
     const page = await openGame(browser, base);
     await play(page, ['set-pref BoyamaOyunuAnlatım string Anlatıldı', 'set-planet AY', 'load-scene BoyamaOyunuYonetim',
       'wait-scene BoyamaOyunuYonetim 10', 'wait-pref GeriTuşuBilgi Oyun 20', 'wait 2', 'tap FotoKaydet', 'wait 0.6', 'screenshot /tmp/boyama.png',
@@ -215,10 +218,7 @@ test('the colouring game\'s saved drawing goes out the same way', async ({ base 
       fs.writeFileSync(path.join(outDir, 'boyama.png'), await web.readGameFile(page, '/tmp/boyama.png'));
       throw e;
     });
-    const file = await until('the download', 20000, () => {
-      const done = fs.readdirSync(downloads).filter((f) => f.endsWith('.jpg'));
-      return done.length ? path.join(downloads, done[0]) : null;
-    });
+    const file = await until('the download', 20000, () => downloaded(downloads)[0]);
     // The drawing area: most of the screen's height, less than its width.
     const size = jpegSize(fs.readFileSync(file));
     if (!(size.width > 300 && size.width < web.SIZE.width && size.height > 300 && size.height <= web.SIZE.height)) {
