@@ -33,6 +33,7 @@
 #include "frame/hareket/ParcacikSisteminiOldur.h"
 #include "games/action/rover/BagajAlani.h"
 #include "games/action/rover/MarsAracKontrol.h"
+#include "games/action/rover/SayacaUcus.h"
 #include "games/action/rover/TakipEt.h"
 #include "games/action/rover/TasFabrikasi.h"
 #include "games/action/rover/TasNoktalari.h"
@@ -103,6 +104,11 @@ void zeminKur() {
     e.points = {{x, zemin::Yukseklik(x)}, {x, zemin::Yukseklik(x) + 30}};
 }
 
+// A rock is as big as a child's fingertip on every screen: its shape at least 8 % of the short
+// side across (the camera shows 8.4 units of height), its picture a little larger.
+constexpr float tasYaricapi = 0.39f;   // to the octagon's corners: 0.72 across its flats
+constexpr float tasResimBoyu = 0.88f;
+
 Object* tasSablonu(int renk) {
     Object* t = World::createTemplate("Tas" + std::to_string(renk));
     t->tag = "Tas";
@@ -111,13 +117,14 @@ Object* tasSablonu(int renk) {
     rb.setMass(0.5f);
     rb.setAngularDamping(0.5f);
     auto& c = t->add<PolygonCollider2D>();
-    for (int i = 0; i < 8; ++i) c.points.push_back(yon(22.5f + 45.f * float(i)) * 0.23f);
+    for (int i = 0; i < 8; ++i) c.points.push_back(yon(22.5f + 45.f * float(i)) * tasYaricapi);
     c.friction = 0.9f;
     c.bounciness = 0.1f;
     auto& r = t->add<SpriteRenderer>(Sprite{"art/action/tas_" + std::to_string(renk) + ".svg"});
-    r.size = {0.6f, 0.6f};
+    r.size = {tasResimBoyu, tasResimBoyu};
     r.orderInLayer = TasSira;
     t->add<ToplanacakTas>().renkId = renk;
+    t->add<SayacaUcus>();
     return t;
 }
 
@@ -191,7 +198,8 @@ Arac aracKur(Vec2 baslangic) {
     bagaj->add<BagajAlani>();
 
     a.dogmaNoktasi = World::create("dogmaNoktasi", g);
-    a.dogmaNoktasi->localPosition = {4.0f, 3.0f, 0};
+    // low enough that a falling rock stays under the counters at the top
+    a.dogmaNoktasi->localPosition = {4.0f, 1.6f, 0};
 
     // The marker's world x, y are what the controller sets as the body-local centre of mass:
     // low and a little forward of the middle, so the tall arm cannot pull the rover over.
@@ -311,8 +319,9 @@ void buildTasToplamaOyunuKontrol(Scene&) {
 
     Object* kamera = World::create("MainCamera");
     auto& cam = kamera->add<Camera>();
-    cam.halfHeight = 5.4f;
-    cam.minHalfWidth = cam.halfHeight * 16.f / 9.f;
+    // The same height of world on every screen, so the rocks are as big against the short side
+    // on a 4:3 tablet as on a phone; a tablet sees less ahead instead.
+    cam.halfHeight = 4.2f;
     cam.background = Color::rgb(0x0B0A2A);
     resim(kamera, "gokyuzu", "art/backgrounds/uzay.svg", {0, 0}, {25.6f * 1.2f, 14.4f * 1.2f}, 0)
         ->get<SpriteRenderer>()->drawLayer = katman::Arkaplan;
@@ -333,10 +342,12 @@ void buildTasToplamaOyunuKontrol(Scene&) {
     m.bagajAlani = a.bagajAlani;
     auto& kt = kamera->add<TakipEt>();
     kt.takipEdilen = a.govde;
-    // The camera looks a little ahead of the rover and not far above it: the ground, and the
-    // rocks lying on it even in a dip, stay above the drive and arm buttons at the bottom.
-    kt.offset = {-2.5f, -0.8f, 0};
-    kamera->localPosition = {x0 + 2.5f, a.govde->localPosition.y + 0.8f, -10};
+    // The camera looks a little ahead of the rover and hardly above it: on a 4:3 tablet the
+    // hook's reach behind the rover is still in view, and the ground, with the rocks lying on it
+    // even in a dip, stays above the drive and arm buttons at the bottom and the arm's swing
+    // under the counters at the top.
+    kt.offset = {-1.2f, -0.3f, 0};
+    kamera->localPosition = {x0 + 1.2f, a.govde->localPosition.y + 0.3f, -10};
 
     Object* fabrika = World::create("tasFabrikasi");
     auto& tf = fabrika->add<TasFabrikasi>();
