@@ -52,7 +52,14 @@ void ToplanacakTas::Tutuldu(Object* t) {
 void ToplanacakTas::Birakildi() {
     tutuldu = false;
     tutan = nullptr;
-    if (auto* r = rb()) r->setSimulated(true);
+    if (auto* r = rb()) {
+        r->setSimulated(true);
+        // It was carried along: it falls with the rover's motion, not with the one it had when
+        // the hook took it, so it drops into a moving bay as into a standing one.
+        Rigidbody2D* arac = oyunyonetim && oyunyonetim->arac ? oyunyonetim->arac->get<Rigidbody2D>() : nullptr;
+        r->setVelocity(arac ? arac->velocity() : Vec2{});
+        r->setAngularVelocity(0);
+    }
     if (auto* c = sekil()) c->setEnabled(true);
 }
 

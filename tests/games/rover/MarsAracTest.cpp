@@ -134,8 +134,8 @@ TEST_F(TasToplamaTest, ARockAtTheTouchPointOpensTheHookAndClosesItWhenItLeaves) 
     ASSERT_TRUE(arac->cengelKapali->activeSelf());
     ASSERT_FALSE(arac->cengelAcik->activeSelf());
     Vec2 dokunma = yer(arac->tasDokunmaNoktasi);
-    // Inside the touch point's reach but not the carry point's (a rock is 0.72 across).
-    ToplanacakTas* t = tasKoy(2, dokunma + Vec2{0.72f, 0.1f});
+    // Inside the touch point's reach but not the carry point's (a rock is 0.72 across), behind the bin.
+    ToplanacakTas* t = tasKoy(2, dokunma + Vec2{-0.72f, 0.1f});
     frames(3);
     EXPECT_TRUE(arac->cengelAcik->activeSelf());
     EXPECT_FALSE(arac->cengelKapali->activeSelf());

@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "tests/games/rover/TasToplamaFixture.h"
 
 using namespace engine;
@@ -14,15 +15,14 @@ class Cocuk {
 public:
     Cocuk(TasToplamaTest& t, TasToplamaOyunuKontrol& m, MarsAracKontrol& a) : t_(t), m_(m), a_(a) {}
 
-    // One look at the screen and what the hands do about it.
+    // One look at the screen and what the hands do about it. While the arm carries a rock the
+    // hands drive on towards the next one.
     void Bak() {
         ToplanacakTas* hedef = Sec();
-        if (a_.yapisanTas || !a_.tasTasimaNoktasi->activeSelf()) {   // the arm is busy: wait
-            Sur(0);
-            Kol(false);
-            return;
-        }
+        const bool kolMesgul = a_.yapisanTas || !a_.tasTasimaNoktasi->activeSelf();
+        if (kolMesgul) Kol(false);
         if (!hedef) {   // nothing worth taking in sight: drive on
+            Kol(false);
             Sur(+1);
             return;
         }
@@ -31,21 +31,21 @@ public:
         float kalan = x - pencereOrta;   // > 0: the rock is further right than the hook
         float hiz = a_.hiz * 3.14159f / 180.f * 0.55f;   // how fast the rover seems to go
         float durma = hiz * hiz / (2 * a_.ivme * 3.14159f / 180.f * 0.55f);   // how far it rolls on
-        if (std::fabs(kalan) < pencere && IstenmeyenYakinda(x)) {   // not this one: drive on
+        if (!kolMesgul && std::fabs(kalan) < pencere && IstenmeyenYakinda(x)) {   // not this one: drive on
             Kol(false);
             Sur(+1);
             return;
         }
-        if (std::fabs(kalan) < pencere && std::fabs(hiz) < 0.25f) {
+        if (!kolMesgul && std::fabs(kalan) < pencere && std::fabs(hiz) < 0.25f) {
             Sur(0);
             Kol(true);   // arm out until the rock sticks (or it is all the way out)
             if (a_.kol3->localScale.x >= 1.f) Kol(false);
             return;
         }
-        Kol(false);
+        if (!kolMesgul) Kol(false);
         if (kalan > pencere) Sur(hiz > 0 && durma >= kalan ? 0 : +1);
         else if (kalan < -pencere) Sur(hiz < 0 && durma >= -kalan ? 0 : -1);
-        else Sur(0);   // in the window but still rolling: let it stop
+        else Sur(0);   // in the window but still rolling (or the arm still busy): let it stop
     }
 
     int alinan = 0;
@@ -53,16 +53,26 @@ public:
 private:
     float Gore(ToplanacakTas* tas) const { return a_.object().toLocal(tas->object().position().xy()).x; }
 
+    // On the screen, where the child sees it.
+    static bool Gorunuyor(ToplanacakTas* tas) {
+        Camera* cam = Camera::main();
+        if (!cam) return false;
+        Bounds b = cam->visibleRect();
+        Vec2 p = tas->object().position().xy();
+        return p.x > b.min.x && p.x < b.max.x && p.y > b.min.y && p.y < b.max.y;
+    }
+
     bool Isteniyor(int renk) const {
         int sayi[] = {m_.r1, m_.r2, m_.r3, m_.r4};
         int maks[] = {m_.r1maks, m_.r2maks, m_.r3maks, m_.r4maks};
         return renk >= 1 && renk <= 4 && sayi[renk - 1] < maks[renk - 1];
     }
 
-    // A rock it does not want lies right beside the one it wants: the hook could take it instead.
+    // A rock it does not want lies right beside the one it wants (their shapes nearly touch): the
+    // hook could take it instead.
     bool IstenmeyenYakinda(float x) const {
         for (ToplanacakTas* tas : World::findComponents<ToplanacakTas>())
-            if (!tas->bagajda && !tas->tutuldu && !Isteniyor(tas->renkId) && std::fabs(Gore(tas) - x) < 0.9f) return true;
+            if (!tas->bagajda && !tas->tutuldu && !Isteniyor(tas->renkId) && std::fabs(Gore(tas) - x) < 1.2f) return true;
         return false;
     }
 
@@ -73,7 +83,7 @@ private:
             if (tas->bagajda || tas->tutuldu || !Isteniyor(tas->renkId)) continue;
             float x = Gore(tas);
             if (IstenmeyenYakinda(x)) continue;
-            if (x > 9 || x < -8) continue;   // off the screen
+            if (!Gorunuyor(tas)) continue;
             float uzak = std::fabs(x + 3.4f) + (x < -3.4f ? 2.f : 0.f);   // rather ahead than behind
             if (uzak < enIyi) { enIyi = uzak; en = tas; }
         }
@@ -123,7 +133,7 @@ TEST_F(TasToplamaTest, AChildWhoTakesTheRocksItStillNeedsWins) {
             continue;
         }
         cocuk.Bak();
-        frames(6);   // a child looks again ten times a second
+        frames(6);
     }
     double sure = time().now() - t0;
     std::printf("[ rover    ] won in %.0f s of play, try %d, %zu rocks spawned\n", sure, deneme, tf->doganlar.size());
