@@ -303,9 +303,10 @@ Arac aracKur(Vec2 baslangic) {
     return a;
 }
 
-// One colour's counter at the top: a box with the rock and its count.
+// One colour's counter at the top: a box with the rock and its count. The row stands at the top
+// right: the arm swings a lifted rock high over the rover's rear, left of the middle.
 Object* gosterge(Object* ui, int renk, ui::Text*& yazi) {
-    ui::UiRect yer = ui::UiRect().anchor({0.5f, 1}).at({-330.f + 220.f * float(renk - 1), -30}).sized({200, 130});
+    ui::UiRect yer = ui::UiRect().anchor({0.5f, 1}).at({170.f + 220.f * float(renk - 1), -30}).sized({200, 130});
     auto* kutuResmi = kit::Resim(ui, "r" + std::to_string(renk) + "Gosterge", "art/ui/kutu_sayi.svg", yer);
     Object* g = &kutuResmi->object();
     g->add<Animator>("gosterge");
@@ -342,12 +343,12 @@ void buildTasToplamaOyunuKontrol(Scene&) {
     m.bagajAlani = a.bagajAlani;
     auto& kt = kamera->add<TakipEt>();
     kt.takipEdilen = a.govde;
-    // The camera looks a little ahead of the rover and hardly above it: on a 4:3 tablet the
-    // hook's reach behind the rover is still in view, and the ground, with the rocks lying on it
-    // even in a dip, stays above the drive and arm buttons at the bottom and the arm's swing
-    // under the counters at the top.
-    kt.offset = {-0.9f, -0.3f, 0};
-    kamera->localPosition = {x0 + 0.9f, a.govde->localPosition.y + 0.3f, -10};
+    // The camera looks hardly ahead of the rover and hardly above it: on a 4:3 tablet the hook's
+    // reach behind the rover is still in view, the ground, with the rocks lying on it even in a
+    // dip, stays above the drive and arm buttons at the bottom, and the arm swings a lifted rock
+    // right of the narrator button and left of the counters at the top.
+    kt.offset = {-0.5f, -0.3f, 0};
+    kamera->localPosition = {x0 + 0.5f, a.govde->localPosition.y + 0.3f, -10};
 
     Object* fabrika = World::create("tasFabrikasi");
     auto& tf = fabrika->add<TasFabrikasi>();
@@ -371,13 +372,13 @@ void buildTasToplamaOyunuKontrol(Scene&) {
         return d;
     };
     // On the desktop the arrow keys drive and the space bar works the arm.
-    TusBagla(basiliTut("SolBasildi", "art/ui/sol.svg", ui::UiRect().anchor({0, 0}).at({40, 40}).sized({200, 200}),
+    TusBagla(basiliTut("SolBasildi", "art/ui/sol.svg", ui::UiRect().anchor({0, 0}).at({40, 28}).sized({200, 200}),
                        &MarsAracKontrol::SolBasildi, &MarsAracKontrol::SolBirakildi),
              Key::Left);
-    TusBagla(basiliTut("SagBasildi", "art/ui/sag.svg", ui::UiRect().anchor({0, 0}).at({270, 40}).sized({200, 200}),
+    TusBagla(basiliTut("SagBasildi", "art/ui/sag.svg", ui::UiRect().anchor({0, 0}).at({270, 28}).sized({200, 200}),
                        &MarsAracKontrol::SagBasildi, &MarsAracKontrol::SagBirakildi),
              Key::Right);
-    TusBagla(basiliTut("KolDugmesiBasildi", "art/ui/kol.svg", ui::UiRect().anchor({1, 0}).at({-40, 40}).sized({220, 220}),
+    TusBagla(basiliTut("KolDugmesiBasildi", "art/ui/kol.svg", ui::UiRect().anchor({1, 0}).at({-40, 28}).sized({220, 220}),
                        &MarsAracKontrol::KolDugmesiBasildi, &MarsAracKontrol::KolDugmesiBirakildi),
              Key::Space);
     m.r1Gosterge = gosterge(ui, 1, m.r1Yazi);

@@ -45,6 +45,7 @@ void ToplanacakTas::SayacaGonder() {
 void ToplanacakTas::Tutuldu(Object* t) {
     tutuldu = true;
     tutan = t;
+    object().setRotation(0);   // hangs upright from the hook
     if (auto* r = rb()) r->setSimulated(false);
     if (auto* c = sekil()) c->setEnabled(false);
 }
