@@ -1,0 +1,129 @@
+#include "engine/render/Damage.h"
+
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+
+long long area(const SDL_Rect& r) { return r.w > 0 && r.h > 0 ? (long long)r.w * r.h : 0; }
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+// Worth one rectangle instead of two: they overlap, or the union wastes little (a quarter
+// more than the two, or a small block of pixels, which costs less than another pass).
+bool mergeable(const SDL_Rect& a, const SDL_Rect& b) {
+    if (SDL_HasIntersection(&a, &b)) return true;
+    long long both = area(a) + area(b), u = area(unite(a, b));
+    return u <= both + both / 4 || u - both <= 64 * 64;
+}
+
+}  // namespace
+
+long long areaOf(const std::vector<SDL_Rect>& rects) {
+    long long sum = 0;
+    for (const SDL_Rect& r : rects) sum += area(r);
+    return sum;
+}
+
+std::vector<SDL_Rect> changedAreas(const std::vector<DrawnItem>& before, const std::vector<DrawnItem>& now) {
+    std::vector<SDL_Rect> out;
+    std::unordered_map<uint64_t, size_t> where;
+    where.reserve(before.size() * 2);
+    for (size_t i = 0; i < before.size(); ++i) where.emplace(before[i].id, i);
+    std::vector<bool> seen(before.size(), false);
+    auto add = [&](const SDL_Rect& r) {
+        if (r.w > 0 && r.h > 0) out.push_back(r);
+    };
+    // Unchanged items must keep their order among themselves: one drawn before an item it
+    // used to be drawn after may now cover it (or be covered) where they overlap.
+    size_t latest = 0;
+    bool any = false;
+    for (const DrawnItem& it : now) {
+        auto f = where.find(it.id);
+        if (f == where.end() || seen[f->second]) {
+            add(it.bounds);
+            continue;
+        }
+        size_t j = f->second;
+        seen[j] = true;
+        const DrawnItem& old = before[j];
+        if (old.hash != it.hash || !SDL_RectEquals(&old.bounds, &it.bounds)) {
+            add(old.bounds);
+            add(it.bounds);
+            continue;
+        }
+        if (any && j < latest) add(it.bounds);
+        if (!any || j > latest) latest = j;
+        any = true;
+    }
+    for (size_t j = 0; j < before.size(); ++j)
+        if (!seen[j]) add(before[j].bounds);
+    return out;
+}
+
+std::vector<SDL_Rect> mergeAreas(const std::vector<SDL_Rect>& rects, size_t most) {
+    std::vector<SDL_Rect> out;
+    if (most == 0) most = 1;
+    for (const SDL_Rect& r0 : rects) {
+        if (r0.w <= 0 || r0.h <= 0) continue;
+        SDL_Rect r = r0;
+        // fold it into what it fits with, and the result into what that then fits with
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (size_t i = 0; i < out.size(); ++i)
+                if (mergeable(out[i], r)) {
+                    r = unite(out[i], r);
+                    out.erase(out.begin() + long(i));
+                    merged = true;
+                    break;
+                }
+        }
+        if (out.size() < most) {
+            out.push_back(r);
+            continue;
+        }
+        // too many: into the one it adds least to
+        size_t best = 0;
+        long long bestGrowth = -1;
+        for (size_t i = 0; i < out.size(); ++i) {
+            long long growth = area(unite(out[i], r)) - area(out[i]);
+            if (bestGrowth < 0 || growth < bestGrowth) bestGrowth = growth, best = i;
+        }
+        SDL_Rect u = unite(out[best], r);
+        out.erase(out.begin() + long(best));
+        // the grown one may now overlap others
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (size_t i = 0; i < out.size(); ++i)
+                if (SDL_HasIntersection(&out[i], &u)) {
+                    u = unite(out[i], u);
+                    out.erase(out.begin() + long(i));
+                    merged = true;
+                    break;
+                }
+        }
+        out.push_back(u);
+    }
+    return out;
+}
+
+void coverWhole(std::vector<SDL_Rect>& areas, const std::vector<SDL_Rect>& whole, size_t most) {
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const SDL_Rect& w : whole)
+            for (SDL_Rect& a : areas) {
+                SDL_Rect in;
+                if (!SDL_IntersectRect(&a, &w, &in) || SDL_RectEquals(&in, &w)) continue;
+                a = unite(a, w);
+                grew = true;
+            }
+        if (grew) areas = mergeAreas(areas, most);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,263 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+
+std::unordered_map<SDL_Texture*, uint64_t>& versions() {
+    static std::unordered_map<SDL_Texture*, uint64_t> v;
+    return v;
+}
+uint64_t nextVersion = 1;
+
+uint64_t mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    return h * 0xFF51AFD7ED558CCDull;
+}
+uint64_t bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+uint64_t bits(double d) {
+    uint64_t u;
+    std::memcpy(&u, &d, sizeof u);
+    return u;
+}
+uint64_t packColour(SDL_Color c) { return uint64_t(c.r) | uint64_t(c.g) << 8 | uint64_t(c.b) << 16 | uint64_t(c.a) << 24; }
+uint64_t packRect(const SDL_Rect& r) {
+    return uint64_t(uint16_t(r.x)) | uint64_t(uint16_t(r.y)) << 16 | uint64_t(uint16_t(r.w)) << 32 |
+           uint64_t(uint16_t(r.h)) << 48;
+}
+
+// The whole pixels a span of floats may touch, with a pixel to spare for the rounding of
+// the software renderer's edges and filtering.
+SDL_Rect reachOf(float x0, float y0, float x1, float y1) {
+    int ix0 = int(std::floor(x0)) - 1, iy0 = int(std::floor(y0)) - 1;
+    int ix1 = int(std::ceil(x1)) + 1, iy1 = int(std::ceil(y1)) + 1;
+    return {ix0, iy0, std::max(0, ix1 - ix0), std::max(0, iy1 - iy0)};
+}
+
+}  // namespace
+
+void noteTextureContent(SDL_Texture* t) {
+    if (t) versions()[t] = nextVersion++;
+}
+
+uint64_t textureContentVersion(SDL_Texture* t) {
+    auto it = versions().find(t);
+    return it == versions().end() ? 0 : it->second;
+}
+
+void destroyTexture(SDL_Texture* t) {
+    if (!t) return;
+    versions().erase(t);
+    SDL_DestroyTexture(t);
+}
+
+void forgetTextureVersions() { versions().clear(); }
+
+void DrawList::begin(SDL_Renderer* r, int width, int height) {
+    r_ = r;
+    width_ = width;
+    height_ = height;
+    listing_ = true;
+    commands_.clear();
+    vertices_.clear();
+    indices_.clear();
+    items_.clear();
+    wholeOnly_.clear();
+}
+
+void DrawList::beginItem(uint64_t id) {
+    closeItem();
+    DrawnItem it;
+    it.id = id;
+    it.hash = 0x6A09E667F3BCC909ull;
+    it.firstCommand = int(commands_.size());
+    items_.push_back(it);
+}
+
+void DrawList::closeItem() {
+    // An item that drew nothing on the screen is not kept: it cannot have changed a pixel.
+    if (!items_.empty() && items_.back().commandCount == 0) items_.pop_back();
+}
+
+void DrawList::push(DrawCommand& c, SDL_Rect reach) {
+    c.clipped = SDL_RenderIsClipEnabled(r_) == SDL_TRUE;
+    if (c.clipped) SDL_RenderGetClipRect(r_, &c.clip);
+    SDL_Rect screen{0, 0, width_, height_};
+    if (!SDL_IntersectRect(&reach, &screen, &c.bounds)) return;
+    if (c.clipped && !SDL_IntersectRect(&c.bounds, &c.clip, &c.bounds)) return;
+    if (items_.empty()) beginItem(0);
+    DrawnItem& it = items_.back();
+    uint64_t h = it.hash;
+    h = mix(h, uint64_t(c.kind) | uint64_t(c.hasSrc) << 8 | uint64_t(c.clipped) << 9 | uint64_t(c.ex) << 10 |
+                   uint64_t(c.flip) << 12 | uint64_t(c.blend) << 16);
+    h = mix(h, packColour(c.colour));
+    h = mix(h, uint64_t(reinterpret_cast<uintptr_t>(c.texture)));
+    h = mix(h, c.textureVersion);
+    if (c.hasSrc) h = mix(h, packRect(c.src));
+    h = mix(h, bits(c.dst.x) | bits(c.dst.y) << 32);
+    h = mix(h, bits(c.dst.w) | bits(c.dst.h) << 32);
+    h = mix(h, bits(c.angle));
+    if (c.clipped) h = mix(h, packRect(c.clip));
+    for (int i = 0; i < c.vertexCount; ++i) {
+        const SDL_Vertex& v = vertices_[size_t(c.firstVertex + i)];
+        h = mix(h, bits(v.position.x) | bits(v.position.y) << 32);
+        h = mix(h, bits(v.tex_coord.x) | bits(v.tex_coord.y) << 32);
+        h = mix(h, packColour(v.color));
+    }
+    for (int i = 0; i < c.indexCount; ++i) h = mix(h, uint64_t(uint32_t(indices_[size_t(c.firstIndex + i)])));
+    it.hash = h;
+    if (it.commandCount == 0) it.bounds = c.bounds;
+    else SDL_UnionRect(&it.bounds, &c.bounds, &it.bounds);
+    ++it.commandCount;
+    commands_.push_back(c);
+}
+
+namespace {
+void textureState(SDL_Texture* t, DrawCommand& c) {
+    SDL_GetTextureColorMod(t, &c.colour.r, &c.colour.g, &c.colour.b);
+    SDL_GetTextureAlphaMod(t, &c.colour.a);
+    SDL_GetTextureBlendMode(t, &c.blend);
+    c.textureVersion = textureContentVersion(t);
+}
+}  // namespace
+
+void DrawList::copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, double angle, SDL_RendererFlip flip,
+                    bool ex) {
+    if (!t) return;
+    if (!listing_ || SDL_GetRenderTarget(r_) != nullptr) {
+        if (ex) SDL_RenderCopyExF(r_, t, src, &dst, angle, nullptr, flip);
+        else SDL_RenderCopyF(r_, t, src, &dst);
+        return;
+    }
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Copy;
+    c.texture = t;
+    textureState(t, c);
+    c.hasSrc = src != nullptr;
+    if (src) c.src = *src;
+    c.dst = dst;
+    c.angle = angle;
+    c.flip = flip;
+    c.ex = ex;
+    float x0 = std::min(dst.x, dst.x + dst.w), x1 = std::max(dst.x, dst.x + dst.w);
+    float y0 = std::min(dst.y, dst.y + dst.h), y1 = std::max(dst.y, dst.y + dst.h);
+    if (ex && angle != 0) {
+        // turned about its centre: within the circle through its corners
+        float cx = (x0 + x1) * 0.5f, cy = (y0 + y1) * 0.5f;
+        float r = 0.5f * std::sqrt(dst.w * dst.w + dst.h * dst.h);
+        x0 = cx - r, x1 = cx + r, y0 = cy - r, y1 = cy + r;
+    }
+    size_t before = commands_.size();
+    push(c, reachOf(x0, y0, x1, y1));
+    if (commands_.size() == before || (ex && angle != 0)) return;   // a turned copy is blitted whole, then clipped
+    int tw = 0, th = 0;
+    if (src) tw = src->w, th = src->h;
+    else SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    // the renderer's own rounding of the destination
+    if (int(dst.w) != tw || int(dst.h) != th) wholeOnly_.push_back(commands_.back().bounds);
+}
+
+void DrawList::geometry(SDL_Texture* t, const SDL_Vertex* v, int nv, const int* idx, int ni) {
+    if (nv <= 0) return;
+    if (!listing_ || SDL_GetRenderTarget(r_) != nullptr) {
+        SDL_RenderGeometry(r_, t, v, nv, idx, ni);
+        return;
+    }
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Geometry;
+    c.texture = t;
+    if (t) textureState(t, c);
+    else SDL_GetRenderDrawBlendMode(r_, &c.blend);
+    c.firstVertex = int(vertices_.size());
+    c.vertexCount = nv;
+    c.firstIndex = int(indices_.size());
+    c.indexCount = idx ? ni : 0;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 0; i < nv; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    vertices_.insert(vertices_.end(), v, v + nv);
+    if (idx) indices_.insert(indices_.end(), idx, idx + ni);
+    size_t before = commands_.size();
+    push(c, reachOf(x0, y0, x1, y1));
+    if (commands_.size() == before) {   // off the screen: its vertices are not needed
+        vertices_.resize(size_t(c.firstVertex));
+        indices_.resize(size_t(c.firstIndex));
+    }
+}
+
+void DrawList::fillRect(const SDL_Rect& rect) {
+    if (!listing_ || SDL_GetRenderTarget(r_) != nullptr) {
+        SDL_RenderFillRect(r_, &rect);
+        return;
+    }
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Fill;
+    SDL_GetRenderDrawColor(r_, &c.colour.r, &c.colour.g, &c.colour.b, &c.colour.a);
+    SDL_GetRenderDrawBlendMode(r_, &c.blend);
+    c.dst = {float(rect.x), float(rect.y), float(rect.w), float(rect.h)};
+    push(c, rect);
+}
+
+void DrawList::run(const DrawCommand& c) const {
+    switch (c.kind) {
+        case DrawCommand::Kind::Copy:
+            SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
+            SDL_SetTextureAlphaMod(c.texture, c.colour.a);
+            SDL_SetTextureBlendMode(c.texture, c.blend);
+            if (c.ex) SDL_RenderCopyExF(r_, c.texture, c.hasSrc ? &c.src : nullptr, &c.dst, c.angle, nullptr, c.flip);
+            else SDL_RenderCopyF(r_, c.texture, c.hasSrc ? &c.src : nullptr, &c.dst);
+            break;
+        case DrawCommand::Kind::Geometry:
+            if (c.texture) {
+                SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
+                SDL_SetTextureAlphaMod(c.texture, c.colour.a);
+                SDL_SetTextureBlendMode(c.texture, c.blend);
+            } else {
+                SDL_SetRenderDrawBlendMode(r_, c.blend);
+            }
+            SDL_RenderGeometry(r_, c.texture, vertices_.data() + c.firstVertex, c.vertexCount,
+                               c.indexCount ? indices_.data() + c.firstIndex : nullptr, c.indexCount);
+            break;
+        case DrawCommand::Kind::Fill:
+            SDL_SetRenderDrawColor(r_, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+            SDL_SetRenderDrawBlendMode(r_, c.blend);
+            SDL_RenderFillRectF(r_, &c.dst);
+            break;
+    }
+}
+
+void DrawList::playInto(const SDL_Rect& area, SDL_Color bg) const {
+    if (!r_ || area.w <= 0 || area.h <= 0) return;
+    SDL_RenderSetClipRect(r_, &area);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(r_, &area);
+    SDL_Rect current = area;
+    for (const DrawCommand& c : commands_) {
+        if (!SDL_HasIntersection(&c.bounds, &area)) continue;
+        SDL_Rect clip = area;
+        if (c.clipped && !SDL_IntersectRect(&c.clip, &area, &clip)) continue;
+        if (!SDL_RectEquals(&clip, &current)) {
+            SDL_RenderSetClipRect(r_, &clip);
+            current = clip;
+        }
+        run(c);
+    }
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace engine
