@@ -30,7 +30,9 @@ long long areaOf(const std::vector<SDL_Rect>& rects) {
     return sum;
 }
 
-std::vector<SDL_Rect> changedAreas(const std::vector<DrawnItem>& before, const std::vector<DrawnItem>& now) {
+std::vector<SDL_Rect> changedAreas(const FrameItems& was, const FrameItems& is) {
+    const std::vector<DrawnItem>& before = was.items;
+    const std::vector<DrawnItem>& now = is.items;
     std::vector<SDL_Rect> out;
     std::unordered_map<uint64_t, size_t> where;
     where.reserve(before.size() * 2);
@@ -39,6 +41,11 @@ std::vector<SDL_Rect> changedAreas(const std::vector<DrawnItem>& before, const s
     auto add = [&](const SDL_Rect& r) {
         if (r.w > 0 && r.h > 0) out.push_back(r);
     };
+    // an item's pieces, or its box when the list has none for it
+    auto addItem = [&](const DrawnItem& it, const std::vector<SDL_Rect>& pieces) {
+        if (it.pieceCount <= 0 || size_t(it.firstPiece + it.pieceCount) > pieces.size()) return add(it.bounds);
+        for (int k = 0; k < it.pieceCount; ++k) add(pieces[size_t(it.firstPiece + k)]);
+    };
     // Unchanged items must keep their order among themselves: one drawn before an item it
     // used to be drawn after may now cover it (or be covered) where they overlap.
     size_t latest = 0;
@@ -46,23 +53,23 @@ std::vector<SDL_Rect> changedAreas(const std::vector<DrawnItem>& before, const s
     for (const DrawnItem& it : now) {
         auto f = where.find(it.id);
         if (f == where.end() || seen[f->second]) {
-            add(it.bounds);
+            addItem(it, is.pieces);
             continue;
         }
         size_t j = f->second;
         seen[j] = true;
         const DrawnItem& old = before[j];
         if (old.hash != it.hash || !SDL_RectEquals(&old.bounds, &it.bounds)) {
-            add(old.bounds);
-            add(it.bounds);
+            addItem(old, was.pieces);
+            addItem(it, is.pieces);
             continue;
         }
-        if (any && j < latest) add(it.bounds);
+        if (any && j < latest) addItem(it, is.pieces);
         if (!any || j > latest) latest = j;
         any = true;
     }
     for (size_t j = 0; j < before.size(); ++j)
-        if (!seen[j]) add(before[j].bounds);
+        if (!seen[j]) addItem(before[j], was.pieces);
     return out;
 }
 

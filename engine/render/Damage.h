@@ -12,16 +12,21 @@
 namespace engine {
 
 // The rectangles whose pixels may differ between a frame drawn from `before` and one drawn
-// from `now` (same screen, same background); empty when nothing changed.
-std::vector<SDL_Rect> changedAreas(const std::vector<DrawnItem>& before, const std::vector<DrawnItem>& now);
+// from `now` (same screen, same background); empty when nothing changed. The pieces are the
+// lists' own (DrawList::pieces()); an item that changed damages its pieces of both frames.
+struct FrameItems {
+    const std::vector<DrawnItem>& items;
+    const std::vector<SDL_Rect>& pieces;
+};
+std::vector<SDL_Rect> changedAreas(const FrameItems& before, const FrameItems& now);
 
 // Merges rectangles into at most `most`: two are merged when they overlap or when their
 // union covers little more than the two do, and the closest two when there are too many.
-std::vector<SDL_Rect> mergeAreas(const std::vector<SDL_Rect>& rects, size_t most = 6);
+std::vector<SDL_Rect> mergeAreas(const std::vector<SDL_Rect>& rects, size_t most = 16);
 
 // Grows the areas until each rectangle of `whole` lies wholly inside an area or outside all of
 // them (merging again as they grow).
-void coverWhole(std::vector<SDL_Rect>& areas, const std::vector<SDL_Rect>& whole, size_t most = 6);
+void coverWhole(std::vector<SDL_Rect>& areas, const std::vector<SDL_Rect>& whole, size_t most = 16);
 
 // The pixels the rectangles cover (overlaps counted twice, which is what redrawing costs).
 long long areaOf(const std::vector<SDL_Rect>& rects);

@@ -72,6 +72,7 @@ void DrawList::begin(SDL_Renderer* r, int width, int height) {
     indices_.clear();
     items_.clear();
     wholeOnly_.clear();
+    pieces_.clear();
 }
 
 void DrawList::beginItem(uint64_t id) {
@@ -80,20 +81,33 @@ void DrawList::beginItem(uint64_t id) {
     it.id = id;
     it.hash = 0x6A09E667F3BCC909ull;
     it.firstCommand = int(commands_.size());
+    it.firstPiece = int(pieces_.size());
     items_.push_back(it);
 }
 
 void DrawList::closeItem() {
     // An item that drew nothing on the screen is not kept: it cannot have changed a pixel.
-    if (!items_.empty() && items_.back().commandCount == 0) items_.pop_back();
+    if (!items_.empty() && items_.back().commandCount == 0) {
+        pieces_.resize(size_t(items_.back().firstPiece));
+        items_.pop_back();
+    }
 }
 
-void DrawList::push(DrawCommand& c, SDL_Rect reach) {
+void DrawList::addPiece(SDL_Rect r) {
+    SDL_Rect screen{0, 0, width_, height_};
+    if (!SDL_IntersectRect(&r, &screen, &r)) return;
+    const DrawCommand& c = commands_.back();
+    if (c.clipped && !SDL_IntersectRect(&r, &c.clip, &r)) return;
+    pieces_.push_back(r);
+    ++items_.back().pieceCount;
+}
+
+bool DrawList::push(DrawCommand& c, SDL_Rect reach) {
     c.clipped = SDL_RenderIsClipEnabled(r_) == SDL_TRUE;
     if (c.clipped) SDL_RenderGetClipRect(r_, &c.clip);
     SDL_Rect screen{0, 0, width_, height_};
-    if (!SDL_IntersectRect(&reach, &screen, &c.bounds)) return;
-    if (c.clipped && !SDL_IntersectRect(&c.bounds, &c.clip, &c.bounds)) return;
+    if (!SDL_IntersectRect(&reach, &screen, &c.bounds)) return false;
+    if (c.clipped && !SDL_IntersectRect(&c.bounds, &c.clip, &c.bounds)) return false;
     if (items_.empty()) beginItem(0);
     DrawnItem& it = items_.back();
     uint64_t h = it.hash;
@@ -119,6 +133,7 @@ void DrawList::push(DrawCommand& c, SDL_Rect reach) {
     else SDL_UnionRect(&it.bounds, &c.bounds, &it.bounds);
     ++it.commandCount;
     commands_.push_back(c);
+    return true;
 }
 
 namespace {
@@ -156,9 +171,9 @@ void DrawList::copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, d
         float r = 0.5f * std::sqrt(dst.w * dst.w + dst.h * dst.h);
         x0 = cx - r, x1 = cx + r, y0 = cy - r, y1 = cy + r;
     }
-    size_t before = commands_.size();
-    push(c, reachOf(x0, y0, x1, y1));
-    if (commands_.size() == before || (ex && angle != 0)) return;   // a turned copy is blitted whole, then clipped
+    if (!push(c, reachOf(x0, y0, x1, y1))) return;
+    addPiece(commands_.back().bounds);
+    if (ex && angle != 0) return;   // a turned copy is blitted whole, then clipped
     int tw = 0, th = 0;
     if (src) tw = src->w, th = src->h;
     else SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
@@ -190,12 +205,30 @@ void DrawList::geometry(SDL_Texture* t, const SDL_Vertex* v, int nv, const int* 
     }
     vertices_.insert(vertices_.end(), v, v + nv);
     if (idx) indices_.insert(indices_.end(), idx, idx + ni);
-    size_t before = commands_.size();
-    push(c, reachOf(x0, y0, x1, y1));
-    if (commands_.size() == before) {   // off the screen: its vertices are not needed
+    if (!push(c, reachOf(x0, y0, x1, y1))) {   // off the screen: its vertices are not needed
         vertices_.resize(size_t(c.firstVertex));
         indices_.resize(size_t(c.firstIndex));
+        return;
     }
+    // A batch of separate quads (particles, dots): each its own piece, when there are not so
+    // many that the pieces cost more than the box around them.
+    const int quads = idx && ni % 6 == 0 ? ni / 6 : 0;
+    if (quads > 1 && quads <= 256) {
+        for (int q = 0; q < quads; ++q) {
+            if (idx[q * 6] < 0 || idx[q * 6] >= nv) return addPiece(commands_.back().bounds);
+            const SDL_FPoint& p0 = v[idx[q * 6]].position;
+            float qx0 = p0.x, qx1 = p0.x, qy0 = p0.y, qy1 = p0.y;
+            for (int k = 1; k < 6; ++k) {
+                int i = idx[q * 6 + k];
+                if (i < 0 || i >= nv) return addPiece(commands_.back().bounds);
+                const SDL_FPoint& p = v[i].position;
+                qx0 = std::min(qx0, p.x), qx1 = std::max(qx1, p.x), qy0 = std::min(qy0, p.y), qy1 = std::max(qy1, p.y);
+            }
+            addPiece(reachOf(qx0, qy0, qx1, qy1));
+        }
+        return;
+    }
+    addPiece(commands_.back().bounds);
 }
 
 void DrawList::fillRect(const SDL_Rect& rect) {
@@ -208,7 +241,7 @@ void DrawList::fillRect(const SDL_Rect& rect) {
     SDL_GetRenderDrawColor(r_, &c.colour.r, &c.colour.g, &c.colour.b, &c.colour.a);
     SDL_GetRenderDrawBlendMode(r_, &c.blend);
     c.dst = {float(rect.x), float(rect.y), float(rect.w), float(rect.h)};
-    push(c, rect);
+    if (push(c, rect)) addPiece(commands_.back().bounds);
 }
 
 void DrawList::run(const DrawCommand& c) const {

@@ -48,6 +48,10 @@ struct DrawnItem {
     uint64_t hash = 0;
     SDL_Rect bounds{};        // union of its commands' bounds (empty: it drew nothing)
     int firstCommand = 0, commandCount = 0;
+    // The separate pieces it drew (a command each, or each quad of a batch of them, such as
+    // a particle system's): where it changes, only these are drawn again, not the box around
+    // all of them.
+    int firstPiece = 0, pieceCount = 0;
 };
 
 class DrawList {
@@ -71,6 +75,7 @@ public:
     // differently from a whole one, so each is drawn whole or not at all.
     const std::vector<SDL_Rect>& wholeOnly() const { return wholeOnly_; }
     const std::vector<DrawCommand>& commands() const { return commands_; }
+    const std::vector<SDL_Rect>& pieces() const { return pieces_; }
     bool empty() const { return commands_.empty(); }
 
     // Plays the listed frame back inside `area` only: the area is cleared to `background`,
@@ -79,7 +84,8 @@ public:
 
 private:
     void closeItem();
-    void push(DrawCommand& c, SDL_Rect reach);
+    bool push(DrawCommand& c, SDL_Rect reach);
+    void addPiece(SDL_Rect r);
     void run(const DrawCommand& c) const;
 
     SDL_Renderer* r_ = nullptr;
@@ -90,6 +96,7 @@ private:
     std::vector<int> indices_;
     std::vector<DrawnItem> items_;
     std::vector<SDL_Rect> wholeOnly_;
+    std::vector<SDL_Rect> pieces_;
 };
 
 }  // namespace engine

@@ -4,10 +4,12 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -156,6 +158,14 @@ void RenderSystem::sceneUnloaded(Scene&) {
 }
 
 void RenderSystem::shutdown() {
+    // Beside the frame times of POFITO_FRAME_TIMES: how the frames were drawn (bench/window.sh).
+    if (const char* f = std::getenv("POFITO_FRAME_TIMES"); f && *f && window_ && frames_ > 0) {
+        if (FILE* out = std::fopen((std::string(f) + ".drawn").c_str(), "w")) {
+            std::fprintf(out, "full %llu partial %llu skipped %llu pixels %lld\n", (unsigned long long)counts_.full,
+                         (unsigned long long)counts_.partial, (unsigned long long)counts_.skipped, counts_.pixels);
+            std::fclose(out);
+        }
+    }
     if (window_) SDL_DelEventWatch(&RenderSystem::windowEvent, this);
     pending_.clear();
     previous_.clear();
@@ -271,15 +281,34 @@ void RenderSystem::playFrame(bool full) {
     const bool sameBackground = bg.r == previousBackground_.r && bg.g == previousBackground_.g && bg.b == previousBackground_.b;
     lastDamage_.clear();
     if (!full && sameBackground) {
-        std::vector<SDL_Rect> changed = changedAreas(previous_, list.items());
+        std::vector<SDL_Rect> changed = changedAreas({previous_, previousPieces_}, {list.items(), list.pieces()});
+        if (std::getenv("DAMAGE_DEBUG")) { //TEMP
+            std::unordered_map<uint64_t, const DrawnItem*> old;
+            for (auto& i : previous_) old[i.id] = &i;
+            std::string line;
+            for (auto& i : list.items()) {
+                auto f = old.find(i.id);
+                if (f != old.end() && f->second->hash == i.hash && SDL_RectEquals(&f->second->bounds, &i.bounds)) continue;
+                std::string nm = "?";
+                for (Graphic* g : order_) if (g->creationIndex() == i.id) nm = g->object().name;
+                line += nm + "[" + std::to_string(i.bounds.x) + "," + std::to_string(i.bounds.y) + " " + std::to_string(i.bounds.w) + "x" + std::to_string(i.bounds.h) + "] ";
+            }
+            fprintf(stderr, "DMG %s\n", line.c_str());
+        }
         if (changed.empty() && (targetValid_ || shown_)) {
             // Nothing changed: the target (or the window) already shows this frame.
             previous_ = list.items();
+            previousPieces_ = list.pieces();
             ++counts_.skipped;
             return;
         }
         if (targetValid_) {
             lastDamage_ = mergeAreas(changed);
+            if (std::getenv("DAMAGE_DEBUG")) { //TEMP
+                std::string l;
+                for (auto& w : list.wholeOnly()) l += "[" + std::to_string(w.x) + "," + std::to_string(w.y) + " " + std::to_string(w.w) + "x" + std::to_string(w.h) + "] ";
+                fprintf(stderr, "WHOLE %s\n", l.c_str());
+            }
             coverWhole(lastDamage_, list.wholeOnly());
             // most of the screen: one pass over all of it costs less than several
             if (areaOf(lastDamage_) * 2 > (long long)screen.w * screen.h) lastDamage_ = {screen};
@@ -295,8 +324,10 @@ void RenderSystem::playFrame(bool full) {
         }
     }
     SDL_RenderFlush(r);
+    if (std::getenv("DAMAGE_DEBUG")) fprintf(stderr, "PLAY %s %d rects %lld px valid %d\n", whole ? "full" : "part", int(lastDamage_.size()), areaOf(lastDamage_), int(targetValid_)); //TEMP
     ++(whole ? counts_.full : counts_.partial);
     previous_ = list.items();
+    previousPieces_ = list.pieces();
     previousBackground_ = bg;
     targetValid_ = true;
     presentNeeded_ = true;

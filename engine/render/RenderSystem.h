@@ -82,6 +82,7 @@ private:
     bool shown_ = false;                  // the window shows it
     bool presentNeeded_ = false;          // something was drawn since the last present
     std::vector<DrawnItem> previous_;     // the items of the frame the target holds
+    std::vector<SDL_Rect> previousPieces_;
     SDL_Color previousBackground_{};
     std::vector<SDL_Rect> lastDamage_;
     FrameCounts counts_;

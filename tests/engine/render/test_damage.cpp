@@ -30,6 +30,7 @@ bool covers(const std::vector<SDL_Rect>& areas, const SDL_Rect& r) {
 
 TEST(Damage, WhatChangedBetweenTwoListsIsWhereItWasAndWhereItIs) {
     const SDL_Rect a{10, 10, 20, 20}, b{100, 50, 30, 30}, moved{200, 120, 20, 20};
+    const std::vector<SDL_Rect> none;
     struct Case {
         const char* what;
         std::vector<DrawnItem> before, now;
@@ -45,13 +46,26 @@ TEST(Damage, WhatChangedBetweenTwoListsIsWhereItWasAndWhereItIs) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<SDL_Rect> d = changedAreas(c.before, c.now);
+        std::vector<SDL_Rect> d = changedAreas({c.before, none}, {c.now, none});
         EXPECT_EQ(d.empty(), c.nothing);
         for (const SDL_Rect& r : c.mustCover) EXPECT_TRUE(covers(d, r)) << r.x << "," << r.y;
     }
     // What did not change is not damaged.
-    std::vector<SDL_Rect> d = changedAreas({item(1, a), item(2, b)}, {item(1, moved), item(2, b)});
+    std::vector<DrawnItem> was{item(1, a), item(2, b)}, is{item(1, moved), item(2, b)};
+    std::vector<SDL_Rect> d = changedAreas({was, none}, {is, none});
     for (const SDL_Rect& r : d) EXPECT_FALSE(SDL_HasIntersection(&r, &b));
+}
+
+TEST(Damage, AnItemOfScatteredPiecesDamagesThePiecesNotTheBoxAroundThem) {
+    // sparkles at two far corners, one of them fading: only the pieces are redrawn
+    std::vector<SDL_Rect> pieces{{0, 0, 10, 10}, {600, 300, 10, 10}};
+    DrawnItem was = item(1, {0, 0, 610, 310}, 1), is = item(1, {0, 0, 610, 310}, 2);
+    was.pieceCount = is.pieceCount = 2;
+    std::vector<DrawnItem> before{was}, now{is};
+    std::vector<SDL_Rect> d = mergeAreas(changedAreas({before, pieces}, {now, pieces}));
+    EXPECT_TRUE(covers(d, pieces[0]));
+    EXPECT_TRUE(covers(d, pieces[1]));
+    EXPECT_EQ(areaOf(d), 2 * 10 * 10);
 }
 
 TEST(Damage, NeighboursMergeFarOnesStayApartAndThereAreNeverTooMany) {
