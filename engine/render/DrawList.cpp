@@ -9,8 +9,18 @@ namespace engine {
 
 namespace {
 
-std::unordered_map<SDL_Texture*, uint64_t>& versions() {
-    static std::unordered_map<SDL_Texture*, uint64_t> v;
+// What the list knows of a texture: its content's version and, for a sparse picture, which
+// cells of it show anything.
+struct TextureInfo {
+    uint64_t version = 0;
+    int cols = 0, rows = 0;
+    std::vector<uint8_t> shown;   // cols x rows cells of kCell pixels; empty: not known or not sparse
+    int shownCount = 0;
+};
+constexpr int kCell = 32;
+
+std::unordered_map<SDL_Texture*, TextureInfo>& versions() {
+    static std::unordered_map<SDL_Texture*, TextureInfo> v;
     return v;
 }
 uint64_t nextVersion = 1;
@@ -46,12 +56,31 @@ SDL_Rect reachOf(float x0, float y0, float x1, float y1) {
 }  // namespace
 
 void noteTextureContent(SDL_Texture* t) {
-    if (t) versions()[t] = nextVersion++;
+    if (t) versions()[t] = TextureInfo{nextVersion++};
 }
 
 uint64_t textureContentVersion(SDL_Texture* t) {
     auto it = versions().find(t);
-    return it == versions().end() ? 0 : it->second;
+    return it == versions().end() ? 0 : it->second.version;
+}
+
+void noteTextureCoverage(SDL_Texture* t, const SDL_Surface* s) {
+    if (!t || !s || s->format->BytesPerPixel != 4 || !s->format->Amask || s->w < 2 * kCell || s->h < 2 * kCell) return;
+    TextureInfo& info = versions()[t];
+    info.cols = (s->w + kCell - 1) / kCell;
+    info.rows = (s->h + kCell - 1) / kCell;
+    info.shown.assign(size_t(info.cols) * info.rows, 0);
+    const Uint32 a = s->format->Amask;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch);
+        uint8_t* cells = info.shown.data() + size_t(y / kCell) * info.cols;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] & a) cells[x / kCell] = 1;
+    }
+    info.shownCount = 0;
+    for (uint8_t c : info.shown) info.shownCount += c;
+    // mostly covered: the rectangle itself says as much, for less
+    if (info.shownCount * 2 > int(info.shown.size())) info.shown.clear();
 }
 
 void destroyTexture(SDL_Texture* t) {
@@ -172,13 +201,43 @@ void DrawList::copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, d
         x0 = cx - r, x1 = cx + r, y0 = cy - r, y1 = cy + r;
     }
     if (!push(c, reachOf(x0, y0, x1, y1))) return;
-    addPiece(commands_.back().bounds);
-    if (ex && angle != 0) return;   // a turned copy is blitted whole, then clipped
     int tw = 0, th = 0;
     if (src) tw = src->w, th = src->h;
     else SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    if (!(ex && angle != 0) && !addShownCells(c, tw, th)) addPiece(commands_.back().bounds);
+    if (ex && angle != 0) return;   // a turned copy is blitted whole, then clipped
     // the renderer's own rounding of the destination
     if (int(dst.w) != tw || int(dst.h) != th) wholeOnly_.push_back(commands_.back().bounds);
+}
+
+// A blended, unturned copy of a sparse picture: its pieces are the cells that show anything.
+bool DrawList::addShownCells(const DrawCommand& c, int srcW, int srcH) {
+    if (c.blend != SDL_BLENDMODE_BLEND || srcW <= 0 || srcH <= 0 || (c.ex && c.angle != 0)) return false;
+    auto f = versions().find(c.texture);
+    if (f == versions().end() || f->second.shown.empty()) return false;
+    const TextureInfo& info = f->second;
+    const SDL_Rect s = c.hasSrc ? c.src : SDL_Rect{0, 0, info.cols * kCell, info.rows * kCell};
+    const int cx0 = std::max(0, s.x / kCell), cx1 = std::min(info.cols - 1, (s.x + srcW - 1) / kCell);
+    const int cy0 = std::max(0, s.y / kCell), cy1 = std::min(info.rows - 1, (s.y + srcH - 1) / kCell);
+    if ((cx1 - cx0 + 1) * (cy1 - cy0 + 1) > 1024) return false;   // too many to be worth it
+    const float kx = c.dst.w / float(srcW), ky = c.dst.h / float(srcH);
+    const bool backX = c.flip & SDL_FLIP_HORIZONTAL, backY = c.flip & SDL_FLIP_VERTICAL;
+    int added = 0;
+    for (int cy = cy0; cy <= cy1; ++cy)
+        for (int cx = cx0; cx <= cx1; ++cx) {
+            if (!info.shown[size_t(cy) * info.cols + cx]) continue;
+            // the cell within the source part, as offsets from its corner
+            float u0 = float(std::max(cx * kCell, s.x) - s.x), u1 = float(std::min((cx + 1) * kCell, s.x + srcW) - s.x);
+            float v0 = float(std::max(cy * kCell, s.y) - s.y), v1 = float(std::min((cy + 1) * kCell, s.y + srcH) - s.y);
+            if (backX) std::swap(u0, u1), u0 = float(srcW) - u0, u1 = float(srcW) - u1;
+            if (backY) std::swap(v0, v1), v0 = float(srcH) - v0, v1 = float(srcH) - v1;
+            SDL_Rect r = reachOf(c.dst.x + u0 * kx, c.dst.y + v0 * ky, c.dst.x + u1 * kx, c.dst.y + v1 * ky);
+            r = {r.x - 1, r.y - 1, r.w + 2, r.h + 2};   // a scaled copy's filtering reaches a little further
+            addPiece(r);
+            ++added;
+        }
+    if (added == 0) addPiece({c.bounds.x, c.bounds.y, 0, 0});
+    return true;
 }
 
 void DrawList::geometry(SDL_Texture* t, const SDL_Vertex* v, int nv, const int* idx, int ni) {

@@ -17,6 +17,10 @@ namespace engine {
 // even when it sits at the same address as a texture that went.
 void noteTextureContent(SDL_Texture* t);
 uint64_t textureContentVersion(SDL_Texture* t);
+// Where a texture made from this surface has anything to show (cells with any pixel not
+// clear): a blended copy of it changes only those parts of the screen, so a sparse picture
+// (a layer of stars) that moves damages its stars, not its whole rectangle.
+void noteTextureCoverage(SDL_Texture* t, const SDL_Surface* s);
 // Destroys a texture the renderer made and forgets its version.
 void destroyTexture(SDL_Texture* t);
 void forgetTextureVersions();   // the renderer went, and its textures with it
@@ -86,6 +90,7 @@ private:
     void closeItem();
     bool push(DrawCommand& c, SDL_Rect reach);
     void addPiece(SDL_Rect r);
+    bool addShownCells(const DrawCommand& c, int srcW, int srcH);
     void run(const DrawCommand& c) const;
 
     SDL_Renderer* r_ = nullptr;
