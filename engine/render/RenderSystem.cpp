@@ -9,7 +9,6 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -282,19 +281,6 @@ void RenderSystem::playFrame(bool full) {
     lastDamage_.clear();
     if (!full && sameBackground) {
         std::vector<SDL_Rect> changed = changedAreas({previous_, previousPieces_}, {list.items(), list.pieces()});
-        if (std::getenv("DAMAGE_DEBUG")) { //TEMP
-            std::unordered_map<uint64_t, const DrawnItem*> old;
-            for (auto& i : previous_) old[i.id] = &i;
-            std::string line;
-            for (auto& i : list.items()) {
-                auto f = old.find(i.id);
-                if (f != old.end() && f->second->hash == i.hash && SDL_RectEquals(&f->second->bounds, &i.bounds)) continue;
-                std::string nm = "?";
-                for (Graphic* g : order_) if (g->creationIndex() == i.id) nm = g->object().name;
-                line += nm + "[" + std::to_string(i.bounds.x) + "," + std::to_string(i.bounds.y) + " " + std::to_string(i.bounds.w) + "x" + std::to_string(i.bounds.h) + "] ";
-            }
-            fprintf(stderr, "DMG %s\n", line.c_str());
-        }
         if (changed.empty() && (targetValid_ || shown_)) {
             // Nothing changed: the target (or the window) already shows this frame.
             previous_ = list.items();
@@ -304,11 +290,6 @@ void RenderSystem::playFrame(bool full) {
         }
         if (targetValid_) {
             lastDamage_ = mergeAreas(changed);
-            if (std::getenv("DAMAGE_DEBUG")) { //TEMP
-                std::string l;
-                for (auto& w : list.wholeOnly()) l += "[" + std::to_string(w.x) + "," + std::to_string(w.y) + " " + std::to_string(w.w) + "x" + std::to_string(w.h) + "] ";
-                fprintf(stderr, "WHOLE %s\n", l.c_str());
-            }
             coverWhole(lastDamage_, list.wholeOnly());
             // most of the screen: one pass over all of it costs less than several
             if (areaOf(lastDamage_) * 2 > (long long)screen.w * screen.h) lastDamage_ = {screen};
@@ -324,7 +305,6 @@ void RenderSystem::playFrame(bool full) {
         }
     }
     SDL_RenderFlush(r);
-    if (std::getenv("DAMAGE_DEBUG")) fprintf(stderr, "PLAY %s %d rects %lld px valid %d\n", whole ? "full" : "part", int(lastDamage_.size()), areaOf(lastDamage_), int(targetValid_)); //TEMP
     ++(whole ? counts_.full : counts_.partial);
     previous_ = list.items();
     previousPieces_ = list.pieces();
@@ -359,13 +339,6 @@ void RenderSystem::checkAgainstFull() {
             check_.first = "frame " + std::to_string(frames_) + ": " + std::to_string(n) + " pixels differ in x " +
                            std::to_string(x0) + ".." + std::to_string(x1) + ", y " + std::to_string(y0) + ".." +
                            std::to_string(y1) + " (" + std::to_string(lastDamage_.size()) + " rectangles redrawn)";
-            for (auto& d : lastDamage_) check_.first += " [" + std::to_string(d.x) + "," + std::to_string(d.y) + " " + std::to_string(d.w) + "x" + std::to_string(d.h) + "]";
-            if (const char* dump = std::getenv("DAMAGE_DUMP")) {
-                IMG_SavePNG(surface_, (std::string(dump) + "/full.png").c_str());
-                SDL_Surface* c = SDL_CreateRGBSurfaceWithFormatFrom(damaged.data(), surface_->w, surface_->h, 32, surface_->pitch, surface_->format->format);
-                IMG_SavePNG(c, (std::string(dump) + "/damaged.png").c_str());
-                SDL_FreeSurface(c);
-            }
         }
     }
     // the damaged picture stays: the next frame is drawn over it
