@@ -1,5 +1,7 @@
 #include "engine/render/Damage.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 
 namespace engine {
@@ -73,9 +75,58 @@ std::vector<SDL_Rect> changedAreas(const FrameItems& was, const FrameItems& is) 
     return out;
 }
 
+namespace {
+
+// Many scattered rectangles (the stars of a layer that moved): marked on a grid of cells and
+// read back as runs of cells, row by row, a run joined to the one above it when they match.
+// Merging them into a few would take in the whole screen between them.
+std::vector<SDL_Rect> onGrid(const std::vector<SDL_Rect>& rects) {
+    constexpr int kCell = 16;
+    int x1 = 0, y1 = 0;
+    for (const SDL_Rect& r : rects)
+        if (r.w > 0 && r.h > 0) x1 = std::max(x1, r.x + r.w), y1 = std::max(y1, r.y + r.h);
+    const int cols = (x1 + kCell - 1) / kCell, rows = (y1 + kCell - 1) / kCell;
+    std::vector<uint8_t> cell(size_t(cols) * rows, 0);
+    for (const SDL_Rect& r : rects) {
+        if (r.w <= 0 || r.h <= 0) continue;
+        const int cx0 = std::max(0, r.x / kCell), cx1 = (r.x + r.w - 1) / kCell;
+        const int cy0 = std::max(0, r.y / kCell), cy1 = (r.y + r.h - 1) / kCell;
+        for (int cy = cy0; cy <= cy1; ++cy) std::fill_n(cell.begin() + long(cy) * cols + cx0, cx1 - cx0 + 1, 1);
+    }
+    std::vector<SDL_Rect> out;
+    std::vector<size_t> open, next;   // runs of the row above, by index into out
+    for (int cy = 0; cy < rows; ++cy) {
+        next.clear();
+        for (int cx = 0; cx < cols;) {
+            if (!cell[size_t(cy) * cols + cx]) { ++cx; continue; }
+            int end = cx;
+            while (end < cols && cell[size_t(cy) * cols + end]) ++end;
+            SDL_Rect run{cx * kCell, cy * kCell, (end - cx) * kCell, kCell};
+            bool joined = false;
+            for (size_t i : open)
+                if (out[i].x == run.x && out[i].w == run.w) {
+                    out[i].h += kCell;
+                    next.push_back(i);
+                    joined = true;
+                    break;
+                }
+            if (!joined) {
+                out.push_back(run);
+                next.push_back(out.size() - 1);
+            }
+            cx = end;
+        }
+        std::swap(open, next);
+    }
+    return out;
+}
+
+}  // namespace
+
 std::vector<SDL_Rect> mergeAreas(const std::vector<SDL_Rect>& rects, size_t most) {
     std::vector<SDL_Rect> out;
     if (most == 0) most = 1;
+    if (rects.size() > most) return onGrid(rects);
     for (const SDL_Rect& r0 : rects) {
         if (r0.w <= 0 || r0.h <= 0) continue;
         SDL_Rect r = r0;

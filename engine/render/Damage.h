@@ -20,8 +20,9 @@ struct FrameItems {
 };
 std::vector<SDL_Rect> changedAreas(const FrameItems& before, const FrameItems& now);
 
-// Merges rectangles into at most `most`: two are merged when they overlap or when their
-// union covers little more than the two do, and the closest two when there are too many.
+// Merges rectangles: two are merged when they overlap or when their union covers little more
+// than the two do. More than `most` (scattered pieces) are gathered on a grid of 16-pixel cells
+// instead, as runs of the cells they touch.
 std::vector<SDL_Rect> mergeAreas(const std::vector<SDL_Rect>& rects, size_t most = 16);
 
 // Grows the areas until each rectangle of `whole` lies wholly inside an area or outside all of

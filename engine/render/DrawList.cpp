@@ -17,7 +17,7 @@ struct TextureInfo {
     std::vector<uint8_t> shown;   // cols x rows cells of kCell pixels; empty: not known or not sparse
     int shownCount = 0;
 };
-constexpr int kCell = 32;
+constexpr int kCell = 16;
 
 std::unordered_map<SDL_Texture*, TextureInfo>& versions() {
     static std::unordered_map<SDL_Texture*, TextureInfo> v;
@@ -219,7 +219,7 @@ bool DrawList::addShownCells(const DrawCommand& c, int srcW, int srcH) {
     const SDL_Rect s = c.hasSrc ? c.src : SDL_Rect{0, 0, info.cols * kCell, info.rows * kCell};
     const int cx0 = std::max(0, s.x / kCell), cx1 = std::min(info.cols - 1, (s.x + srcW - 1) / kCell);
     const int cy0 = std::max(0, s.y / kCell), cy1 = std::min(info.rows - 1, (s.y + srcH - 1) / kCell);
-    if ((cx1 - cx0 + 1) * (cy1 - cy0 + 1) > 1024) return false;   // too many to be worth it
+    if ((cx1 - cx0 + 1) * (cy1 - cy0 + 1) > 8192) return false;   // too many to be worth it
     const float kx = c.dst.w / float(srcW), ky = c.dst.h / float(srcH);
     const bool backX = c.flip & SDL_FLIP_HORIZONTAL, backY = c.flip & SDL_FLIP_VERTICAL;
     int added = 0;
