@@ -77,11 +77,11 @@ std::vector<SDL_Rect> changedAreas(const FrameItems& was, const FrameItems& is) 
 
 namespace {
 
-// Many scattered rectangles (the stars of a layer that moved): marked on a grid of cells and
+// Many scattered rectangles (the stars of a layer that moved): marked on a grid of cells of
+// `kCell` pixels and
 // read back as runs of cells, row by row, a run joined to the one above it when they match.
 // Merging them into a few would take in the whole screen between them.
-std::vector<SDL_Rect> onGrid(const std::vector<SDL_Rect>& rects) {
-    constexpr int kCell = 16;
+std::vector<SDL_Rect> onGrid(const std::vector<SDL_Rect>& rects, int kCell) {
     int x1 = 0, y1 = 0;
     for (const SDL_Rect& r : rects)
         if (r.w > 0 && r.h > 0) x1 = std::max(x1, r.x + r.w), y1 = std::max(y1, r.y + r.h);
@@ -126,7 +126,16 @@ std::vector<SDL_Rect> onGrid(const std::vector<SDL_Rect>& rects) {
 std::vector<SDL_Rect> mergeAreas(const std::vector<SDL_Rect>& rects, size_t most) {
     std::vector<SDL_Rect> out;
     if (most == 0) most = 1;
-    if (rects.size() > most) return onGrid(rects);
+    if (rects.size() > most) {
+        // each rectangle costs a pass over the frame's list and a call per thing drawn in it:
+        // coarser cells when the fine ones give too many
+        std::vector<SDL_Rect> grid;
+        for (int cell = 16; cell <= 128; cell *= 2) {
+            grid = onGrid(rects, cell);
+            if (grid.size() <= 4 * most) break;
+        }
+        return grid;
+    }
     for (const SDL_Rect& r0 : rects) {
         if (r0.w <= 0 || r0.h <= 0) continue;
         SDL_Rect r = r0;

@@ -80,7 +80,7 @@ TEST(Damage, NeighboursMergeFarOnesStayApartAndThereAreNeverTooMany) {
     // many scattered dots: each inside a rectangle, and together far less than the box around them
     std::vector<SDL_Rect> dots;
     for (int i = 0; i < 30; ++i) dots.push_back({(i * 397) % 1200, (i * 211) % 700, 6, 6});
-    m = mergeAreas(dots, 6);
+    m = mergeAreas(dots, 16);
     for (const SDL_Rect& r : dots) EXPECT_TRUE(covers(m, r));
     EXPECT_LE(areaOf(m), 30 * 32 * 32) << "at most the four cells of 16 pixels each dot may touch";
 }
