@@ -132,7 +132,7 @@ std::vector<SDL_Rect> mergeAreas(const std::vector<SDL_Rect>& rects, size_t most
         std::vector<SDL_Rect> grid;
         for (int cell = 16; cell <= 128; cell *= 2) {
             grid = onGrid(rects, cell);
-            if (grid.size() <= 4 * most) break;
+            if (grid.size() <= 16 * most) break;
         }
         return grid;
     }

@@ -22,7 +22,7 @@ std::vector<SDL_Rect> changedAreas(const FrameItems& before, const FrameItems& n
 
 // Merges rectangles: two are merged when they overlap or when their union covers little more
 // than the two do. More than `most` (scattered pieces) are gathered on a grid of cells instead,
-// as runs of the cells they touch (16 pixels, coarser while that gives over 4 * `most`).
+// as runs of the cells they touch (16 pixels, coarser while that gives over 16 * `most`).
 std::vector<SDL_Rect> mergeAreas(const std::vector<SDL_Rect>& rects, size_t most = 16);
 
 // Grows the areas until each rectangle of `whole` lies wholly inside an area or outside all of
