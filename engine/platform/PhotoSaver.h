@@ -16,6 +16,8 @@ namespace engine {
 //   TemporaryCache  desktop: $XDG_CACHE_HOME/PofitoGezegenler (else ~/.cache/...); headless: <data-dir>/cache
 //   Assets          the app's own content: read-only, a save there always fails
 //   AppData         the app's data folder (--data-dir, where the preference store lives)
+// In the browser the kept ones lie in the page's storage and each saved picture is also
+// offered to the family as a share or a download (engine/platform/web/PhotoSaverWeb.cpp).
 enum class ApplicationPath { PersistentData, TemporaryCache, Assets, AppData };
 
 // The folder of a choice; empty when pictures cannot be written there (Assets).
@@ -28,5 +30,12 @@ std::string storageDirectory(ApplicationPath where);
 // written file, or an empty text when nothing was written.
 std::string savePictureJpeg(const Picture& picture, ApplicationPath where, const std::string& subdirectory,
                             const std::string& name, int quality);
+
+// Whether a saved picture still has to be handed to the family to leave the app: in the
+// browser it is kept in the page's storage and offered (the share sheet, else a download); on
+// the desktop it is saved straight into the pictures folder and there is nothing to offer.
+bool canOfferPicture();
+// Hands a saved picture to the family (the game asks a grown-up first).
+void offerPicture(const std::string& path);
 
 }  // namespace engine
