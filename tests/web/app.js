@@ -328,16 +328,7 @@ test('held upright, a picture asks to turn the tablet and the game waits', async
   let failed = 0;
   // POFITO_APP_ONLY=words runs only the tests whose names hold them.
   const chosen = tests.filter((x) => x.name.includes(process.env.POFITO_APP_ONLY || ''));
-  for (const t of chosen) {
-    const start = Date.now();
-    try {
-      await t.fn();
-      console.log(`ok   ${t.name} (${((Date.now() - start) / 1000).toFixed(1)} s)`);
-    } catch (e) {
-      ++failed;
-      console.log(`FAIL ${t.name} (${((Date.now() - start) / 1000).toFixed(1)} s)\n  ${String(e.stack || e).split('\n').join('\n  ')}`);
-    }
-  }
+  failed += await web.runTests(chosen);
   fs.writeFileSync(path.join(outDir, 'app-console.txt'), consoleLines.join('\n') + '\n');
   for (const p of profiles) fs.rmSync(p, { recursive: true, force: true });
   console.log(failed ? `${failed} of ${chosen.length} app tests failed` : `all ${chosen.length} app tests passed`);

@@ -404,16 +404,7 @@ test('a hidden page lets go of the camera; a camera that goes away closes the bo
   let failed = 0;
   // POFITO_CAMERA_ONLY=words runs only the tests whose names hold them.
   const chosen = tests.filter((x) => x.name.includes(process.env.POFITO_CAMERA_ONLY || ''));
-  for (const t of chosen) {
-    const start = Date.now();
-    try {
-      await t.fn({ base });
-      console.log(`ok   ${t.name} (${((Date.now() - start) / 1000).toFixed(1)} s)`);
-    } catch (e) {
-      ++failed;
-      console.log(`FAIL ${t.name} (${((Date.now() - start) / 1000).toFixed(1)} s)\n  ${String(e.stack || e).split('\n').join('\n  ')}`);
-    }
-  }
+  failed += await web.runTests(chosen, { base });
   fs.writeFileSync(path.join(outDir, 'camera-console.txt'), consoleLines.join('\n') + '\n');
   for (const p of profiles) fs.rmSync(p, { recursive: true, force: true });
   server.close();

@@ -390,16 +390,7 @@ test('a song plays in the song panel, its close button works over it, and a song
   const site = await startSite(siteDir);
   let failed = 0;
   const chosen = tests.filter((x) => !process.env.POFITO_FILM_ONLY || x.name.includes(process.env.POFITO_FILM_ONLY));
-  for (const t of chosen) {
-    const start = Date.now();
-    try {
-      await t.fn(site);
-      console.log(`ok   ${t.name} (${((Date.now() - start) / 1000).toFixed(1)} s)`);
-    } catch (e) {
-      ++failed;
-      console.log(`FAIL ${t.name} (${((Date.now() - start) / 1000).toFixed(1)} s)\n  ${String(e.stack || e).split('\n').join('\n  ')}`);
-    }
-  }
+  failed += await web.runTests(chosen, site);
   fs.writeFileSync(path.join(outDir, 'console.txt'), consoleLines.join('\n') + '\n');
   site.server.close();
   console.log(failed ? `${failed} of ${chosen.length} film tests failed` : `all ${chosen.length} film tests passed`);

@@ -290,22 +290,31 @@ test(`the page closed ${KILLS} times during a tour loses nothing committed`, asy
   }
 });
 
-module.exports = { serve, launch, openGame, runScript, readGameFile, sleep, tmpProfile, SIZE, HEARD };
+// Runs the tests one after another with `args`, saying of each whether it passed and how long
+// it took (a failure with its stack); returns how many failed.
+async function runTests(list, args) {
+  let failed = 0;
+  for (const t of list) {
+    const start = Date.now();
+    const took = () => ((Date.now() - start) / 1000).toFixed(1);
+    try {
+      await t.fn(args);
+      console.log(`ok   ${t.name} (${took()} s)`);
+    } catch (e) {
+      ++failed;
+      console.log(`FAIL ${t.name} (${took()} s)\n  ${String(e.stack || e).split('\n').join('\n  ')}`);
+    }
+  }
+  return failed;
+}
+
+module.exports = { serve, launch, openGame, runScript, readGameFile, sleep, tmpProfile, runTests, SIZE, HEARD };
 
 if (require.main === module) (async () => {
   const server = await serve(siteDir);
   const base = `http://127.0.0.1:${server.address().port}/`;
   let failed = 0;
-  for (const t of tests) {
-    const start = Date.now();
-    try {
-      await t.fn({ base });
-      console.log(`ok   ${t.name} (${((Date.now() - start) / 1000).toFixed(1)} s)`);
-    } catch (e) {
-      ++failed;
-      console.log(`FAIL ${t.name} (${((Date.now() - start) / 1000).toFixed(1)} s)\n  ${String(e.stack || e).split('\n').join('\n  ')}`);
-    }
-  }
+  failed += await runTests(tests, { base });
   fs.writeFileSync(path.join(outDir, 'console.txt'), consoleLines.join('\n') + '\n');
   server.close();
   console.log(failed ? `${failed} of ${tests.length} browser tests failed` : `all ${tests.length} browser tests passed`);
