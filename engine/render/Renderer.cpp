@@ -270,9 +270,8 @@ void Renderer::Impl::endFrame(Renderer& rr) {
         }
     }
     if (releaseAt && frame >= releaseAt) {
-        releaseUnused(2);
         releaseAt = 0;
-        giveFreedMemoryBack();   // the gone scene's memory back to the system
+        releaseGoneScene();   // RendererCaches.cpp
     } else if (frame % 30 == 0) {
         releaseUnused(keepFrames);
     }
@@ -314,8 +313,7 @@ void Renderer::Impl::offScreen(const Sprite& s, Vec2 pixelSize) {
         else warmUp[s.path] = pixelSize;
         return;
     }
-    // still in the scene: every size it has stays
-    for (auto& [k, r] : e.sizes) r.lastUsed = frame;
+    keepSizeNear(e, pixelSize);   // RendererCaches.cpp
     if (e.sizes.empty()) warmUp[s.path] = pixelSize;
 }
 

@@ -93,10 +93,24 @@ struct Renderer::Impl {
     std::vector<SDL_Vertex> scratchVerts;
     std::vector<int> scratchIdx;
 
+    // What the caches hold now (the memory log, tests): entries and their pixels' bytes.
+    struct Held { size_t count = 0, bytes = 0; };
+    struct Sizes { Held pictures, turned, texts, memory; size_t fonts = 0, pictureEntries = 0; };
+    Sizes sizes() const;
+    // One line per picture texture of at least minBytes: path, size, frames since drawn.
+    std::string listPictures(size_t minBytes) const;
+
     ~Impl();
     void clear();
     void endFrame(Renderer& r);
     void releaseUnused(uint64_t keep);
+    // A scene went a few frames ago: pictures, turned copies, texts and fonts the scenes still
+    // loaded did not use since go now, and the freed memory back to the system.
+    void releaseGoneScene();
+    static constexpr uint64_t kReleaseFollowUpFrames = 12;   // more than a new size takes to settle
+    bool releaseFollowUp = false;   // the second look after a scene went is still to come
+    // An off-screen sprite of the picture keeps the one size nearest to what it would be drawn at.
+    void keepSizeNear(PictureEntry& e, Vec2 pixelSize);
     void offScreen(const Sprite& s, Vec2 pixelSize);
     PictureEntry* entry(const std::string& path);
     SDL_Texture* memoryTexture(const PicturePtr& p);

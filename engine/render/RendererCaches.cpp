@@ -1,0 +1,109 @@
+// How long the renderer's caches keep what they hold, and what they hold (for the memory log and
+// the tests of what a gone scene gives back). Bytes are the textures' pixels (4 a pixel, as the
+// software renderer keeps them).
+#include "engine/render/RendererImpl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Memory.h"
+
+namespace engine {
+
+void Renderer::Impl::keepSizeNear(PictureEntry& e, Vec2 pixelSize) {
+    // Only the size it would be drawn from when it scrolls in stays: the sizes other scenes drew
+    // it at (a background zoomed in one game, shown whole in another) go with those scenes.
+    Raster* best = nullptr;
+    float bestOff = std::numeric_limits<float>::max();
+    for (auto& [key, r] : e.sizes) {
+        if (r.uniform && r.texture) {   // a fill at any size: this one serves all
+            r.lastUsed = frame;
+            return;
+        }
+        float off = std::fabs(float(key >> 16) - std::fabs(pixelSize.x)) + std::fabs(float(key & 0xffff) - std::fabs(pixelSize.y));
+        if (off < bestOff) {
+            bestOff = off;
+            best = &r;
+        }
+    }
+    if (best) best->lastUsed = frame;
+}
+
+void Renderer::Impl::releaseGoneScene() {
+    // The new scene's first frames may still draw a picture from a size the gone scene made
+    // (until its own size settles): what they used goes at a second look, once that is over.
+    releaseFollowUp = !releaseFollowUp;
+    if (releaseFollowUp) releaseAt = frame + kReleaseFollowUpFrames;
+    releaseUnused(2);
+    // a text or font the scenes still loaded did not use in these frames was the gone one's
+    for (auto it = texts.begin(); it != texts.end();) {
+        if (frame - it->second.lastUsed > 2) {
+            SDL_DestroyTexture(it->second.texture);
+            it = texts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = fonts.begin(); it != fonts.end();) {
+        if (frame - it->second.lastUsed > 2) {
+            if (it->second.font) TTF_CloseFont(it->second.font);
+            it = fonts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = turned.begin(); it != turned.end();) {
+        if (frame - it->second.lastUsed > 2) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = turned.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    giveFreedMemoryBack();   // the gone scene's memory back to the system
+}
+
+namespace {
+void add(Renderer::Impl::Held& h, SDL_Texture* t) {
+    if (!t) return;
+    int w = 0, h2 = 0;
+    if (SDL_QueryTexture(t, nullptr, nullptr, &w, &h2) != 0) return;
+    ++h.count;
+    h.bytes += size_t(w) * size_t(h2) * 4;
+}
+}  // namespace
+
+Renderer::Impl::Sizes Renderer::Impl::sizes() const {
+    Sizes s;
+    s.pictureEntries = pictures.size();
+    for (const auto& [_, e] : pictures) {
+        for (const auto& [k, r] : e.sizes) add(s.pictures, r.texture);
+        add(s.pictures, e.fixed.texture);
+    }
+    for (const auto& [_, t] : turned) add(s.turned, t.texture);
+    for (const auto& [_, t] : texts) add(s.texts, t.texture);
+    for (const auto& [_, m] : memory) add(s.memory, m.texture);
+    s.fonts = fonts.size();
+    return s;
+}
+
+std::string Renderer::Impl::listPictures(size_t minBytes) const {
+    std::string out;
+    auto line = [&](const std::string& path, SDL_Texture* t, uint64_t lastUsed) {
+        Held h;
+        add(h, t);
+        if (!h.count || h.bytes < minBytes) return;
+        int w = 0, hh = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &hh);
+        out += "    " + path + " " + std::to_string(w) + "x" + std::to_string(hh) + ", drawn " +
+               std::to_string(frame - lastUsed) + " frames ago\n";
+    };
+    for (const auto& [path, e] : pictures) {
+        for (const auto& [k, r] : e.sizes) line(path, r.texture, r.lastUsed);
+        line(path, e.fixed.texture, e.fixed.lastUsed);
+    }
+    return out;
+}
+
+}  // namespace engine
