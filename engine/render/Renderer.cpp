@@ -1032,6 +1032,7 @@ Renderer::TextImage Renderer::textImage(const std::string& utf8, const TextStyle
     SDL_Texture* t = toTexture(sdl_, s);
     if (!t) return {};
     impl_->texts[key] = {t, w, h, impl_->frame};
+    impl_->capTexts();   // RendererCaches.cpp
     return {t, w, h};
 }
 

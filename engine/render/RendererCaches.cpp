@@ -30,6 +30,23 @@ void Renderer::Impl::keepSizeNear(PictureEntry& e, Vec2 pixelSize) {
     if (best) best->lastUsed = frame;
 }
 
+void Renderer::Impl::capTexts() {
+    size_t bytes = 0;
+    for (const auto& [_, t] : texts) bytes += size_t(t.w) * size_t(t.h) * 4;
+    while (bytes > textBytesCap) {
+        // the one drawn longest ago goes; what this frame or the last one drew stays (it may be
+        // drawn yet this frame, or be one of two texts shown by turns)
+        auto oldest = texts.end();
+        for (auto it = texts.begin(); it != texts.end(); ++it)
+            if (it->second.lastUsed + 1 < frame && (oldest == texts.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == texts.end()) return;
+        bytes -= size_t(oldest->second.w) * size_t(oldest->second.h) * 4;
+        SDL_DestroyTexture(oldest->second.texture);
+        texts.erase(oldest);
+    }
+}
+
 void Renderer::Impl::releaseGoneScene() {
     // The new scene's first frames may still draw a picture from a size the gone scene made
     // (until its own size settles): what they used goes at a second look, once that is over.

@@ -83,6 +83,10 @@ struct Renderer::Impl {
 
     struct TextTex { SDL_Texture* texture; int w, h; uint64_t lastUsed; };
     std::unordered_map<std::string, TextTex> texts;
+    // Typed text makes a texture per letter shown; beyond this many bytes the oldest not drawn
+    // lately go at once instead of after their 90 frames.
+    size_t textBytesCap = 4u << 20;
+    void capTexts();
     // Fonts by file, size and outline; one not used for fontKeepFrames drawn frames is closed
     // (each holds its glyphs; a text that grows or shrinks in steps opens one per size).
     struct OpenFont { TTF_Font* font = nullptr; uint64_t lastUsed = 0; };
