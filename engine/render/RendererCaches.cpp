@@ -53,31 +53,24 @@ void Renderer::Impl::releaseGoneScene() {
     releaseFollowUp = !releaseFollowUp;
     if (releaseFollowUp) releaseAt = frame + kReleaseFollowUpFrames;
     releaseUnused(2);
-    // a text or font the scenes still loaded did not use in these frames was the gone one's
-    for (auto it = texts.begin(); it != texts.end();) {
-        if (frame - it->second.lastUsed > 2) {
-            SDL_DestroyTexture(it->second.texture);
-            it = texts.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = fonts.begin(); it != fonts.end();) {
-        if (frame - it->second.lastUsed > 2) {
-            if (it->second.font) TTF_CloseFont(it->second.font);
-            it = fonts.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = turned.begin(); it != turned.end();) {
-        if (frame - it->second.lastUsed > 2) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = turned.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    // a text, font or turned copy the scenes still loaded did not use in these frames was the
+    // gone one's
+    auto unusedSince = [&](uint64_t lastUsed) { return frame - lastUsed > 2; };
+    std::erase_if(texts, [&](const auto& kv) {
+        if (!unusedSince(kv.second.lastUsed)) return false;
+        SDL_DestroyTexture(kv.second.texture);
+        return true;
+    });
+    std::erase_if(fonts, [&](const auto& kv) {
+        if (!unusedSince(kv.second.lastUsed)) return false;
+        if (kv.second.font) TTF_CloseFont(kv.second.font);
+        return true;
+    });
+    std::erase_if(turned, [&](const auto& kv) {
+        if (!unusedSince(kv.second.lastUsed)) return false;
+        if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);
+        return true;
+    });
     giveFreedMemoryBack();   // the gone scene's memory back to the system
 }
 
