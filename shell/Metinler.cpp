@@ -89,7 +89,7 @@ std::string AnahtariBul(const std::string& metin) {
     return it == a.end() ? std::string() : it->second;
 }
 
-std::string SesDosyasi(const std::string& anahtar) { return "voice/" + anahtar + ".ogg"; }
+std::string SesDosyasi(const std::string& anahtar) { return kSesKlasoru + anahtar + ".ogg"; }
 
 std::string BuyukHarf(const std::string& utf8) { return engine::utf8::turkishUpper(utf8); }
 

@@ -26,6 +26,8 @@ std::string Yazi(const std::string& anahtar);
 std::string AnahtariBul(const std::string& metin);
 
 // The voice clip of a text key, as an asset path ("voice/GezegenIci.ogg").
+// The folder every spoken clip is in (texts, learn sentences, figures' names).
+inline constexpr const char* kSesKlasoru = "voice/";
 std::string SesDosyasi(const std::string& anahtar);
 
 // Turkish capitals (i -> İ, ı -> I), by ICU's Turkish rules.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/Prefs.h"
+#include "shell/Metinler.h"
 #include "shell/Sabitler.h"
 
 using namespace engine;
@@ -107,7 +109,9 @@ void SesYonetimi::Update() {
         ses->setVolume(siraSeviye_);
         ses->playOneShot(sonraki);
     }
-    const float hedef = KonusuyorMu() ? muzikKismaCarpani : 1.f;
+    // Speech on a scene's own channel (a learn sentence, a figure's name) ducks it too.
+    const bool soz = KonusuyorMu() || engine::audio().soundsClipUnder(metin::kSesKlasoru);
+    const float hedef = soz ? muzikKismaCarpani : 1.f;
     const float adim = (1.f - muzikKismaCarpani) * engine::time().unscaledDelta() / std::max(muzikKismaSuresi, 1e-3f);
     float k = kisma_ < hedef ? std::min(hedef, kisma_ + adim) : std::max(hedef, kisma_ - adim);
     if (k == kisma_) return;

@@ -36,8 +36,9 @@ public:
     // The voice of the texts a child meets (panels, buttons, messages, names) speaks on the
     // narrator's channel, like the narrations: one clip at a time, and the music steps down
     // under it by `muzikKismaCarpani` (0.35, about 9 dB) within `muzikKismaSuresi` seconds and
-    // comes back as long after the voice ends. Counted on the unscaled clock: a paused game's
-    // panel speaks too.
+    // comes back as long after the voice ends. Speech a scene plays on its own channel (a learn
+    // sentence, a figure's name: any clip of the voice folder) ducks it the same way. Counted on
+    // the unscaled clock: a paused game's panel speaks too.
     float muzikKismaCarpani = 0.35f;
     float muzikKismaSuresi = 0.15f;
 

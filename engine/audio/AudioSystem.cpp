@@ -268,6 +268,15 @@ bool AudioSystem::isPlaying(const SoundSource& s) {
     return false;
 }
 
+bool AudioSystem::soundsClipUnder(const std::string& prefix, const SoundSource* except) {
+    for (auto& [id, r] : records_) {
+        if (except && except->engineId_ == id) continue;
+        for (const Voice& v : r.voices)
+            if (!v.paused && v.clip && v.clip->name.starts_with(prefix) && alive(v)) return true;
+    }
+    return false;
+}
+
 int AudioSystem::soundsOf(const SoundSource& s) {
     Record* r = find(s);
     if (!r) return 0;

@@ -69,6 +69,9 @@ public:
     std::vector<std::string> clipsOf(const SoundSource& s);
     // Sounds still going, of every source (paused included).
     int soundCount();
+    // Whether any source other than `except` sounds (not paused) a clip whose path begins with
+    // `prefix`: the game asks it of its spoken clips, whatever channel a scene plays them on.
+    bool soundsClipUnder(const std::string& prefix, const SoundSource* except = nullptr);
     // Seconds each of its streamed sounds has played (mixer only; a loop counts on).
     std::vector<double> streamPositions(const SoundSource& s);
     bool loadChunk(ClipData& c);          // mixer: decodes the clip once

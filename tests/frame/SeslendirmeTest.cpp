@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "frame/MiniOyun.h"
 #include "games/action/landing/IndirilecekUzayGemisi.h"
+#include "games/creative/learn/OgrenOyunuYonetim.h"
 #include "shell/Metinler.h"
 #include "shell/OyunYonetimi.h"
 #include "shell/Sabitler.h"
@@ -324,4 +325,35 @@ TEST_F(Seslendirme, TheMedalFilmsWordsAreSaidWhileItPlays) {
     ASSERT_TRUE(duyulur("FilmTebrikler", 5));
     auto duyulan = duyulanlar();
     EXPECT_EQ(duyulan, (std::vector<std::string>{klip("FilmTebrikler"), klip("FilmMadalya")}));
+}
+
+// A learn fact is speech on the game's own channel: the music ducks under it as under the
+// voice, a fact asked for stops the narrator's words, and the exit question asked meanwhile
+// holds the fact while it is said (never two voices), the fact going on after it while the
+// question waits (play goes on behind it).
+TEST_F(Seslendirme, ALearnFactDucksTheMusicAndWaitsForAPanelsWords) {
+    oyun("OgrenOyunuYonetim", tercih::OgrenOyunuAnlatim);
+    wait(0.5);
+    std::string muzikAdi = "oyunMuzikSesKaynak";
+    if (sayi(satir(muzikAdi), "soundVolume") < 0.1f) muzikAdi = "anaMuzikSesKaynak";
+    const float muzik = sayi(satir(muzikAdi), "soundVolume");
+    ASSERT_GT(muzik, 0.1f) << "some music plays behind the game";
+    auto* m = World::findComponent<OgrenOyunuYonetim>();
+    ASSERT_NE(m, nullptr);
+    ASSERT_OK(tap("DugmeTiklandi:1"));
+    wait(0.3);
+    ASSERT_TRUE(m->ogrenSesKaynak->isPlaying());
+    EXPECT_NEAR(sayi(satir(muzikAdi), "soundVolume") / muzik, 0.35f, 0.02f) << "ducked under the fact";
+
+    ASSERT_OK(tap("GeriDugmesineBasildi"));
+    ASSERT_TRUE(duyulur("CikisSorusu"));
+    frames(2);
+    EXPECT_TRUE(m->ogrenSesKaynak->isPaused()) << "the fact holds while the question is said";
+    sesBitsin();
+    frames(2);
+    EXPECT_TRUE(m->ogrenSesKaynak->isPlaying()) << "the fact goes on after the question";
+    EXPECT_OK(expectActive("cikisPaneli"));
+    ASSERT_OK(waitUntil([&] { return !m->ogrenSesKaynak->isPlaying(); }, 30, "the fact to end"));
+    wait(0.3);
+    EXPECT_NEAR(sayi(satir(muzikAdi), "soundVolume"), muzik, 0.01f) << "back after it";
 }

@@ -71,6 +71,7 @@ void OgrenOyunuYonetim::DugmeTiklandi(Object* d) {
     if (!g || id < 0 || id >= int(g->ogrenCumleler.size())) return;
     const OgrenSinif& s = g->ogrenCumleler[size_t(id)];
     if (sesYonetim) {
+        sesYonetim->Sus();   // the child asked for the fact: it is heard alone
         sesYonetim->OzelKaynaktaSesCal(ogrenSesKaynak, s.cumleses, s.sesSeviyesi, false);
         sesYonetim->OzelKaynaktaSesCal(harfSesKaynak, harfSes, harfSesSeviye, true);
     }
@@ -85,7 +86,7 @@ void OgrenOyunuYonetim::DugmeTiklandi(Object* d) {
 Sequence OgrenOyunuYonetim::ShowText(int id) {
     co_await Daktilo(yazi, fullText, gecikme, harfSesKaynak);
     currentText = fullText;
-    co_await until([this] { return !ogrenSesKaynak || !ogrenSesKaynak->isPlaying(); });
+    co_await until([this] { return !ogrenSesKaynak || (!ogrenSesKaynak->isPlaying() && !ogrenSesKaynak->isPaused()); });
     if (id < 3) {
         Yak(id + 1);
     } else {
@@ -94,6 +95,14 @@ Sequence OgrenOyunuYonetim::ShowText(int id) {
     }
     yazianimasyon = {};
 }
+
+void OgrenOyunuYonetim::CumleyiTut(bool tut) {
+    if (!ogrenSesKaynak) return;
+    if (tut && ogrenSesKaynak->isPlaying()) ogrenSesKaynak->pause();
+    else if (!tut && ogrenSesKaynak->isPaused()) ogrenSesKaynak->resume();
+}
+
+void OgrenOyunuYonetim::OyunaOzelIlerleme() { CumleyiTut(sesYonetim && sesYonetim->KonusuyorMu()); }
 
 void OgrenOyunuYonetim::remap(const ObjectMap& m) {
     MiniOyun::remap(m);

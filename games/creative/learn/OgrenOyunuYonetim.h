@@ -35,8 +35,13 @@ public:
 
 protected:
     void OyunaOzelBasla() override;
+    // While the voice speaks (a panel's question, a message) or the game is frozen, the sentence
+    // holds, and goes on after: two voices are never heard at once.
+    void OyunaOzelIlerleme() override;
+    void OyunaOzelDonma() override { CumleyiTut(true); }
 
 private:
     OgrenDugme* dugme(int id) const;
     void Yak(int id);   // light button id and show its glow
+    void CumleyiTut(bool tut);
 };
