@@ -1,8 +1,8 @@
 // POFITO_MEMORY_LOG=FILE: a line of what the process and each cache hold, a few frames after
 // every scene change (once the gone scene's pictures have been given back) and every 5 s of
 // frames, so a maintainer can see which cache keeps what a tour or a long play leaves behind.
-// "-" writes to stderr; with POFITO_MEMORY_LOG_PICTURES
-// set, each line is followed by the pictures of 256 kB or more. Nothing is measured or written without it.
+// "-" writes to stderr; with POFITO_MEMORY_LOG_PICTURES set, each line is followed by the
+// pictures of 256 kB or more. Nothing is measured or written without it.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -53,7 +53,10 @@ public:
     void init(const AppConfig&) override {
         const char* to = std::getenv("POFITO_MEMORY_LOG");
         if (!to || !*to) return;
-        out_ = std::strcmp(to, "-") == 0 ? stderr : std::fopen(to, "w");
+        // random play starts the app again now and then: the same run goes on in the same log
+        static bool started = false;
+        out_ = std::strcmp(to, "-") == 0 ? stderr : std::fopen(to, started ? "a" : "w");
+        started = true;
         if (!out_) std::fprintf(stderr, "pofito: cannot write the memory log %s\n", to);
         logAt_ = 2;
     }
