@@ -50,8 +50,12 @@ void Renderer::Impl::capTexts() {
 void Renderer::Impl::releaseGoneScene() {
     // The new scene's first frames may still draw a picture from a size the gone scene made
     // (until its own size settles): what they used goes at a second look, once that is over.
-    releaseFollowUp = !releaseFollowUp;
-    if (releaseFollowUp) releaseAt = frame + kReleaseFollowUpFrames;
+    if (frame == releaseFollowUpAt) {
+        releaseFollowUpAt = 0;
+    } else {   // a scene went (another one may have gone before this one's second look)
+        releaseFollowUpAt = frame + kReleaseFollowUpFrames;
+        releaseAt = releaseFollowUpAt;
+    }
     releaseUnused(2);
     // a text, font or turned copy the scenes still loaded did not use in these frames was the
     // gone one's

@@ -112,7 +112,7 @@ struct Renderer::Impl {
     // loaded did not use since go now, and the freed memory back to the system.
     void releaseGoneScene();
     static constexpr uint64_t kReleaseFollowUpFrames = 12;   // more than a new size takes to settle
-    bool releaseFollowUp = false;   // the second look after a scene went is still to come
+    uint64_t releaseFollowUpAt = 0;   // the frame of the second look after a scene went
     // An off-screen sprite of the picture keeps the one size nearest to what it would be drawn at.
     void keepSizeNear(PictureEntry& e, Vec2 pixelSize);
     void offScreen(const Sprite& s, Vec2 pixelSize);
