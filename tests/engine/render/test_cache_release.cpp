@@ -97,3 +97,29 @@ TEST_F(RenderTest, TypedTextKeepsItsTexturesUnderTheCap) {
     // the whole text is on the screen
     EXPECT_NE(captureScreen({0, 0, 320, 180}).pixels, std::vector<uint8_t>(320 * 180 * 3, 0));
 }
+
+// The next scene's first frames draw a picture from a size the gone scene made (until its own
+// size settles); that size goes too, once they are over.
+TEST_F(RenderTest, ASizeTheNextScenesFirstFramesBorrowedGoesAfterThem) {
+    static SpriteRenderer* buyuyen = nullptr;
+    SceneManager::registerBuilder("CacheTestBuyuyen", [](Scene&) {
+        buyuyen = &World::create("buyuyenMars")->add<SpriteRenderer>(Sprite{"art/planets/mars.svg"});
+        buyuyen->size = {6.f, 6.f};
+    });
+    SceneManager::registerBuilder("CacheTestSonraki", [](Scene&) {
+        World::create("mars")->add<SpriteRenderer>(Sprite{"art/planets/mars.svg"}).size = {6.35f, 6.35f};
+    });
+    Scene* giden = scenes().loadNow("CacheTestBuyuyen", false);
+    frames(2);
+    for (int i = 0; i < 6; ++i) {   // growing: drawn from its sizes in steps
+        buyuyen->size = {6.f + 0.1f * float(i), 6.f + 0.1f * float(i)};
+        frames(1);
+    }
+    ASSERT_GE(sizesOf("art/planets/mars.svg"), 2);   // its first size and a step it grew through
+    scenes().loadNow("CacheTestSonraki", false);
+    scenes().unload(giden);
+    frames(40);   // well before pictures unused for keepFrames would go
+    auto& sizes = impl()->pictures["art/planets/mars.svg"].sizes;
+    ASSERT_EQ(sizes.size(), 1u);   // the next scene's own size, which it draws
+    EXPECT_GE(sizes.begin()->second.lastUsed + 1, impl()->frame);
+}
