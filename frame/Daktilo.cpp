@@ -17,7 +17,10 @@ engine::Sequence Daktilo(engine::ui::Text* yazi, std::string metin, float delay,
     // The same small tolerance as the engine's waits: 3 x 0.02 s reached in 3 x 0.02 s.
     auto vakti = [&](size_t adet) { return double(adet) * double(delay) <= engine::time().now() - bas + 1e-7; };
     size_t gosterilen = 0;
-    if (yazi) yazi->text.clear();
+    if (yazi) {
+        yazi->text.clear();
+        yazi->fitText = metin;   // a label that fits its box keeps the size of the whole text
+    }
     while (gosterilen < uzunluk || !vakti(uzunluk + 1)) {
         co_await engine::nextFrame();
         size_t n = gosterilen;

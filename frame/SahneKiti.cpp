@@ -60,6 +60,7 @@ void anlatim(MiniOyun& m, SahneKiti& k, const SahneKitiAyarlari& a) {
     kutu->add<ui::Image>(Sprite{"art/ui/yazi_kutusu.svg"});
     m.anlatimYazi = kit::Yazi(kutu, "anlatimYazi", "", ui::UiRect().fill(50), 44, kit::cizgi);
     m.anlatimYazi->hAlign = HAlign::Left;
+    m.anlatimYazi->minFontSize = 30;   // a long narration is drawn smaller, never cut off
     m.anlaticiPanel = ap;
     ap->hide();
     auto figur = AnlaticiFigurKur(k.anlatimKatmani, a.anlaticiYeri, a.anlaticiBoyu);

@@ -236,6 +236,7 @@ void buildGezegenIci(Scene&) {
     anlatimPanel->add<ui::UiRect>(ui::UiRect({-35, 40}, {1060, 250})).anchor({0.5f, 0});
     anlatimPanel->add<ui::Image>(Sprite{"art/ui/yazi_kutusu.svg"}).raycastTarget = false;
     y.sabitAnlatimYazi = kit::Yazi(anlatimPanel, "sabitAnlatimYazi", "", ui::UiRect({0, 0}, {1030, 200}), 42, kit::cizgi);
+    y.sabitAnlatimYazi->minFontSize = 28;   // a long greeting is drawn smaller, never cut off
     y.sabitAnlatimYazi->object().get<ui::UiRect>()->fill(50);
     y.sabitanlaticiPanel = anlatimPanel;
     anlatimPanel->hide();

@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/DrawLayers.h"
@@ -131,6 +132,23 @@ void RawImage::draw(Renderer& r) {
 
 // --- Text ---
 
+float Text::fittedPixelSize(Renderer& r, TextStyle style, float maxWidth, float height) {
+    const std::string& olcu = fitText.empty() ? text : fitText;
+    const float en = style.pixelSize, enAz = minFontSize * (style.pixelSize / fontSize);
+    std::string key = olcu;
+    key += '|' + std::to_string(int(maxWidth)) + '|' + std::to_string(int(height)) + '|' + std::to_string(int(en * 4));
+    if (key == fitKey_) return fitPixels_;
+    float s = en;
+    while (s > enAz) {
+        style.pixelSize = s;
+        if (r.measureText(olcu, style, maxWidth).y <= height) break;
+        s = std::max(enAz, s * 0.94f);
+    }
+    fitKey_ = std::move(key);
+    fitPixels_ = s;
+    return s;
+}
+
 void Text::draw(Renderer& r) {
     if (text.empty()) return;
     const Node* n = nodeOf(object());
@@ -153,10 +171,12 @@ void Text::draw(Renderer& r) {
     style.outlinePixels = outlineWidth * sy;
     const Rect& rect = n->rect;
     float maxWidth = wrap ? rect.size().x * sx : 0.f;
+    if (minFontSize > 0 && minFontSize < fontSize) style.pixelSize = fittedPixelSize(r, style, maxWidth, rect.size().y * sy);
 
     auto img = r.textImage(text, style, maxWidth, false);
     if (!img.texture) return;
     float bw = img.w / sx, bh = img.h / sy;   // the text block in local units
+    drawn_ = {float(img.w), float(img.h)};
     float x0 = hAlign == HAlign::Left ? rect.min.x : hAlign == HAlign::Right ? rect.max.x - bw : rect.center().x - bw * 0.5f;
     float top = vAlign == VAlign::Top ? rect.max.y : vAlign == VAlign::Bottom ? rect.min.y + bh : rect.center().y + bh * 0.5f;
 

@@ -69,11 +69,24 @@ public:
     Color outlineColor{0, 0, 0, 1};
     std::string font;               // empty = the game's rounded font
     float lineSpacing = 1.f;
+    // Above 0: a text taller than its rect is drawn smaller, in steps down to this size
+    // (reference pixels), until it fits. A typewriter's label fits `fitText`, the whole text it
+    // is typing, so the size holds while the letters come.
+    float minFontSize = 0;
+    std::string fitText;
 
     Text() { raycastTarget = false; }
     explicit Text(std::string t, float size = 48) : Text() { text = std::move(t); fontSize = size; }
 
     void draw(Renderer& r) override;
+    // The text block it drew last, in screen pixels (zero before its first drawing).
+    Vec2 drawnSize() const { return drawn_; }
+
+private:
+    Vec2 drawn_{0, 0};
+    float fittedPixelSize(Renderer& r, TextStyle style, float maxWidth, float height);
+    std::string fitKey_;
+    float fitPixels_ = 0;
 };
 
 }  // namespace engine::ui

@@ -98,6 +98,7 @@ void buildOgrenOyunu(Scene&) {
     kutu->add<ui::UiRect>(ui::UiRect().anchor({0.5f, 0}).at({0, 30}).sized({1500, 260}));
     kutu->add<ui::Image>(Sprite{"art/ui/yazi_kutusu.svg"}).raycastTarget = false;
     m.yazi = kit::Yazi(kutu, "yazi", "", ui::UiRect().fill(45), 50, kit::cizgi);
+    m.yazi->minFontSize = 32;   // a long fact is drawn smaller, never cut off
 
     m.ogrenSesKaynak = &World::create("ogrenSesKaynak", yonetimNesnesi)->add<SoundSource>();
 }
