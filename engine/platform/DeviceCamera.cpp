@@ -23,6 +23,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/CameraLife.h"
 #include "engine/platform/Device.h"
 
 namespace engine {
@@ -372,13 +373,9 @@ void drawTestPicture(Picture& pic, const std::string& name, double t) {
 
 // ---------------------------------------------------------------------------------------------
 
-struct LiveCamera::Impl {
+struct LiveCamera::Impl : CameraLife<LiveCamera::Impl> {
     std::string name;
     PicturePtr pic = std::make_shared<Picture>();
-    bool wanted = false;     // play() was asked and no stop() since
-    bool suspended = false;  // released while the app has no focus
-    Failure failure = Failure::None;
-    std::string failureText;
     bool mirrored = false;
     int rotation = 0;
 
@@ -431,26 +428,8 @@ struct LiveCamera::Impl {
         }
     }
 
-    void setFailure(Failure f, const std::string& why) {
-        if (failure != Failure::None) return;
-        failure = f;
-        failureText = why;
-        logLine(why);
-        closeDevice();
-    }
-
     void update(bool focused) {
-        if (!wanted || failure != Failure::None) return;
-        if (!focused && !suspended) {
-            suspended = true;
-            closeDevice();
-            return;
-        }
-        if (focused && suspended) {
-            suspended = false;
-            openDevice();
-        }
-        if (suspended) return;
+        if (!followFocus(focused)) return;
         if (simulated()) {
             const automation::SimulatedCamera* sc = simulatedCamera(name);
             if (simOpenPending) {
@@ -503,24 +482,9 @@ LiveCamera::~LiveCamera() {
 
 const std::string& LiveCamera::deviceName() const { return impl_->name; }
 
-void LiveCamera::play() {
-    Impl& m = *impl_;
-    if (m.wanted && m.failure == Failure::None) return;
-    m.closeDevice();
-    m.wanted = true;
-    m.failure = Failure::None;
-    m.failureText.clear();
-    m.suspended = !input().hasFocus();
-    if (!m.suspended) m.openDevice();
-}
-
-void LiveCamera::stop() {
-    impl_->wanted = false;
-    impl_->suspended = false;
-    impl_->closeDevice();
-}
-
-bool LiveCamera::isPlaying() const { return impl_->wanted && impl_->failure == Failure::None; }
+void LiveCamera::play() { impl_->startPlaying(input().hasFocus()); }
+void LiveCamera::stop() { impl_->stopPlaying(); }
+bool LiveCamera::isPlaying() const { return impl_->playing(); }
 
 bool LiveCamera::deviceOpen() const {
     const Impl& m = *impl_;

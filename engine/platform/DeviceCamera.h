@@ -14,6 +14,8 @@
 // one is swapped into the picture (no copy, no wait) and the renderer uploads it. Opening,
 // capturing and closing the device all happen on that thread, so no frame of the game waits
 // for the device.
+// Browser (engine/platform/web/DeviceCameraWeb.cpp): the cameras the browser lists and their
+// live pictures through getUserMedia, copied in once a frame (RGBA).
 // Headless: the cameras a script added (`camera add NAME front|rear [broken]`) give a moving
 // test picture drawn on the game clock, the same in every run.
 //

@@ -6,56 +6,16 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
-#include "engine/core/App.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/UserFolders.h"
+#include "engine/platform/PictureFolders.h"
 
 namespace fs = std::filesystem;
 
 namespace engine {
 
 namespace {
-
-std::string env(const char* name) {
-    const char* v = std::getenv(name);
-    return v && *v ? std::string(v) : std::string();
-}
-
-std::string home() { return homeFolder(); }
-
-// XDG_PICTURES_DIR="$HOME/Bilder" in user-dirs.dirs (the file the desktop's folder tool keeps).
-std::string xdgPicturesDir() {
-    if (std::string e = env("XDG_PICTURES_DIR"); !e.empty()) return e;
-    std::string config = env("XDG_CONFIG_HOME");
-    if (config.empty() && !home().empty()) config = home() + "/.config";
-    if (!config.empty()) {
-        std::ifstream in(config + "/user-dirs.dirs");
-        std::string line;
-        const std::string key = "XDG_PICTURES_DIR=";
-        while (std::getline(in, line)) {
-            if (line.rfind(key, 0) != 0) continue;
-            std::string v = line.substr(key.size());
-            if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
-            if (v.rfind("$HOME", 0) == 0) v = home() + v.substr(5);
-            // "$HOME/" alone means the desktop turned the folder off: fall back below.
-            if (!v.empty() && v[0] == '/' && fs::path(v) != fs::path(home()) && fs::path(v) != fs::path(home() + "/"))
-                return v;
-        }
-    }
-    return home().empty() ? std::string() : home() + "/Pictures";
-}
-
-// A folder inside the data folder; none when the run has no data folder (never the folder the
-// program was started in).
-std::string inDataDir(const char* sub) {
-    const std::string& d = App::get().config().dataDir;
-    return d.empty() ? std::string() : d + sub;
-}
 
 // A growing in-memory target for the encoder, so the file is written (and checked) by us.
 struct MemoryTarget {
@@ -123,23 +83,6 @@ bool writeWhole(const std::string& path, const std::vector<unsigned char>& bytes
 
 }  // namespace
 
-std::string storageDirectory(ApplicationPath where) {
-    bool headless = device().simulated();
-    switch (where) {
-        case ApplicationPath::PersistentData:
-            return headless ? inDataDir("/Pictures") : xdgPicturesDir();
-        case ApplicationPath::TemporaryCache: {
-            if (headless) return inDataDir("/cache");
-            std::string c = env("XDG_CACHE_HOME");
-            if (c.empty() && !home().empty()) c = home() + "/.cache";
-            return c.empty() ? inDataDir("/cache") : c + "/PofitoGezegenler";
-        }
-        case ApplicationPath::Assets: return {};
-        case ApplicationPath::AppData: return inDataDir("");
-    }
-    return {};
-}
-
 std::string savePictureJpeg(const Picture& picture, ApplicationPath where, const std::string& subdirectory,
                             const std::string& name, int quality) {
     std::string base = storageDirectory(where);
@@ -163,6 +106,7 @@ std::string savePictureJpeg(const Picture& picture, ApplicationPath where, const
         fs::remove(part, ec);
         return {};
     }
+    platform::systemPictureSaved(final.string());
     return final.string();
 }
 

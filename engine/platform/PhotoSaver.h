@@ -16,6 +16,8 @@ namespace engine {
 //   TemporaryCache  desktop: $XDG_CACHE_HOME/PofitoGezegenler (else ~/.cache/...); headless: <data-dir>/cache
 //   Assets          the app's own content: read-only, a save there always fails
 //   AppData         the app's data folder (--data-dir, where the preference store lives)
+// In the browser the kept ones lie in the page's storage and each saved picture is also
+// offered to the family as a share or a download (engine/platform/web/PhotoSaverWeb.cpp).
 enum class ApplicationPath { PersistentData, TemporaryCache, Assets, AppData };
 
 // The folder of a choice; empty when pictures cannot be written there (Assets).
