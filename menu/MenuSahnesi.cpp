@@ -26,7 +26,7 @@
 #include "games/creative/photo_booth/FotoCekmeYonetimi.h"
 #include "hub/Madalyon.h"
 #include "hub/Pofito.h"
-#include "menu/EbeveynKapisi.h"
+#include "frame/EbeveynKapisi.h"
 #include "menu/KayitUyarisi.h"
 #include "menu/El.h"
 #include "frame/Eslestir.h"
@@ -353,30 +353,9 @@ void internetKur(Object* ui, MenuYonetimi* m) {
     m->internetMenusu = ov.kutu;
 }
 
-// The grown-ups' gate of the three links: a multiplication in words and ten number keys.
+// The grown-ups' gate of the three links.
 void ebeveynKapisiKur(Object* ui, MenuYonetimi* m) {
-    // The child hears "ask a grown-up"; the sum and its line are for the grown-up, unsaid.
-    kit::Overlay ov = kit::OverlayPanel(ui, "ebeveynKapisi", "ebeveynKapisiKutusu", metin::Yazi("EbeveynKapisiBaslik"),
-                                        {1150, 760});
-    ov.baslik->object().get<ui::UiRect>()->anchoredPosition = {0, 262};
-    ov.panel->add<SesliPanel>().yazilar.push_back(ov.baslik);
-    auto& kapi = ov.panel->add<EbeveynKapisi>();
-    kapi.kutu = ov.kutu;
-    kit::Yazi(ov.kutu, "ebeveynAciklama", "Devam etmek için soruyu yanıtlayın:", ui::UiRect({0, 178}, {980, 60}), 38);
-    kapi.soruYazi = kit::Yazi(ov.kutu, "soruYazi", "", ui::UiRect({0, 100}, {1000, 80}), 58, Color::rgb(0xFFD23F));
-    kit::Resim(ov.kutu, "cevapKutusu", "art/ui/kutu_sayi.svg", ui::UiRect({0, -2}, {210, 120}));
-    kapi.cevapYazi = kit::Yazi(ov.kutu, "cevapYazi", "_ _", ui::UiRect({0, -2}, {200, 110}), 66);
-    for (int r = 0; r < 10; ++r) {
-        const int sira = r == 0 ? 9 : r - 1;   // 1 2 3 4 5 / 6 7 8 9 0
-        const float x = -360.f + 180.f * float(sira % 5), y = sira < 5 ? -140.f : -272.f;
-        EbeveynKapisi* k = &kapi;
-        Object* tus = kit::Dugme(ov.kutu, "RakamTiklandi:" + std::to_string(r), "art/ui/kutu_sayi.svg",
-                                 ui::UiRect({x, y}, {156, 108}), [k, r] { k->RakamTiklandi(r); });
-        tus->get<ui::Image>()->preserveAspect = false;
-        kit::Yazi(tus, "rakam", std::to_string(r), ui::UiRect().fill(), 60);
-    }
-    EbeveynKapisi* k = &kapi;
-    dugme(ov.kutu, "EbeveynKapisiniKapat", "art/ui/hayir.svg", ui::UiRect({500, 305}, {120, 120}), [k] { k->Kapat(); });
+    EbeveynKapisi& kapi = EbeveynKapisiKur(ui);
     kapi.kapandi = [m] { m->EbeveynKapisiKapandi(); };
     m->ebeveynKapisi = &kapi;
 }

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "frame/UiKit.h"
 #include "hub/Madalyon.h"
-#include "menu/EbeveynKapisi.h"
+#include "frame/EbeveynKapisi.h"
 #include "menu/El.h"
 #include "menu/MenuGezegen.h"
 #include "shell/OyunYonetimi.h"

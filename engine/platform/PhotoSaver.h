@@ -31,4 +31,11 @@ std::string storageDirectory(ApplicationPath where);
 std::string savePictureJpeg(const Picture& picture, ApplicationPath where, const std::string& subdirectory,
                             const std::string& name, int quality);
 
+// Whether a saved picture still has to be handed to the family to leave the app: in the
+// browser it is kept in the page's storage and offered (the share sheet, else a download); on
+// the desktop it is saved straight into the pictures folder and there is nothing to offer.
+bool canOfferPicture();
+// Hands a saved picture to the family (the game asks a grown-up first).
+void offerPicture(const std::string& path);
+
 }  // namespace engine

@@ -72,6 +72,9 @@ std::string storageDirectory(ApplicationPath where) {
     return {};
 }
 
+bool canOfferPicture() { return false; }
+void offerPicture(const std::string&) {}
+
 namespace platform {
 void systemPictureSaved(const std::string&) {}
 }  // namespace platform

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/platform/Device.h"
-#include "menu/EbeveynKapisi.h"
+#include "frame/EbeveynKapisi.h"
 #include "menu/EbeveynKapisiYardim.h"
 #include "menu/MenuFixture.h"
 #include "shell/Sabitler.h"

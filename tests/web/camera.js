@@ -73,6 +73,22 @@ async function until(what, ms, check) {
     await web.sleep(100);
   }
 }
+// The grown-ups' gate that stands before a saved photo leaves the app: its question read from
+// the scene ("Yedi çarpı dört kaç eder?") and answered on its number keys, as a grown-up would.
+const DIGITS = ['sıfır', 'bir', 'iki', 'üç', 'dört', 'beş', 'altı', 'yedi', 'sekiz', 'dokuz'];
+async function passGate(page) {
+  await play(page, 'wait-active ebeveynKapisi 10', 'the grown-ups\' gate');
+  await play(page, 'dump-scene /tmp/kapi.json', 'dump-scene');
+  const dump = JSON.parse((await web.readGameFile(page, '/tmp/kapi.json')).toString('utf8'));
+  const asked = dump.find((o) => o.name === 'soruYazi' && o.active !== false && o.text);
+  const question = asked ? asked.text : '';
+  const words = question.toLocaleLowerCase('tr').split(' ');
+  const a = DIGITS.indexOf(words[0]), b = DIGITS.indexOf(words[2]);
+  if (a < 0 || b < 0) throw new Error('the gate asks ' + JSON.stringify(question));
+  const answer = String(a * b);
+  await play(page, [...answer].map((d) => `tap RakamTiklandi:${d}`).join('\n') + '\nwait 0.2\nexpect-inactive ebeveynKapisi', 'answering the gate');
+}
+
 const cameraKey = async (page) => {
   const p = await prefs(page);
   return 'KameraBilgi' in p ? p.KameraBilgi : 'absent';
@@ -165,9 +181,14 @@ test('the booth shows the camera live; a photo is downloaded or shared as a JPEG
     console.log(`  live view: ${(stats.changedShare * 100).toFixed(1)} % of its pixels moved in 0.4 s`);
     await page.screenshot({ path: path.join(outDir, 'booth-fake-camera.png') });
 
-    // A photo, saved: the storage explanation once, then the file goes out as a download.
+    // A photo, saved: the storage explanation once, then, once a grown-up has answered the gate,
+    // the file goes out as a download. Nothing leaves before.
     await play(page, ['tap FotoCek', 'wait-active FotoKaydet 5', 'wait 0.6', 'tap FotoKaydet', 'wait 0.6',
       'tap AnladimTiklandi', 'wait-pref FotoKaydetmeBilgi -1 10', 'wait 0.2', `expect-text mesajYazi ${SAVED}`].join('\n'), 'the first save');
+    await play(page, 'wait-active ebeveynKapisi 10\nexpect-state EbeveynKapısı\nwait 1', 'the gate');
+    await page.screenshot({ path: path.join(outDir, 'booth-gate.png') });
+    if (downloaded(downloads).length !== 0) throw new Error('the photo left before the gate was answered');
+    await passGate(page);
     const file = await until('the download', 20000, () => downloaded(downloads)[0]);
     const photo = fs.readFileSync(file);
     expectEqual('the downloaded photo\'s size', jpegSize(photo), { width: web.SIZE.width, height: web.SIZE.height });
@@ -187,6 +208,7 @@ test('the booth shows the camera live; a photo is downloaded or shared as a JPEG
     });
     await play(page, ['wait-active FotoCek 5', 'wait 0.6', 'tap FotoCek', 'wait-active FotoKaydet 5', 'wait 0.6', 'tap FotoKaydet', 'wait 0.3',
       'expect-inactive kameraIzinPanel'].join('\n'), 'the second save');
+    await passGate(page);
     const shared = await until('the share sheet', 10000, () => page.evaluate(() => window.sharedPhotos[0]));
     expectEqual('the shared file\'s type', shared.type, 'image/jpeg');
     expectEqual('the shared photo\'s size', jpegSize(Buffer.from(shared.b64, 'base64')), { width: web.SIZE.width, height: web.SIZE.height });
@@ -218,6 +240,7 @@ test('the colouring game\'s saved drawing goes out the same way', async ({ base 
       fs.writeFileSync(path.join(outDir, 'boyama.png'), await web.readGameFile(page, '/tmp/boyama.png'));
       throw e;
     });
+    await passGate(page);
     const file = await until('the download', 20000, () => downloaded(downloads)[0]);
     // The drawing area: most of the screen's height, less than its width.
     const size = jpegSize(fs.readFileSync(file));

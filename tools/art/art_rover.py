@@ -15,15 +15,16 @@ HEIGHTS = [3.0, 3.1, 3.3, 3.4, 3.3, 3.05, 2.8, 2.7, 2.8, 2.95, 3.05, 3.05, 3.0]
 
 
 def _px(x, y):
-    """Body units (centre 0,0; the picture spans x -2.4..2.4, y -0.5..2.2) to picture pixels."""
-    return (x + 2.4) * 100, (2.2 - y) * 100
+    """Body units (centre 0,0; the picture spans x -2.4..2.4, y -0.5..2.5) to picture pixels."""
+    return (x + 2.4) * 100, (2.5 - y) * 100
 
 
 def rover_body():
     items = []
-    # the mast that carries the arm (its top joint at body 0.2, 2.0)
-    mx, my = _px(0.2, 2.0)
-    items.append(rect(mx - 9, my, 18, 170, 8, "koyu_gri"))
+    # the mast that carries the arm (its top joint at body 0.2, 2.3): tall, so that the resting
+    # hook hangs clear of the rocks on the ground
+    mx, my = _px(0.2, 2.3)
+    items.append(rect(mx - 9, my, 18, 200, 8, "koyu_gri"))
     # the cargo bin: orange walls round a dark inside
     x0, y0 = _px(-2.25, 1.45)
     items.append(rect(x0, y0, 240, 115, 14, "turuncu"))
@@ -40,7 +41,7 @@ def rover_body():
     items.append(rect(sx, sy, 460, 70, 26, "beyaz"))
     items.append(path(f"M{sx + 24} {sy + 35}H{sx + 436}", None, "mavi", 10))
     items.append(circle(mx, my, 11, "gri"))
-    return svg(480, 270, items)
+    return svg(480, 300, items)
 
 
 def bin_front():
@@ -69,7 +70,7 @@ def make_rover(add):
     add("backgrounds/zemin_tepeler_alt.svg", svg(64, 64, [rect(0, 0, 64, 64, 0, "mars", None)]),
         "plain Mars ground under zemin_tepeler (stretch it down to the screen's bottom edge)")
     add("action/gezgin_govde.svg", rover_body(),
-        "rock game's rover: chassis, cargo bin at the rear, cabin, arm mast (100 px a unit, body centre at 240,220)")
+        "rock game's rover: chassis, cargo bin at the rear, cabin, arm mast (100 px a unit, body centre at 240,250)")
     add("action/gezgin_bagaj_on.svg", bin_front(), "front panel of the rover's cargo bin, drawn over the rocks inside")
     add("backgrounds/zemin_tepeler.svg", ground(),
         "rolling Mars ground, 1920x400, repeats sideways; top edge through the heights in tools/art/art_rover.py")

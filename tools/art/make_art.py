@@ -877,9 +877,11 @@ ROCKS = [("tas_1", "kirmizi", "colour 1 (red)"), ("tas_2", "mavi", "colour 2 (bl
 
 
 def rock(colour, seed):
-    return svg(80, 80, [path(blob(40, 44, 32, 8, 0.16, seed, 28), colour),
-                        path("M24 36C28 26 36 22 44 22", None, "beyaz", 5, opacity=0.5),
-                        path(blob(50, 54, 6, 6, 0.2, seed + 1), "cizgi", None, opacity=0.2)])
+    """A round-ish rock that fills its square: the rock game's physics shape is the octagon
+    inside it, so what a child sees is what the hook catches."""
+    return svg(80, 80, [path(blob(40, 41, 34, 8, 0.08, seed, 31), colour),
+                        path("M20 34C25 22 34 16 44 16", None, "beyaz", 5, opacity=0.5),
+                        path(blob(52, 54, 7, 6, 0.2, seed + 1), "cizgi", None, opacity=0.2)])
 
 
 def make_action():

@@ -1,6 +1,6 @@
 // Photos in the browser. A saved picture is kept in the app's own storage, the data folder
-// that the page keeps in IndexedDB (a later visit finds it there), and is then handed to the
-// family (web/pofito-photo.js): the system's share sheet with the JPEG file where the browser
+// that the page keeps in IndexedDB (a later visit finds it there), and once a grown-up has
+// answered the gate it is handed to the family (web/pofito-photo.js): the system's share sheet with the JPEG file where the browser
 // can share files (a tablet's "Save image", mail, messages), else a download of the file.
 // The folders of PhotoSaver.h:
 //   PersistentData  <data folder>/Pictures: kept from visit to visit
@@ -17,10 +17,11 @@ namespace engine {
 
 namespace {
 
-// Writes the data folder back to IndexedDB (not a commit of the store: whenSaved), then
-// offers the file.
+// Writes the data folder back to IndexedDB (not a commit of the store: whenSaved).
 EM_JS(void, pofito_photo_saved, (const char* path), {
     if (Module.whenSaved) Module.whenSaved();
+});
+EM_JS(void, pofito_photo_offer, (const char* path), {
     if (Module.pofitoPhoto) Module.pofitoPhoto.offer(UTF8ToString(path));
 });
 
@@ -42,6 +43,9 @@ std::string storageDirectory(ApplicationPath where) {
     }
     return {};
 }
+
+bool canOfferPicture() { return true; }
+void offerPicture(const std::string& path) { pofito_photo_offer(path.c_str()); }
 
 namespace platform {
 void systemPictureSaved(const std::string& path) { pofito_photo_saved(path.c_str()); }

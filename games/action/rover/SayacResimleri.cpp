@@ -40,3 +40,12 @@ void SayacResimleriniGuncelle(Object* sayac, int32_t sayi, int32_t maks) {
         if (auto* img = o->get<ui::Image>()) img->setOpacity(i < sayi ? 1.f : kEksikSeffaflik);
     }
 }
+
+Object* SayacinResmi(Object* sayac, int32_t sayi) {
+    if (!sayac) return nullptr;
+    Object* satir = sayac->child("tasResimleri");
+    Object* resim = satir && sayi >= 1 ? satir->child("tasResmi" + std::to_string(sayi)) : nullptr;
+    if (resim && resim->activeSelf()) return resim;
+    Object* tas = sayac->child("tas");
+    return tas ? tas : sayac;
+}

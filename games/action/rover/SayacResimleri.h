@@ -10,3 +10,6 @@ class Object;
 
 // `sayac`: the counter's box (its picture of the colour's rock is its child "tas").
 void SayacResimleriniGuncelle(engine::Object* sayac, int32_t sayi, int32_t maks);
+// The small rock for the `sayi`-th rock counted (1 the first), the counter's own picture when
+// there is no such one yet; none without a counter.
+engine::Object* SayacinResmi(engine::Object* sayac, int32_t sayi);

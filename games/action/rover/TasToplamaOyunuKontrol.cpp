@@ -24,6 +24,13 @@ TasToplamaOyunuKontrol::TasToplamaOyunuKontrol() {
 
 MarsAracKontrol* TasToplamaOyunuKontrol::rover() const { return arac ? arac->get<MarsAracKontrol>() : nullptr; }
 
+Object* TasToplamaOyunuKontrol::SayacResmi(int32_t renkId) const {
+    Object* gostergeler[] = {r1Gosterge, r2Gosterge, r3Gosterge, r4Gosterge};
+    const int32_t sayilar[] = {r1, r2, r3, r4};
+    if (renkId < 1 || renkId > 4) return nullptr;
+    return SayacinResmi(gostergeler[renkId - 1], sayilar[renkId - 1]);
+}
+
 // The first rock of every try comes as play starts: after the narration, at once when it has
 // been told before, and after trying again.
 void TasToplamaOyunuKontrol::OyunaOzelBasla() {

@@ -47,6 +47,8 @@ public:
     void remap(const engine::ObjectMap& m) override;
 
     MarsAracKontrol* rover() const;
+    // The counter's small picture a rock of that colour flies into (the last one counted).
+    engine::Object* SayacResmi(int32_t renkId) const;
 
 protected:
     void OyunaOzelBasla() override;

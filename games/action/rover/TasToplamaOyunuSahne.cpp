@@ -3,14 +3,14 @@
 //
 // Rover layout, in the body's own units (the body's centre at 0, 0; it faces right):
 //   chassis 4.6 x 0.7; cargo bin at the rear (inner x -2.13 to 0.03, floor 0.45, rim 1.45);
-//   cabin at the front; a mast at x 0.2 carries the arm's first segment at height 2.0.
+//   cabin at the front; a mast at x 0.2 carries the arm's first segment at height 2.3.
 //   Four wheels of radius 0.55 at x -1.65, -0.55, 0.55, 1.65, y -0.55 (the ground at -1.1).
 // The arm hangs back over the bin and behind the rover. Its carry point hangs 0.4 under the end
-// segment's tip: fully in it is at (-2.7, 0.15), a rock's height above the rocks on the ground
-// even where the ground behind rises; fully out it reaches (-3.7, -0.7), into a rock lying
-// there. The lift turns segment 2 from +25 to -90 and segment 3 from 0 to -140, which carries
-// the hook over the bin: x -1.4 to -0.85 and 0.45 to 0.8 above the rim for any extension
-// from 0.5 to 1.
+// segment's tip: fully in it is at (-2.7, 0.45), clear of the rocks (0.72 tall) on the ground
+// even where the ground behind rises; half out it is at (-3.55, -0.3), in a rock lying there,
+// and further out it reaches into the dips. The lift turns segment 2 from +25 to -90 and
+// segment 3 from 0 to -140, which carries the hook over the bin for any extension that has
+// caught a rock.
 #include <cmath>
 
 #include "engine/anim/Animator.h"
@@ -33,6 +33,7 @@
 #include "frame/hareket/ParcacikSisteminiOldur.h"
 #include "games/action/rover/BagajAlani.h"
 #include "games/action/rover/MarsAracKontrol.h"
+#include "games/action/rover/SayacaUcus.h"
 #include "games/action/rover/TakipEt.h"
 #include "games/action/rover/TasFabrikasi.h"
 #include "games/action/rover/TasNoktalari.h"
@@ -103,21 +104,27 @@ void zeminKur() {
     e.points = {{x, zemin::Yukseklik(x)}, {x, zemin::Yukseklik(x) + 30}};
 }
 
+// A rock is as big as a child's fingertip on every screen: its shape at least 8 % of the short
+// side across (the camera shows 8.4 units of height), its picture a little larger.
+constexpr float tasYaricapi = 0.39f;   // to the octagon's corners: 0.72 across its flats
+constexpr float tasResimBoyu = 0.88f;
+
 Object* tasSablonu(int renk) {
     Object* t = World::createTemplate("Tas" + std::to_string(renk));
     t->tag = "Tas";
     t->layer = katmanTas;
     auto& rb = t->add<Rigidbody2D>();
     rb.setMass(0.5f);
-    rb.setAngularDamping(0.5f);
+    rb.setAngularDamping(4.f);   // round enough to catch, not so round that it rolls away downhill
     auto& c = t->add<PolygonCollider2D>();
-    for (int i = 0; i < 8; ++i) c.points.push_back(yon(22.5f + 45.f * float(i)) * 0.23f);
+    for (int i = 0; i < 8; ++i) c.points.push_back(yon(22.5f + 45.f * float(i)) * tasYaricapi);
     c.friction = 0.9f;
     c.bounciness = 0.1f;
     auto& r = t->add<SpriteRenderer>(Sprite{"art/action/tas_" + std::to_string(renk) + ".svg"});
-    r.size = {0.6f, 0.6f};
+    r.size = {tasResimBoyu, tasResimBoyu};
     r.orderInLayer = TasSira;
     t->add<ToplanacakTas>().renkId = renk;
+    t->add<SayacaUcus>();
     return t;
 }
 
@@ -172,7 +179,7 @@ Arac aracKur(Vec2 baslangic) {
     a.kontrol = &g->add<MarsAracKontrol>();
     MarsAracKontrol& k = *a.kontrol;
 
-    resim(g, "aracResmi", "art/action/gezgin_govde.svg", {0, 0.85f}, {4.8f, 2.7f}, GovdeSira);
+    resim(g, "aracResmi", "art/action/gezgin_govde.svg", {0, 1.0f}, {4.8f, 3.0f}, GovdeSira);
     resim(g, "bagajOnu", "art/action/gezgin_bagaj_on.svg", {-1.05f, 0.75f}, {2.5f, 0.7f}, BagajOnSira);
     kutu(g, "sasi", {0, 0}, {4.6f, 0.7f}, katmanArac).friction = 0.5f;
     kutu(g, "kabin", {1.25f, 0.8f}, {1.7f, 0.9f}, katmanArac);
@@ -191,7 +198,8 @@ Arac aracKur(Vec2 baslangic) {
     bagaj->add<BagajAlani>();
 
     a.dogmaNoktasi = World::create("dogmaNoktasi", g);
-    a.dogmaNoktasi->localPosition = {4.0f, 3.0f, 0};
+    // low enough that a falling rock stays under the counters at the top
+    a.dogmaNoktasi->localPosition = {3.0f, 1.6f, 0};
 
     // The marker's world x, y are what the controller sets as the body-local centre of mass:
     // low and a little forward of the middle, so the tall arm cannot pull the rover over.
@@ -230,10 +238,10 @@ Arac aracKur(Vec2 baslangic) {
     // The arm: segment 1 held still on the mast, 2 and 3 on motors. Segment 2 is built in line
     // with 1 and settles 25 degrees down onto its limit as the scene starts.
     const float olcek = 0.011f;                      // units per art pixel of the arm pictures
-    const float olcek3 = 0.0176f;                    // the end segment drawn longer: it reaches further
+    const float olcek3 = 0.0238f;                    // the end segment drawn longer: it reaches further
     const float L1 = 160 * olcek, L2 = 140 * olcek, L3 = 100 * olcek3;   // hole to hole
     const float aci1 = -165.f;
-    Vec2 M = baslangic + Vec2{0.2f, 2.0f};
+    Vec2 M = baslangic + Vec2{0.2f, 2.3f};
     Vec2 P1 = M + yon(aci1) * L1;
     Vec2 P2 = P1 + yon(aci1) * L2;
     auto segment = [&](const std::string& ad, const std::string& sprite, Vec2 yer, float L, float boy, Rigidbody2D& bagli,
@@ -295,9 +303,10 @@ Arac aracKur(Vec2 baslangic) {
     return a;
 }
 
-// One colour's counter at the top: a box with the rock and its count.
+// One colour's counter at the top: a box with the rock and its count. The row stands at the top
+// right: the arm swings a lifted rock high over the rover's rear, left of the middle.
 Object* gosterge(Object* ui, int renk, ui::Text*& yazi) {
-    ui::UiRect yer = ui::UiRect().anchor({0.5f, 1}).at({-330.f + 220.f * float(renk - 1), -30}).sized({200, 130});
+    ui::UiRect yer = ui::UiRect().anchor({0.5f, 1}).at({170.f + 220.f * float(renk - 1), -30}).sized({200, 130});
     auto* kutuResmi = kit::Resim(ui, "r" + std::to_string(renk) + "Gosterge", "art/ui/kutu_sayi.svg", yer);
     Object* g = &kutuResmi->object();
     g->add<Animator>("gosterge");
@@ -311,8 +320,9 @@ void buildTasToplamaOyunuKontrol(Scene&) {
 
     Object* kamera = World::create("MainCamera");
     auto& cam = kamera->add<Camera>();
-    cam.halfHeight = 5.4f;
-    cam.minHalfWidth = cam.halfHeight * 16.f / 9.f;
+    // The same height of world on every screen, so the rocks are as big against the short side
+    // on a 4:3 tablet as on a phone; a tablet sees less ahead instead.
+    cam.halfHeight = 4.2f;
     cam.background = Color::rgb(0x0B0A2A);
     resim(kamera, "gokyuzu", "art/backgrounds/uzay.svg", {0, 0}, {25.6f * 1.2f, 14.4f * 1.2f}, 0)
         ->get<SpriteRenderer>()->drawLayer = katman::Arkaplan;
@@ -333,10 +343,12 @@ void buildTasToplamaOyunuKontrol(Scene&) {
     m.bagajAlani = a.bagajAlani;
     auto& kt = kamera->add<TakipEt>();
     kt.takipEdilen = a.govde;
-    // The camera looks a little ahead of the rover and not far above it: the ground, and the
-    // rocks lying on it even in a dip, stay above the drive and arm buttons at the bottom.
-    kt.offset = {-2.5f, -0.8f, 0};
-    kamera->localPosition = {x0 + 2.5f, a.govde->localPosition.y + 0.8f, -10};
+    // The camera looks hardly ahead of the rover and hardly above it: on a 4:3 tablet the hook's
+    // reach behind the rover is still in view, the ground, with the rocks lying on it even in a
+    // dip, stays above the drive and arm buttons at the bottom, and the arm swings a lifted rock
+    // right of the narrator button and left of the counters at the top.
+    kt.offset = {-0.5f, -0.3f, 0};
+    kamera->localPosition = {x0 + 0.5f, a.govde->localPosition.y + 0.3f, -10};
 
     Object* fabrika = World::create("tasFabrikasi");
     auto& tf = fabrika->add<TasFabrikasi>();
@@ -360,13 +372,13 @@ void buildTasToplamaOyunuKontrol(Scene&) {
         return d;
     };
     // On the desktop the arrow keys drive and the space bar works the arm.
-    TusBagla(basiliTut("SolBasildi", "art/ui/sol.svg", ui::UiRect().anchor({0, 0}).at({40, 40}).sized({200, 200}),
+    TusBagla(basiliTut("SolBasildi", "art/ui/sol.svg", ui::UiRect().anchor({0, 0}).at({40, 28}).sized({200, 200}),
                        &MarsAracKontrol::SolBasildi, &MarsAracKontrol::SolBirakildi),
              Key::Left);
-    TusBagla(basiliTut("SagBasildi", "art/ui/sag.svg", ui::UiRect().anchor({0, 0}).at({270, 40}).sized({200, 200}),
+    TusBagla(basiliTut("SagBasildi", "art/ui/sag.svg", ui::UiRect().anchor({0, 0}).at({270, 28}).sized({200, 200}),
                        &MarsAracKontrol::SagBasildi, &MarsAracKontrol::SagBirakildi),
              Key::Right);
-    TusBagla(basiliTut("KolDugmesiBasildi", "art/ui/kol.svg", ui::UiRect().anchor({1, 0}).at({-40, 40}).sized({220, 220}),
+    TusBagla(basiliTut("KolDugmesiBasildi", "art/ui/kol.svg", ui::UiRect().anchor({1, 0}).at({-40, 28}).sized({220, 220}),
                        &MarsAracKontrol::KolDugmesiBasildi, &MarsAracKontrol::KolDugmesiBirakildi),
              Key::Space);
     m.r1Gosterge = gosterge(ui, 1, m.r1Yazi);

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "frame/EbeveynKapisi.h"
 #include "frame/MiniOyunTanimi.h"
 #include "frame/Paneller.h"
 #include "frame/SahneKiti.h"
@@ -234,6 +235,7 @@ void buildBoyamaOyunu(Scene&) {
     m.kameraIzinPanel = izin.kameraIzinPanel;
     m.kameraIzinMesajKutusu = izin.kameraIzinMesajKutusu;
     m.fotocekmesajyazi = izin.fotocekmesajyazi;
+    m.ebeveynKapisi = &EbeveynKapisiKur(kiti.paneller);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "frame/EbeveynKapisi.h"
 #include "frame/Paneller.h"
 #include "frame/UiKit.h"
 #include "games/creative/colouring/BoyamaDokunmaNoktalariOlustur.h"
@@ -162,6 +164,7 @@ void BoyamaOyunuYonetim::Update() {
     if (durum == ekran::Oyun) GeriDugmesineBasildi();
     else if (durum == ekran::OyunCikisEkran) Hayir();
     else if (durum == ekran::IzinEkran) IptalTiklandi();
+    else if (durum == ekran::EbeveynKapisi && ebeveynKapisi) ebeveynKapisi->Kapat();
 }
 
 // --- the painted share ---
@@ -248,7 +251,7 @@ Sequence BoyamaOyunuYonetim::Screenshot() {
         cekilenFoto->setSprite(engine::Sprite::fromPicture(resim));
         cekilenFoto->setNativeSize();
     }
-    FotoyuKaydet(*resim, ApplicationPath, mesajyonetimi, mesajYazi, kaydetDugme, temizleDugme);
+    kaydedilen_ = FotoyuKaydet(*resim, ApplicationPath, mesajyonetimi, mesajYazi, kaydetDugme, temizleDugme);
     mesajVerildi_.stop();
     mesajVerildi_ = start(MesajVerildi());
 }
@@ -257,6 +260,7 @@ Sequence BoyamaOyunuYonetim::MesajVerildi() {
     co_await engine::wait(foto::DugmeBekleme);
     if (kaydetDugme) kaydetDugme->show();
     if (temizleDugme) temizleDugme->show();
+    FotoyuAileyeSun(ebeveynKapisi, std::exchange(kaydedilen_, {}));
 }
 
 void BoyamaOyunuYonetim::remap(const engine::ObjectMap& m) {
@@ -264,6 +268,7 @@ void BoyamaOyunuYonetim::remap(const engine::ObjectMap& m) {
     for (Object*& r : boyanacakResimler) r = m(r);
     for (Object*& k : kalemler) k = m(k);
     dokunmaNoktalari = m(dokunmaNoktalari);
+    ebeveynKapisi = m(ebeveynKapisi);
     cizgiSablonu = m(cizgiSablonu);
     lr = m(lr);
     parent = m(parent);

@@ -28,6 +28,7 @@ class Text;
 }  // namespace engine
 class Cizgi;
 class EkranaMesajYazma;
+class EbeveynKapisi;
 class Renk;
 
 class BoyamaOyunuYonetim : public engine::Comp<BoyamaOyunuYonetim, MiniOyun> {
@@ -59,6 +60,7 @@ public:
     engine::Object* temizleDugme = nullptr;
     engine::ui::Text* mesajYazi = nullptr;
     EkranaMesajYazma* mesajyonetimi = nullptr;
+    EbeveynKapisi* ebeveynKapisi = nullptr;   // before a saved drawing leaves the app
     engine::Object* kameraIzinPanel = nullptr;
     engine::Object* kameraIzinMesajKutusu = nullptr;
     engine::ui::Text* fotocekmesajyazi = nullptr;
@@ -101,4 +103,5 @@ private:
     void YeniCizgi();
     void CizgiyiBirak();
     engine::SequenceHandle mesajVerildi_;
+    std::string kaydedilen_;   // the drawing just saved, offered once its message has gone
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "frame/EbeveynKapisi.h"
 #include "frame/Paneller.h"
 #include "frame/UiKit.h"
 #include "games/creative/photo_booth/FotoCekmeYonetimi.h"
@@ -73,6 +74,7 @@ FotoCekmeYonetimi* FotoKabiniKur(Object* ui, std::function<void(bool)> arkasiDur
     f->kameraIzinPanel = izin.kameraIzinPanel;
     f->kameraIzinMesajKutusu = izin.kameraIzinMesajKutusu;
     f->fotocekmesajyazi = izin.fotocekmesajyazi;
+    f->ebeveynKapisi = &EbeveynKapisiKur(kok);
 
     ui::Text* mesaj = kit::Yazi(kok, "mesajYazi", "", ui::UiRect().anchor({0.5f, 0.5f}).at({0, 260}).sized({1500, 140}), 80);
     mesaj->outlineWidth = 6;

@@ -1,11 +1,14 @@
 #include "games/creative/photo_booth/FotoCekmeYonetimi.h"
 
+#include <utility>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Capture.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Image.h"
+#include "frame/EbeveynKapisi.h"
 #include "frame/Paneller.h"
 #include "frame/UiKit.h"
 #include "games/creative/photo_saving/FotoKaydetme.h"
@@ -48,6 +51,7 @@ void FotoCekmeYonetimi::remap(const ObjectMap& m) {
                        &fotoKaydetDugme, &yenidenCekDugme, &gizlenecekUi, &kameraIzinPanel, &kameraIzinMesajKutusu})
         *p = m(*p);
     goruntu = m(goruntu);
+    ebeveynKapisi = m(ebeveynKapisi);
     fit = m(fit);
     cekilenFoto = m(cekilenFoto);
     mesajYazi = m(mesajYazi);
@@ -270,7 +274,7 @@ void FotoCekmeYonetimi::FotoKaydet() { izinIstemi.Eylem(izin::Depolama); }
 
 void FotoCekmeYonetimi::Kaydet() {
     if (!tex) return;
-    FotoyuKaydet(*tex, ApplicationPath, mesajyonetimi, mesajYazi, fotoKaydetDugme, yenidenCekDugme);
+    kaydedilen_ = FotoyuKaydet(*tex, ApplicationPath, mesajyonetimi, mesajYazi, fotoKaydetDugme, yenidenCekDugme);
     mesajVerildi_.stop();
     mesajVerildi_ = start(MesajVerildi());
 }
@@ -278,6 +282,7 @@ void FotoCekmeYonetimi::Kaydet() {
 Sequence FotoCekmeYonetimi::MesajVerildi() {
     co_await wait(foto::DugmeBekleme);
     FotoMenusunuKapat();
+    FotoyuAileyeSun(ebeveynKapisi, std::exchange(kaydedilen_, {}));
 }
 
 // --- the prompt: one panel for the camera and, once the camera is granted, the save ---

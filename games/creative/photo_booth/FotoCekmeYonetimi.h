@@ -25,6 +25,7 @@ class RawImage;
 class Text;
 }  // namespace engine::ui
 class EkranaMesajYazma;
+class EbeveynKapisi;
 
 namespace fotokabini {
 // What the child (or a parent) reads when the live view cannot be had.
@@ -58,6 +59,7 @@ public:
     float scaleX = 1.f;
     engine::PicturePtr tex;
     EkranaMesajYazma* mesajyonetimi = nullptr;
+    EbeveynKapisi* ebeveynKapisi = nullptr;   // before a saved photo leaves the app
     // Told true while the booth stands in front of its host scene, false once it has gone.
     std::function<void(bool)> arkasiDursun;
 
@@ -112,4 +114,5 @@ private:
 
     engine::SequenceHandle screenshot_;
     engine::SequenceHandle mesajVerildi_;
+    std::string kaydedilen_;   // the photo just saved, offered once its message has gone
 };

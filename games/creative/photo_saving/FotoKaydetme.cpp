@@ -6,6 +6,7 @@
 
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Image.h"
+#include "frame/EbeveynKapisi.h"
 #include "frame/Paneller.h"
 #include "frame/UiKit.h"
 #include "shell/Sabitler.h"
@@ -43,6 +44,14 @@ std::string FotoyuKaydet(const Picture& resim, ApplicationPath ApplicationPath, 
     if (mesajyonetimi)
         mesajyonetimi->showToast(yol.empty() ? foto::Kaydedilemedi : foto::Kaydedildi, mesajYazi, foto::ToastSuresi);
     return yol;
+}
+
+void FotoyuAileyeSun(EbeveynKapisi* kapi, const std::string& yol) {
+    if (!kapi || yol.empty() || !engine::canOfferPicture()) return;
+    const std::string onceki = ekran::Oku();
+    kapi->kapandi = [onceki] { ekran::Yaz(onceki); };
+    kapi->Sor([yol] { engine::offerPicture(yol); });
+    ekran::Yaz(ekran::EbeveynKapisi);
 }
 
 IzinPaneli IzinPaneliKur(Object* parent, std::function<void()> anladim, std::function<void()> iptal) {

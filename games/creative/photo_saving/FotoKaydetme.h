@@ -18,6 +18,7 @@ class Text;
 }
 }  // namespace engine
 class EkranaMesajYazma;
+class EbeveynKapisi;
 
 namespace foto {
 inline constexpr const char* AltKlasor = "PofitoGezegenler";
@@ -38,6 +39,13 @@ std::string FotoDosyaAdi();
 std::string FotoyuKaydet(const engine::Picture& resim, engine::ApplicationPath ApplicationPath,
                          EkranaMesajYazma* mesajyonetimi, engine::ui::Text* mesajYazi, engine::Object* dugme1,
                          engine::Object* dugme2);
+
+// Where a saved picture still has to leave the app by hand (the browser), the grown-ups' gate
+// opens; once it is answered the picture goes to the share sheet or the downloads. While the
+// gate is open the screen state is "EbeveynKapısı", and the one before comes back when it closes.
+// Nothing happens for an empty path, without a gate, or where the save already put the picture
+// where the family finds it (the desktop).
+void FotoyuAileyeSun(EbeveynKapisi* kapi, const std::string& yol);
 
 // The prompt's panel in the owner's scene: a dimmer "kameraIzinPanel" (hidden), the animated
 // message box "kameraIzinMesajKutusu", the message label "fotocekmesajyazi" and the buttons

@@ -128,8 +128,8 @@ TEST_F(HedefTablosu, EveryButtonIsFingerSizedAtEveryAspect) {
         }
 }
 
-// What a child aims at: defence's meteors, and the landing pad (seen from high up, its
-// platform as wide as a target).
+// What a child aims at: defence's meteors, the landing pad (seen from high up, its platform as
+// wide as a target), and the rover's rocks and the bay they go into.
 TEST_F(HedefTablosu, WhatIsAimedAtIsBigEnough) {
     for (const hedef::Ekran& e : hedef::UcEkran()) {
         SCOPED_TRACE(e.ad());
@@ -148,6 +148,20 @@ TEST_F(HedefTablosu, WhatIsAimedAtIsBigEnough) {
         ASSERT_TRUE(resim[0]->ekranRect && pist[0]->hitRect);
         EXPECT_GE(resim[0]->ekranRect->kisa(), hedef::kCizimOrani * e.kisaKenar());
         EXPECT_GE(pist[0]->hitRect->w, hedef::kDokunmaOrani * e.kisaKenar());
+
+        ASSERT_NO_FATAL_FAILURE(oyunuAc(Oyunlar()[5], e));
+        wait(2);   // the first rock lies on the ground ahead
+        s = olc();
+        std::vector<const hedef::SahneNesnesi*> kayalar;
+        for (const char* ad : Oyunlar()[5].tehlikeler)
+            for (const auto* t : hedef::Bul(s, ad, true)) kayalar.push_back(t);
+        ASSERT_FALSE(kayalar.empty());
+        for (const auto* t : kayalar) EXPECT_EQ(hedef::ParmakBoyu(*t, e), "");
+        // The bay: its trigger is where a rock counts, its front panel what is drawn of it.
+        auto bagaj = hedef::Bul(s, "bagajAlani"), bagajOnu = hedef::Bul(s, "bagajOnu");
+        ASSERT_EQ(bagaj.size(), 1u);
+        ASSERT_EQ(bagajOnu.size(), 1u);
+        EXPECT_EQ(hedef::ParmakBoyu(*bagaj[0], e, bagajOnu[0]), "");
     }
 }
 

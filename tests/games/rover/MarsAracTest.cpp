@@ -134,8 +134,8 @@ TEST_F(TasToplamaTest, ARockAtTheTouchPointOpensTheHookAndClosesItWhenItLeaves) 
     ASSERT_TRUE(arac->cengelKapali->activeSelf());
     ASSERT_FALSE(arac->cengelAcik->activeSelf());
     Vec2 dokunma = yer(arac->tasDokunmaNoktasi);
-    // Inside the touch point's reach but not the carry point's.
-    ToplanacakTas* t = tasKoy(2, dokunma + Vec2{0.58f, 0.1f});
+    // Inside the touch point's reach but not the carry point's (a rock is 0.72 across), behind the bin.
+    ToplanacakTas* t = tasKoy(2, dokunma + Vec2{-0.72f, 0.1f});
     frames(3);
     EXPECT_TRUE(arac->cengelAcik->activeSelf());
     EXPECT_FALSE(arac->cengelKapali->activeSelf());
@@ -207,9 +207,9 @@ TEST_F(TasToplamaTest, ARockDroppedByTheArmLandsInTheBayAlmostEveryTime) {
             ASSERT_OK(waitUntil([&] { return arac->yapisanTas != nullptr; }, 1, "caught"));
             ASSERT_OK(waitUntil([&] { return arac->tasTasimaNoktasi->activeSelf(); }, 5, "arm back"));
             if (t->bagajda) ++icinde;
-            // Empty the bay again (the counts must not end the game).
-            for (ToplanacakTas* b : World::findComponents<ToplanacakTas>())
-                b->object().setPosition({b->object().position().x - 40, 30, 0});
+            // Start the counts again, as trying again does (they must not end the game): the
+            // rocks gone to their counters stay counted otherwise.
+            m->SifirlamaIslemleri();
             frames(3);
             // drive a little between tries, so the rover stands elsewhere on the hills
             ASSERT_OK(press("SagBasildi"));

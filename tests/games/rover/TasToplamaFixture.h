@@ -23,8 +23,11 @@ protected:
     MarsAracKontrol* arac = nullptr;
     TasFabrikasi* tf = nullptr;
 
+    int ekranGenislik = 0, ekranYukseklik = 0;   // another screen than the default, set before SetUp
+
     void SetUp() override {
         GameTest::SetUp();
+        if (ekranGenislik > 0) cfg.width = ekranGenislik, cfg.height = ekranYukseklik;
         start("");
         engine::prefs().setString(tercih::TasToplamaOyunuAnlatim, tercih::Anlatildi);
         ASSERT_OK(loadScene("TasToplamaOyunuKontrol"));

@@ -1,11 +1,14 @@
 // The rover at 30, 60 and 120 frames a second: the speed ramps up and coasts down, the hum
-// swells, the rover rolls and the arm goes out and in as far in the same seconds.
+// swells, the rover rolls and the arm goes out and in as far in the same seconds; a loaded rock
+// goes to its counter as soon.
 #include <cmath>
 #include <vector>
 
 #include "engine/audio/SoundSource.h"
 #include "games/action/rover/MarsAracKontrol.h"
+#include "games/action/rover/TasFabrikasi.h"
 #include "games/action/rover/TasToplamaOyunuKontrol.h"
+#include "games/action/rover/ToplanacakTas.h"
 #include "support/KareHizi.h"
 
 using namespace engine;
@@ -64,5 +67,44 @@ TEST_F(KareHiziTest, TheRoversRampHumAndArmFollowGameTime) {
         EXPECT_LE(o.kolDisarda, 0.30f + 0.03f * birKare + 1e-3f);
         EXPECT_GE(o.kolGeriDonen, 0.12f - 1e-3f);
         EXPECT_LE(o.kolGeriDonen, 0.12f + 0.03f * birKare + 1e-3f);
+    }
+}
+
+// A rock dropped into the bay lands, lies there a moment, flies to its counter and goes out there
+// after the same seconds at every frame rate.
+TEST_F(KareHiziTest, ARockGoesToItsCounterAfterTheSameSecondsAtAnyFrameRate) {
+    struct Anlar { double sayacta = -1, gitti = -1; };
+    std::vector<Anlar> anlar;
+    for (double dt : kKareSureleri) {
+        SCOPED_TRACE(testing::Message() << "dt " << dt);
+        auto* m = oyunuAc<TasToplamaOyunuKontrol>("TasToplamaOyunuKontrol", dt);
+        ASSERT_NE(m, nullptr);
+        oyna(1.0);
+        Object* sablon = nullptr;
+        for (Object* t : m->tasFabrikasi->taslar)
+            if (t->get<ToplanacakTas>()->renkId == 2) sablon = t;
+        ASSERT_NE(sablon, nullptr);
+        Vec2 ust = m->arac->worldMatrix().apply({-1.05f, 2.2f});
+        Object* o = World::copy(*sablon, Vec3{ust.x, ust.y, 0}, 0.f, &m->tasFabrikasi->object());
+        m->tasFabrikasi->doganlar.push_back(o);
+        auto* tas = o->get<ToplanacakTas>();
+        const double t0 = time().now();
+        Anlar a;
+        for (int i = 0; i < kareler(4) && a.gitti < 0; ++i) {
+            frames(1);
+            if (a.sayacta < 0 && tas->sayacta) a.sayacta = time().now() - t0;
+            if (a.gitti < 0 && !o->activeSelf()) a.gitti = time().now() - t0;
+        }
+        ASSERT_GT(a.sayacta, 0) << "sent to its counter";
+        ASSERT_GT(a.gitti, a.sayacta) << "gone out there";
+        EXPECT_NEAR(a.gitti - a.sayacta, 0.7, 1.5 * dt) << "the flight's length";
+        EXPECT_EQ(m->r2, 1);
+        anlar.push_back(a);
+    }
+    ASSERT_EQ(anlar.size(), 3u);
+    for (const Anlar& a : anlar) {
+        // a frame of the slowest rate, and a physics step for the landing
+        EXPECT_NEAR(a.sayacta, anlar[1].sayacta, 1.0 / 30 + 0.02 + 1e-3);
+        EXPECT_NEAR(a.gitti, anlar[1].gitti, 1.0 / 30 + 0.02 + 1e-3);
     }
 }

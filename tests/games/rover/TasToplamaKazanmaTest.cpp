@@ -1,117 +1,15 @@
-// A child plays the rock game to its win through the real buttons: drives with one hand, works
-// the arm with the other, takes every rock of a colour still wanted and drives past the others.
-#include <cmath>
+// A child plays the rock game to its win through the real buttons (TasToplayanCocuk.h). On
+// twelve seeds such a round took 95 to 200 s (ten of them under 2 minutes), every one won at the
+// first try; the rover's speed ramp, 20 degrees a second each second, is most of it.
 #include <cstdio>
 
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "tests/games/rover/TasToplamaFixture.h"
+#include "tests/games/rover/TasToplayanCocuk.h"
 
 using namespace engine;
 
-namespace {
-class Cocuk {
-public:
-    Cocuk(TasToplamaTest& t, TasToplamaOyunuKontrol& m, MarsAracKontrol& a) : t_(t), m_(m), a_(a) {}
-
-    // One look at the screen and what the hands do about it.
-    void Bak() {
-        ToplanacakTas* hedef = Sec();
-        if (a_.yapisanTas || !a_.tasTasimaNoktasi->activeSelf()) {   // the arm is busy: wait
-            Sur(0);
-            Kol(false);
-            return;
-        }
-        if (!hedef) {   // nothing worth taking in sight: drive on
-            Sur(+1);
-            return;
-        }
-        float x = Gore(hedef);
-        const float pencereOrta = -3.4f, pencere = 0.4f;
-        float kalan = x - pencereOrta;   // > 0: the rock is further right than the hook
-        float hiz = a_.hiz * 3.14159f / 180.f * 0.55f;   // how fast the rover seems to go
-        float durma = hiz * hiz / (2 * a_.ivme * 3.14159f / 180.f * 0.55f);   // how far it rolls on
-        if (std::fabs(kalan) < pencere && IstenmeyenYakinda(x)) {   // not this one: drive on
-            Kol(false);
-            Sur(+1);
-            return;
-        }
-        if (std::fabs(kalan) < pencere && std::fabs(hiz) < 0.25f) {
-            Sur(0);
-            Kol(true);   // arm out until the rock sticks (or it is all the way out)
-            if (a_.kol3->localScale.x >= 1.f) Kol(false);
-            return;
-        }
-        Kol(false);
-        if (kalan > pencere) Sur(hiz > 0 && durma >= kalan ? 0 : +1);
-        else if (kalan < -pencere) Sur(hiz < 0 && durma >= -kalan ? 0 : -1);
-        else Sur(0);   // in the window but still rolling: let it stop
-    }
-
-    int alinan = 0;
-
-private:
-    float Gore(ToplanacakTas* tas) const { return a_.object().toLocal(tas->object().position().xy()).x; }
-
-    bool Isteniyor(int renk) const {
-        int sayi[] = {m_.r1, m_.r2, m_.r3, m_.r4};
-        int maks[] = {m_.r1maks, m_.r2maks, m_.r3maks, m_.r4maks};
-        return renk >= 1 && renk <= 4 && sayi[renk - 1] < maks[renk - 1];
-    }
-
-    // A rock it does not want lies right beside the one it wants: the hook could take it instead.
-    bool IstenmeyenYakinda(float x) const {
-        for (ToplanacakTas* tas : World::findComponents<ToplanacakTas>())
-            if (!tas->bagajda && !tas->tutuldu && !Isteniyor(tas->renkId) && std::fabs(Gore(tas) - x) < 0.9f) return true;
-        return false;
-    }
-
-    ToplanacakTas* Sec() const {
-        ToplanacakTas* en = nullptr;
-        float enIyi = 1e9f;
-        for (ToplanacakTas* tas : World::findComponents<ToplanacakTas>()) {
-            if (tas->bagajda || tas->tutuldu || !Isteniyor(tas->renkId)) continue;
-            float x = Gore(tas);
-            if (IstenmeyenYakinda(x)) continue;
-            if (x > 9 || x < -8) continue;   // off the screen
-            float uzak = std::fabs(x + 3.4f) + (x < -3.4f ? 2.f : 0.f);   // rather ahead than behind
-            if (uzak < enIyi) { enIyi = uzak; en = tas; }
-        }
-        return en;
-    }
-
-    void Sur(int yon) {
-        if (yon == yon_) return;
-        if (yon_ != 0) engine::input().pointerUp(0), t_.frames(1);
-        if (yon != 0) {
-            auto p = t_.resolve(yon > 0 ? "SagBasildi" : "SolBasildi");
-            if (p) engine::input().pointerDown(*p, 0);
-            t_.frames(1);
-        }
-        yon_ = yon;
-    }
-    void Kol(bool tut) {
-        if (tut == kol_) return;
-        if (tut) {
-            auto p = t_.resolve("KolDugmesiBasildi");
-            if (p) engine::input().pointerDown(*p, 1);
-        } else {
-            engine::input().pointerUp(1);
-        }
-        t_.frames(1);
-        kol_ = tut;
-    }
-
-    TasToplamaTest& t_;
-    TasToplamaOyunuKontrol& m_;
-    MarsAracKontrol& a_;
-    int yon_ = 0;
-    bool kol_ = false;
-};
-}  // namespace
-
 TEST_F(TasToplamaTest, AChildWhoTakesTheRocksItStillNeedsWins) {
-    Cocuk cocuk(*this, *m, *arac);
+    TasToplayanCocuk cocuk(*this, *m, *arac);
     double t0 = time().now();
     int deneme = 1;
     while (ekran::Oku() != ekran::GeciciAn && time().now() - t0 < 600) {
@@ -123,7 +21,7 @@ TEST_F(TasToplamaTest, AChildWhoTakesTheRocksItStillNeedsWins) {
             continue;
         }
         cocuk.Bak();
-        frames(6);   // a child looks again ten times a second
+        frames(6);
     }
     double sure = time().now() - t0;
     std::printf("[ rover    ] won in %.0f s of play, try %d, %zu rocks spawned\n", sure, deneme, tf->doganlar.size());

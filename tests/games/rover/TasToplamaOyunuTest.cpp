@@ -48,15 +48,46 @@ TEST_F(TasToplamaTest, ALandingInTheBaySoundsOncePerStay) {
     ASSERT_OK(waitUntil([&] { return t->sescaldi; }, 3, "landing sound"));
     EXPECT_TRUE(efekt->isPlaying());
     efekt->stop();
-    wait(1.5);   // bouncing and resting on the floor: no second sound
+    wait(0.3);   // bouncing on the floor: no second sound
     EXPECT_FALSE(efekt->isPlaying());
-    // Out and in again: a new stay sounds again.
+    // Out and in again before it has gone to its counter: a new stay sounds again.
     t->object().setPosition({t->object().position().x - 8, 10, 0});
     frames(3);
     EXPECT_FALSE(t->sescaldi);
     Vec2 ust = aractan({-1.05f, 2.2f});
     t->object().setPosition({ust.x, ust.y, 0});
     ASSERT_OK(waitUntil([&] { return t->sescaldi; }, 3, "sounds again"));
+    efekt->stop();
+    // Gone to its counter: silent from then on.
+    ASSERT_OK(waitUntil([&] { return t->sayacta; }, 1, "to the counter"));
+    wait(1.5);
+    EXPECT_FALSE(efekt->isPlaying());
+}
+
+// A rock settled in the bay flies up into its counter and goes out there, and stays counted: the
+// bay is empty again for the next one, however many have been loaded.
+TEST_F(TasToplamaTest, ASettledRockFliesIntoItsCounterAndStaysCounted) {
+    ToplanacakTas* t = bagajaAt(3);
+    ASSERT_OK(waitUntil([&] { return t->sescaldi; }, 3, "landed"));
+    wait(0.2);
+    EXPECT_FALSE(t->sayacta) << "the child sees it lie in the bay first";
+    ASSERT_OK(waitUntil([&] { return t->sayacta; }, 0.5, "sent to the counter"));
+    Object* resim = m->SayacResmi(3);
+    ASSERT_NE(resim, nullptr);
+    EXPECT_EQ(resim->name, "tasResmi1") << "the first of the green counter's pictures";
+    wait(0.35);
+    ASSERT_TRUE(t->object().activeSelf()) << "on its way";
+    EXPECT_GT(t->object().position().y, aractan({-1.05f, 1.5f}).y) << "up out of the bay";
+    EXPECT_LT(t->object().localScale.x, 1.f) << "shrinking to the counter's picture size";
+    wait(0.4);
+    EXPECT_FALSE(t->object().activeSelf()) << "gone out at the counter";
+    EXPECT_EQ(m->r3, 1);
+    EXPECT_EQ(t->object().parent(), m->bagajAlani) << "still counted as in the bay";
+    // Wherever it is, it cannot leave the bay any more: nothing is counted down.
+    t->object().setPosition({t->object().position().x + 30, 20, 0});
+    frames(3);
+    EXPECT_TRUE(t->bagajda);
+    EXPECT_EQ(m->r3, 1);
 }
 
 struct KayipDurumu {

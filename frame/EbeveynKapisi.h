@@ -1,6 +1,7 @@
 #pragma once
-// The grown-ups' gate in front of everything that leaves the app (the store page, the privacy
-// page, the feedback mail). It asks a multiplication written in words ("Yedi çarpı dört kaç
+// The grown-ups' gate in front of everything that leaves the app (the menu's store page, privacy
+// page and feedback mail; in the browser, a saved photo handed to the share sheet or the
+// downloads). It asks a multiplication written in words ("Yedi çarpı dört kaç
 // eder?") and takes the two-digit answer on number keys. A child who cannot read yet has no
 // way in but chance, and chance is small: the answer is one of about ninety two-digit numbers,
 // no answer repeats one digit (so hammering one key never passes), and a wrong answer closes
@@ -45,3 +46,8 @@ private:
     std::function<void()> gecince_;
     std::string girilen_;
 };
+
+// The gate's overlay under `ui` (hidden): the question, the answer box, ten number keys
+// "RakamTiklandi:0".."9" and the close button "EbeveynKapisiniKapat". The child hears "ask a
+// grown-up"; the sum and its line are for the grown-up, unsaid.
+EbeveynKapisi& EbeveynKapisiKur(engine::Object* ui);

@@ -1,4 +1,4 @@
-#include "menu/EbeveynKapisi.h"
+#include "frame/EbeveynKapisi.h"
 
 #include <array>
 
@@ -6,6 +6,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
+#include "frame/UiKit.h"
+#include "shell/Metinler.h"
+#include "shell/Seslendirici.h"
 
 using namespace engine;
 
@@ -85,4 +88,28 @@ void EbeveynKapisi::remap(const ObjectMap& m) {
     kutu = m(kutu);
     soruYazi = m(soruYazi);
     cevapYazi = m(cevapYazi);
+}
+
+EbeveynKapisi& EbeveynKapisiKur(Object* ui) {
+    kit::Overlay ov = kit::OverlayPanel(ui, "ebeveynKapisi", "ebeveynKapisiKutusu", metin::Yazi("EbeveynKapisiBaslik"),
+                                        {1150, 760});
+    ov.baslik->object().get<ui::UiRect>()->anchoredPosition = {0, 262};
+    ov.panel->add<SesliPanel>().yazilar.push_back(ov.baslik);
+    auto& kapi = ov.panel->add<EbeveynKapisi>();
+    kapi.kutu = ov.kutu;
+    kit::Yazi(ov.kutu, "ebeveynAciklama", "Devam etmek için soruyu yanıtlayın:", ui::UiRect({0, 178}, {980, 60}), 38);
+    kapi.soruYazi = kit::Yazi(ov.kutu, "soruYazi", "", ui::UiRect({0, 100}, {1000, 80}), 58, Color::rgb(0xFFD23F));
+    kit::Resim(ov.kutu, "cevapKutusu", "art/ui/kutu_sayi.svg", ui::UiRect({0, -2}, {210, 120}));
+    kapi.cevapYazi = kit::Yazi(ov.kutu, "cevapYazi", "_ _", ui::UiRect({0, -2}, {200, 110}), 66);
+    EbeveynKapisi* k = &kapi;
+    for (int r = 0; r < 10; ++r) {
+        const int sira = r == 0 ? 9 : r - 1;   // 1 2 3 4 5 / 6 7 8 9 0
+        const float x = -360.f + 180.f * float(sira % 5), y = sira < 5 ? -140.f : -272.f;
+        Object* tus = kit::Dugme(ov.kutu, "RakamTiklandi:" + std::to_string(r), "art/ui/kutu_sayi.svg",
+                                 ui::UiRect({x, y}, {156, 108}), [k, r] { k->RakamTiklandi(r); });
+        tus->get<ui::Image>()->preserveAspect = false;
+        kit::Yazi(tus, "rakam", std::to_string(r), ui::UiRect().fill(), 60);
+    }
+    kit::Dugme(ov.kutu, "EbeveynKapisiniKapat", "art/ui/hayir.svg", ui::UiRect({500, 305}, {120, 120}), [k] { k->Kapat(); });
+    return kapi;
 }
