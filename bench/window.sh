@@ -10,6 +10,9 @@
 # PROGRAM defaults to build/pofito, CORE to 3. With `busy` a process that never sleeps shares
 # the core (the pacing on a loaded machine). Scenes default to the menu, the hub and every game.
 # A program built before the frame-time log (POFITO_FRAME_TIMES) gives the core's share only.
+# The last column says how the whole run's frames were drawn: in full, in part (only where
+# they changed) and not at all (nothing changed). POFITO_FULL_REDRAW=1 in the environment
+# measures the same with every frame drawn in full.
 # Needs Xvfb and taskset.
 set -euo pipefail
 
@@ -32,7 +35,7 @@ fi
 ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
-printf '%-26s %7s %6s %9s %9s %7s\n' scene core% fps ms/frame p99gap_ms held%
+printf '%-26s %7s %6s %9s %9s %7s  %s\n' scene core% fps ms/frame p99gap_ms held% full/partial/skipped
 for scene in "${scenes[@]}"; do
     home="$work/home-$scene"
     mkdir -p "$home/run" && chmod 700 "$home/run"
@@ -68,7 +71,8 @@ for scene in "${scenes[@]}"; do
         held=$(awk '$1 < 25 { h++ } END { printf "%.1f", 100 * h / NR }' "$work/gaps")
         fps=$(awk -v n="$n" 'NR == 1 { a = $1 } { b = $1 } END { printf "%.1f", (n - 1) / (b - a) }' "$work/t")
         ms=$(awk -v s="$share" -v f="$fps" 'BEGIN { printf "%.2f", s / 100 * 1000 / f }')
-        printf '%-26s %7s %6s %9s %9.1f %7s\n' "$scene" "$share" "$fps" "$ms" "$p99" "$held"
+        drawn=$(awk '{ printf "%d/%d/%d", $2, $4, $6 }' "$work/$scene.times.drawn" 2>/dev/null || true)
+        printf '%-26s %7s %6s %9s %9.1f %7s  %s\n' "$scene" "$share" "$fps" "$ms" "$p99" "$held" "$drawn"
     else
         printf '%-26s %7s\n' "$scene" "$share"
     fi

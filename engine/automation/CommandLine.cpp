@@ -37,6 +37,7 @@ static void usage(FILE* to) {
                "  --scene NAME        start in that scene (after the entry scene's services exist)\n"
                "  --size WxH          window or headless picture size (default 1280x720)\n"
                "  --fullscreen        start full screen (F11 or Alt+Enter switch at any time)\n"
+               "  --full-redraw       draw every frame in full (by default only what changed is drawn again)\n"
                "  --random FRAMES     play that many frames at random (from --seed), then quit\n"
                "  --random-log FILE   write the random play down as a script (replay: --script FILE --seed N)\n"
                "  --version           the version\n"
@@ -100,6 +101,7 @@ int runFromCommandLine(int argc, char** argv) {
         if (a == "--version") { std::printf("pofito (Pofito Gezegenler) %s\n", POFITO_VERSION); return 0; }
         else if (a == "--headless") cfg.headless = true;
         else if (a == "--fullscreen") cfg.fullscreen = true;
+        else if (a == "--full-redraw") cfg.fullRedraw = true;
         else if (a == "--data-dir") {
             cfg.dataDir = value("--data-dir");
             dataDirGiven = true;

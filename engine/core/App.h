@@ -61,6 +61,7 @@ struct AppConfig {
     int width = 1280, height = 720;
     bool quietLog = false;
     bool fullscreen = false;       // --fullscreen: the window starts covering the screen
+    bool fullRedraw = false;       // --full-redraw: every frame drawn in full, not only what changed
 };
 
 // A part of the engine with work in the frame (drawing, physics, sound, platform services).

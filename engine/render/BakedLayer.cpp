@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "engine/core/Object.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ BakedLayer::~BakedLayer() { releaseTexture(); }
 void BakedLayer::releaseTexture() {
     // The renderer takes its textures with it when it goes; only ours of the living one is freed.
     Renderer* r = renderer();
-    if (texture_ && r && r->sdl() == owner_) SDL_DestroyTexture(texture_);
+    if (texture_ && r && r->sdl() == owner_) destroyTexture(texture_);
     texture_ = nullptr;
     owner_ = nullptr;
 }
@@ -67,6 +68,7 @@ void BakedLayer::drawInto(Renderer& r, const std::vector<Piece>& pieces) {
     if (!SDL_IntersectRect(&used_, &screen, &used_)) used_ = {0, 0, 0, 0};
     SDL_SetRenderTarget(sdl, before);
     SDL_RenderSetClipRect(sdl, clipped ? &clip : nullptr);
+    noteTextureContent(texture_);
 }
 
 void BakedLayer::draw(Renderer& r) {
@@ -104,6 +106,7 @@ void BakedLayer::draw(Renderer& r) {
         SDL_RenderClear(sdl);
         SDL_SetRenderDrawColor(sdl, cr, cg, cb, ca);
         SDL_SetRenderTarget(sdl, before);
+        noteTextureContent(texture_);
         used_ = {0, 0, 0, 0};
         cleared_ = true;
         view_ = key;
@@ -123,7 +126,7 @@ void BakedLayer::draw(Renderer& r) {
     }
     if (used_.w <= 0 || used_.h <= 0) return;
     SDL_SetTextureAlphaMod(texture_, Uint8(std::lround(clamp01(color.a) * 255.f)));
-    SDL_RenderCopy(sdl, texture_, &used_, &used_);
+    r.copyToScreen(texture_, used_, used_);
 }
 
 }  // namespace engine

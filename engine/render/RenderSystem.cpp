@@ -4,7 +4,11 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -12,6 +16,7 @@
 #include "engine/platform/Asset.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Capture.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Particles.h"
 #include "engine/render/RendererImpl.h"
 #include "engine/render/Trail.h"
@@ -103,14 +108,45 @@ void RenderSystem::init(const AppConfig& cfg) {
     renderer_.impl_ = new Renderer::Impl();
     renderer_.impl_->r = r;
     renderer_.impl_->diskCache = PictureCache(cfg.cacheDir);
+    renderer_.impl_->list.begin(r, w, h);
+    renderer_.impl_->list.end();
     renderer_.width_ = w;
     renderer_.height_ = h;
     current = this;
+    const char* env = std::getenv("POFITO_FULL_REDRAW");
+    fullRedraw_ = cfg.fullRedraw || (env && *env && std::strcmp(env, "0") != 0);
+    // A software renderer draws into memory that stays as it was after it is shown, so a frame
+    // can be drawn over the last one where it changed; a GL back buffer is undefined once shown,
+    // so there every frame that changes is drawn in full (one that does not is still skipped).
+    SDL_RendererInfo info{};
+    keepsPicture_ = headless_ || (SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
+    invalidate();
+    previous_.clear();
+    if (window_) SDL_AddEventWatch(&RenderSystem::windowEvent, this);
     resizeTargets();
+}
+
+// The window's content was lost or changed size: the next frame is drawn and shown in full.
+int RenderSystem::windowEvent(void* self, SDL_Event* e) {
+    if (e->type != SDL_WINDOWEVENT) return 0;
+    switch (e->window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            static_cast<RenderSystem*>(self)->invalidate();
+            break;
+        default: break;
+    }
+    return 0;
 }
 
 void RenderSystem::graphicsLost() {
     if (renderer_.impl_) renderer_.impl_->clear();
+    invalidate();
+    previous_.clear();
     resizeTargets();
 }
 
@@ -121,7 +157,18 @@ void RenderSystem::sceneUnloaded(Scene&) {
 }
 
 void RenderSystem::shutdown() {
+    // Beside the frame times of POFITO_FRAME_TIMES: how the frames were drawn (bench/window.sh).
+    if (const char* f = std::getenv("POFITO_FRAME_TIMES"); f && *f && window_ && frames_ > 0) {
+        if (FILE* out = std::fopen((std::string(f) + ".drawn").c_str(), "w")) {
+            std::fprintf(out, "full %llu partial %llu skipped %llu pixels %lld\n", (unsigned long long)counts_.full,
+                         (unsigned long long)counts_.partial, (unsigned long long)counts_.skipped, counts_.pixels);
+            std::fclose(out);
+        }
+    }
+    if (window_) SDL_DelEventWatch(&RenderSystem::windowEvent, this);
     pending_.clear();
+    previous_.clear();
+    lastDamage_.clear();
     order_.clear();
     delete renderer_.impl_;
     renderer_.impl_ = nullptr;
@@ -133,6 +180,7 @@ void RenderSystem::shutdown() {
     surface_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
+    forgetTextureVersions();
     if (current == this) current = nullptr;
 }
 
@@ -141,6 +189,7 @@ void RenderSystem::resizeTargets() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_.sdl_, &w, &h);
     if (w <= 0 || h <= 0) return;
+    if (w != renderer_.width_ || h != renderer_.height_) invalidate();
     renderer_.width_ = w;
     renderer_.height_ = h;
 }
@@ -168,18 +217,22 @@ void RenderSystem::draw() {
 }
 
 void RenderSystem::drawNow() {
-    SDL_Renderer* r = renderer_.sdl_;
-    if (!r) return;
+    if (!renderer_.sdl_) return;
     frameDrawn_ = true;
-    presented_ = false;
+    listFrame();
+    playFrame(fullRedraw_);
+    if (checkDamage_) checkAgainstFull();
+    renderer_.impl_->endFrame(renderer_);
+    ++frames_;
+}
+
+void RenderSystem::listFrame() {
+    SDL_Renderer* r = renderer_.sdl_;
     resizeTargets();
     Camera* cam = Camera::main();
     renderer_.camera_ = cam;
     renderer_.clips_.clear();
     SDL_RenderSetClipRect(r, nullptr);
-    SDL_Color bg = Renderer::toSdl(cam ? cam->background : Color{0, 0, 0, 1});
-    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(r);
 
     struct Item { DrawKey key; Graphic* g; };
     static std::vector<Item> items;
@@ -201,26 +254,105 @@ void RenderSystem::drawNow() {
         renderer_.impl_->rasteriseNeeds();
     }
     madeAtLastFrame_ = made;
+    DrawList& list = renderer_.impl_->list;
+    list.begin(r, renderer_.width_, renderer_.height_);
     order_.clear();
     for (const Item& it : items) {
+        list.beginItem(it.g->creationIndex());
         it.g->draw(renderer_);
         order_.push_back(it.g);
     }
+    list.end();
     lastDrawCount_ = int(items.size());
     if (!renderer_.clips_.empty()) {   // a graphic forgot to pop its clip
         renderer_.clips_.clear();
         SDL_RenderSetClipRect(r, nullptr);
     }
+}
+
+void RenderSystem::playFrame(bool full) {
+    SDL_Renderer* r = renderer_.sdl_;
+    const DrawList& list = renderer_.impl_->list;
+    Camera* cam = Camera::main();
+    SDL_Color bg = Renderer::toSdl(cam ? cam->background : Color{0, 0, 0, 1});
+    bg.a = 255;
+    const SDL_Rect screen{0, 0, renderer_.width_, renderer_.height_};
+    const bool sameBackground = bg.r == previousBackground_.r && bg.g == previousBackground_.g && bg.b == previousBackground_.b;
+    lastDamage_.clear();
+    if (!full && sameBackground) {
+        std::vector<SDL_Rect> changed = changedAreas({previous_, previousPieces_}, {list.items(), list.pieces()});
+        if (changed.empty() && (targetValid_ || shown_)) {
+            // Nothing changed: the target (or the window) already shows this frame.
+            previous_ = list.items();
+            previousPieces_ = list.pieces();
+            ++counts_.skipped;
+            return;
+        }
+        if (targetValid_) {
+            lastDamage_ = mergeAreas(changed);
+            coverWhole(lastDamage_, list.wholeOnly());
+            // most of the screen: one pass over all of it costs less than several
+            if (areaOf(lastDamage_) * 2 > (long long)screen.w * screen.h) lastDamage_ = {screen};
+        }
+    }
+    if (lastDamage_.empty()) lastDamage_ = {screen};
+    const bool whole = lastDamage_.size() == 1 && SDL_RectEquals(&lastDamage_[0], &screen);
+    for (const SDL_Rect& area : lastDamage_) {
+        SDL_Rect a;
+        if (SDL_IntersectRect(&area, &screen, &a)) {
+            list.playInto(a, bg);
+            counts_.pixels += (long long)a.w * a.h;
+        }
+    }
     SDL_RenderFlush(r);
-    renderer_.impl_->endFrame(renderer_);
-    ++frames_;
+    ++(whole ? counts_.full : counts_.partial);
+    previous_ = list.items();
+    previousPieces_ = list.pieces();
+    previousBackground_ = bg;
+    targetValid_ = true;
+    presentNeeded_ = true;
+}
+
+void RenderSystem::checkAgainstFull() {
+    if (!surface_ || !targetValid_) return;
+    SDL_Renderer* r = renderer_.sdl_;
+    SDL_RenderFlush(r);
+    const size_t bytes = size_t(surface_->pitch) * size_t(surface_->h);
+    auto* px = static_cast<uint8_t*>(surface_->pixels);
+    std::vector<uint8_t> damaged(px, px + bytes);
+    Camera* cam = Camera::main();
+    SDL_Color bg = Renderer::toSdl(cam ? cam->background : Color{0, 0, 0, 1});
+    renderer_.impl_->list.playInto({0, 0, renderer_.width_, renderer_.height_}, bg);
+    SDL_RenderFlush(r);
+    ++check_.frames;
+    if (std::memcmp(damaged.data(), px, bytes) != 0) {
+        ++check_.differing;
+        if (check_.first.empty()) {
+            int n = 0, x0 = surface_->w, y0 = surface_->h, x1 = -1, y1 = -1;
+            for (int y = 0; y < surface_->h; ++y)
+                for (int x = 0; x < surface_->w; ++x) {
+                    size_t o = size_t(y) * surface_->pitch + size_t(x) * 4;
+                    if (std::memcmp(damaged.data() + o, px + o, 4) == 0) continue;
+                    ++n;
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+                }
+            check_.first = "frame " + std::to_string(frames_) + ": " + std::to_string(n) + " pixels differ in x " +
+                           std::to_string(x0) + ".." + std::to_string(x1) + ", y " + std::to_string(y0) + ".." +
+                           std::to_string(y1) + " (" + std::to_string(lastDamage_.size()) + " rectangles redrawn)";
+        }
+    }
+    // the damaged picture stays: the next frame is drawn over it
+    std::memcpy(px, damaged.data(), bytes);
 }
 
 void RenderSystem::present() {
     SDL_Renderer* r = renderer_.sdl_;
-    if (!r || headless_ || !frameDrawn_ || presented_) return;
+    if (!r || headless_ || !frameDrawn_ || !presentNeeded_) return;
     SDL_RenderPresent(r);
-    presented_ = true;
+    presentNeeded_ = false;
+    shown_ = true;
+    // a GL back buffer holds nothing certain once shown
+    if (!keepsPicture_) targetValid_ = false;
 }
 
 void RenderSystem::afterDraw() {
@@ -266,9 +398,11 @@ Picture RenderSystem::capture(SDL_Rect rect) {
     pic.version = 1;
     SDL_Renderer* r = renderer_.sdl_;
     if (!r || pic.pixels.empty()) return pic;
-    // The frame is read where it was drawn, before it is shown (end-of-frame waits, requested
-    // captures); once shown, a window's frame is gone, so it is drawn again to be read.
-    if (!frameDrawn_ || presented_) drawNow();
+    // The frame is read where it was drawn (end-of-frame waits, requested captures); a frame
+    // not drawn yet is drawn now, and where the target lost the picture once it was shown (a
+    // GL back buffer), it is drawn again in full to be read.
+    if (!frameDrawn_) drawNow();
+    if (!targetValid_) playFrame(true);
     SDL_Rect screen{0, 0, renderer_.width_, renderer_.height_}, part;
     if (!SDL_IntersectRect(&rect, &screen, &part)) return pic;
     std::vector<uint8_t> rgb(size_t(part.w) * part.h * 3);

@@ -89,6 +89,8 @@ bool fullyOpaque(const SDL_Surface* s) {
 SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s) {
     if (!s) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    noteTextureContent(t);
+    noteTextureCoverage(t, s);
     SDL_FreeSurface(s);
     if (t) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -185,7 +187,7 @@ Renderer::Impl::~Impl() { clear(); }
 void Renderer::Impl::dropTurned(SDL_Texture* source) {
     auto it = turned.lower_bound({source, 0});
     while (it != turned.end() && it->first.first == source) {
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        if (it->second.texture) destroyTexture(it->second.texture);
         it = turned.erase(it);
     }
 }
@@ -195,7 +197,7 @@ void Renderer::Impl::dropUnusedTurned() {
         // one not made is forgotten at once; a made one after a second unseen
         uint64_t keep = it->second.texture ? 60 : 2;
         if (frame - it->second.lastUsed > keep) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) destroyTexture(it->second.texture);
             it = turned.erase(it);
         } else {
             ++it;
@@ -204,21 +206,21 @@ void Renderer::Impl::dropUnusedTurned() {
 }
 
 void Renderer::Impl::clear() {
-    for (auto& [_, t] : turned) if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [_, t] : turned) if (t.texture) destroyTexture(t.texture);
     turned.clear();
     for (auto& [_, e] : pictures) {
-        for (auto& [b, t] : e.sizes) if (t.texture) SDL_DestroyTexture(t.texture);
-        if (e.fixed.texture) SDL_DestroyTexture(e.fixed.texture);
+        for (auto& [b, t] : e.sizes) if (t.texture) destroyTexture(t.texture);
+        if (e.fixed.texture) destroyTexture(e.fixed.texture);
     }
     pictures.clear();
     warmUp.clear();
-    for (auto& [_, m] : memory) SDL_DestroyTexture(m.texture);
+    for (auto& [_, m] : memory) destroyTexture(m.texture);
     memory.clear();
-    for (auto& [_, t] : texts) SDL_DestroyTexture(t.texture);
+    for (auto& [_, t] : texts) destroyTexture(t.texture);
     texts.clear();
     for (auto& [_, f] : fonts) if (f.font) TTF_CloseFont(f.font);
     fonts.clear();
-    if (dot) SDL_DestroyTexture(dot);
+    if (dot) destroyTexture(dot);
     dot = nullptr;
 }
 
@@ -229,7 +231,7 @@ void Renderer::Impl::releaseUnused(uint64_t keep) {
             if (frame - it->second.lastUsed > keep) {
                 if (it->second.texture) {
                     dropTurned(it->second.texture);
-                    SDL_DestroyTexture(it->second.texture);
+                    destroyTexture(it->second.texture);
                 }
                 it = e.sizes.erase(it);
             } else {
@@ -239,7 +241,7 @@ void Renderer::Impl::releaseUnused(uint64_t keep) {
         if (e.loaded && frame - e.fixed.lastUsed > keep) {
             if (e.fixed.texture) {
                 dropTurned(e.fixed.texture);
-                SDL_DestroyTexture(e.fixed.texture);
+                destroyTexture(e.fixed.texture);
             }
             e.fixed = {};
             e.loaded = false;
@@ -252,7 +254,7 @@ void Renderer::Impl::endFrame(Renderer& rr) {
     // Texts not drawn for a while go, so a counting score does not pile up textures.
     for (auto it = texts.begin(); it != texts.end();) {
         if (frame - it->second.lastUsed > 90) {
-            SDL_DestroyTexture(it->second.texture);
+            destroyTexture(it->second.texture);
             it = texts.erase(it);
         } else {
             ++it;
@@ -290,7 +292,7 @@ void Renderer::Impl::endFrame(Renderer& rr) {
     if (frame % 120 == 0) {
         for (auto it = memory.begin(); it != memory.end();) {
             if (it->second.owner.expired()) {
-                SDL_DestroyTexture(it->second.texture);
+                destroyTexture(it->second.texture);
                 it = memory.erase(it);
             } else {
                 ++it;
@@ -487,15 +489,16 @@ SDL_Texture* Renderer::Impl::memoryTexture(const PicturePtr& p) {
     if (!p || p->empty()) return nullptr;
     auto& m = memory[p.get()];
     if (m.owner.expired() || m.owner.lock() != p) {
-        if (m.texture) SDL_DestroyTexture(m.texture);
+        if (m.texture) destroyTexture(m.texture);
         m = {};
         m.owner = p;
     }
     Uint32 fmt = p->channels == 3 ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_ABGR8888;  // ABGR8888 = R,G,B,A bytes on little-endian
     if (SDL_BYTEORDER == SDL_BIG_ENDIAN && p->channels == 4) fmt = SDL_PIXELFORMAT_RGBA8888;
     if (!m.texture || m.w != p->width || m.h != p->height || m.channels != p->channels) {
-        if (m.texture) SDL_DestroyTexture(m.texture);
+        if (m.texture) destroyTexture(m.texture);
         m.texture = SDL_CreateTexture(r, fmt, SDL_TEXTUREACCESS_STREAMING, p->width, p->height);
+        noteTextureContent(m.texture);
         if (!m.texture) return nullptr;
         SDL_SetTextureBlendMode(m.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(m.texture, SDL_ScaleModeLinear);
@@ -508,6 +511,7 @@ SDL_Texture* Renderer::Impl::memoryTexture(const PicturePtr& p) {
         size_t need = size_t(p->width) * p->height * p->channels;
         if (p->pixels.size() < need) return nullptr;
         SDL_UpdateTexture(m.texture, nullptr, p->pixels.data(), p->width * p->channels);
+        noteTextureContent(m.texture);
         m.version = p->version;
     }
     return m.texture;
@@ -655,7 +659,7 @@ void splitRuns(float a0, float a1, std::vector<Run>& out) {
 // rasterised size each lands pixel for pixel, which a software renderer does several times
 // faster than drawing triangles. `size` is the quad's extent on screen from corner `at`
 // (negative when mirrored).
-bool copyUpright(SDL_Renderer* r, const SpriteTexture& t, Vec2 at, Vec2 size, Color tint, const std::vector<Run>& ru,
+bool copyUpright(DrawList& dl, const SpriteTexture& t, Vec2 at, Vec2 size, Color tint, const std::vector<Run>& ru,
                  const std::vector<Run>& rv) {
     int tw = 0, th = 0;
     if (SDL_QueryTexture(t.texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
@@ -689,8 +693,8 @@ bool copyUpright(SDL_Renderer* r, const SpriteTexture& t, Vec2 at, Vec2 size, Co
             SDL_Rect src{sx.t0, sy.t0, sx.t1 - sx.t0, sy.t1 - sy.t0};
             SDL_Rect dst{sx.d0, sy.d0, sx.d1 - sx.d0, sy.d1 - sy.d0};
             int flip = (sx.back ? SDL_FLIP_HORIZONTAL : 0) | (sy.back ? SDL_FLIP_VERTICAL : 0);
-            if (flip) SDL_RenderCopyEx(r, t.texture, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
-            else SDL_RenderCopy(r, t.texture, &src, &dst);
+            if (flip) dl.copy(t.texture, &src, asFloat(dst), 0.0, SDL_RendererFlip(flip), true);
+            else dl.copy(t.texture, &src, asFloat(dst));
         }
     }
     return true;
@@ -702,7 +706,7 @@ bool copyUpright(SDL_Renderer* r, const SpriteTexture& t, Vec2 at, Vec2 size, Co
 // times that (it fills each of the two triangles through a temporary picture of the whole
 // quad). `c` are the corners that show the picture's top-left, top-right, bottom-right and
 // bottom-left. False for a quad that is no rectangle (a skewed one): triangles draw that.
-bool copyQuad(SDL_Renderer* r, SDL_Texture* t, const Vec2 c[4], SDL_Color k) {
+bool copyQuad(DrawList& dl, SDL_Texture* t, const Vec2 c[4], SDL_Color k) {
     Vec2 ex = c[1] - c[0], ey = c[3] - c[0];
     float w = ex.length(), h = ey.length();
     if (w < 1e-3f || h < 1e-3f) return true;   // nothing to see
@@ -727,8 +731,8 @@ bool copyQuad(SDL_Renderer* r, SDL_Texture* t, const Vec2 c[4], SDL_Color k) {
         edges(c[0].y, c[3].y, th, dst.y, dst.h);
         if (dst.w <= 0 || dst.h <= 0) return true;
         int flip = (ex.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ey.y < 0 ? SDL_FLIP_VERTICAL : 0);
-        if (flip) SDL_RenderCopyEx(r, t, nullptr, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
-        else SDL_RenderCopy(r, t, nullptr, &dst);
+        if (flip) dl.copy(t, nullptr, asFloat(dst), 0.0, SDL_RendererFlip(flip), true);
+        else dl.copy(t, nullptr, asFloat(dst));
         return true;
     }
     // turned: the picture's x axis along ex; a y axis the other way round than a turn gives is
@@ -744,7 +748,7 @@ bool copyQuad(SDL_Renderer* r, SDL_Texture* t, const Vec2 c[4], SDL_Color k) {
     if (std::fabs(w - float(tw)) < 1.01f && std::fabs(h - float(th)) < 1.01f) {
         dst = {std::round(centre.x - tw * 0.5f), std::round(centre.y - th * 0.5f), float(tw), float(th)};
     }
-    SDL_RenderCopyExF(r, t, nullptr, &dst, degrees, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    dl.copy(t, nullptr, dst, degrees, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE, true);
     return true;
 }
 
@@ -782,7 +786,7 @@ void Renderer::drawSprite(const Sprite& s, const Vec2 c[4], Color tint, Vec2 uvM
     static std::vector<Run> ru, rv;
     splitRuns(uvMin.x, uvMax.x, ru);
     splitRuns(uvMin.y, uvMax.y, rv);
-    if (std::fabs(ex.y) < 1e-3f && std::fabs(ey.x) < 1e-3f && copyUpright(sdl_, t, c[0], {ex.x, ey.y}, tint, ru, rv)) return;
+    if (std::fabs(ex.y) < 1e-3f && std::fabs(ey.x) < 1e-3f && copyUpright(impl_->list, t, c[0], {ex.x, ey.y}, tint, ru, rv)) return;
     const bool whole = ru.size() == 1 && rv.size() == 1 && ru[0].t0 == 0.f && ru[0].t1 == 1.f && rv[0].t0 == 0.f &&
                        rv[0].t1 == 1.f && ru[0].s0 < ru[0].s1 && rv[0].s0 < rv[0].s1;
     if (whole && !s.picture && drawTurned(t, c, tint)) return;
@@ -812,7 +816,7 @@ void Renderer::turnedGeometry(SDL_Texture* tex, const Vec2 c[4], SDL_Color col, 
             for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
         }
     if (!verts.empty())
-        SDL_RenderGeometry(sdl_, tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+        impl_->list.geometry(tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
 }
 
 // A whole picture turned (or mirrored across a turn) at an angle it was drawn at last frame
@@ -854,7 +858,7 @@ bool Renderer::drawTurned(const SpriteTexture& t, const Vec2 c[4], Color tint) {
         const bool clipped = SDL_RenderIsClipEnabled(r);
         if (clipped) SDL_RenderGetClipRect(r, &clip);
         if (SDL_SetRenderTarget(r, made) != 0) {
-            SDL_DestroyTexture(made);
+            destroyTexture(made);
             return false;
         }
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -874,6 +878,7 @@ bool Renderer::drawTurned(const SpriteTexture& t, const Vec2 c[4], Color tint) {
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         if (clipped) SDL_RenderSetClipRect(r, &clip);
         SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+        noteTextureContent(made);
         entry.texture = made;
         entry.w = tw;
         entry.h = th;
@@ -883,7 +888,7 @@ bool Renderer::drawTurned(const SpriteTexture& t, const Vec2 c[4], Color tint) {
     SDL_SetTextureColorMod(entry.texture, k.r, k.g, k.b);
     SDL_SetTextureAlphaMod(entry.texture, k.a);
     SDL_Rect dst{int(std::lround(centre.x - entry.w * 0.5f)), int(std::lround(centre.y - entry.h * 0.5f)), entry.w, entry.h};
-    SDL_RenderCopy(r, entry.texture, nullptr, &dst);
+    impl_->list.copy(entry.texture, nullptr, asFloat(dst));
     return true;
 }
 
@@ -914,7 +919,7 @@ void Renderer::drawGeometry(SDL_Texture* tex, const SDL_Vertex* v, int nv, const
     if (tex && wholeTextureQuad(v, nv, idx, ni)) {
         Vec2 c[4];
         for (int i = 0; i < 4; ++i) c[i] = {v[i].position.x, v[i].position.y};
-        if (copyQuad(sdl_, tex, c, v[0].color)) return;
+        if (copyQuad(impl_->list, tex, c, v[0].color)) return;
     }
     if (!tex) {
         // Untextured and fully opaque: drawn without blending, which a software renderer does
@@ -923,12 +928,16 @@ void Renderer::drawGeometry(SDL_Texture* tex, const SDL_Vertex* v, int nv, const
         for (int i = 0; i < nv && opaque; ++i) opaque = v[i].color.a == 255;
         if (opaque) {
             SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-            SDL_RenderGeometry(sdl_, nullptr, v, nv, idx, ni);
+            impl_->list.geometry(nullptr, v, nv, idx, ni);
             SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
             return;
         }
     }
-    SDL_RenderGeometry(sdl_, tex, v, nv, idx, ni);
+    impl_->list.geometry(tex, v, nv, idx, ni);
+}
+
+void Renderer::copyToScreen(SDL_Texture* t, const SDL_Rect& src, const SDL_Rect& dst) {
+    if (impl_ && !collecting_) impl_->list.copy(t, &src, asFloat(dst));
 }
 
 // --- shapes ---
@@ -953,7 +962,7 @@ void Renderer::fillRect(const SDL_FRect& r, Color col) {
     SDL_Rect px{int(std::lround(x0)), int(std::lround(y0)), 0, 0};
     px.w = int(std::lround(x0 + std::fabs(r.w))) - px.x;
     px.h = int(std::lround(y0 + std::fabs(r.h))) - px.y;
-    if (px.w > 0 && px.h > 0) SDL_RenderFillRect(sdl_, &px);
+    if (px.w > 0 && px.h > 0) impl_->list.fillRect(px);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
@@ -1054,7 +1063,7 @@ Vec2 Renderer::drawText(const std::string& utf8, const SDL_FRect& rect, const Te
         SDL_SetTextureColorMod(im.texture, k.r, k.g, k.b);
         SDL_SetTextureAlphaMod(im.texture, k.a);
         SDL_FRect dst{ox, oy, float(im.w), float(im.h)};
-        SDL_RenderCopyF(sdl_, im.texture, nullptr, &dst);
+        impl_->list.copy(im.texture, nullptr, dst);
     };
     if (st.outlinePixels > 0 && st.outlineColor.a > 0) {
         TextImage ol = textImage(utf8, st, rect.w, true);

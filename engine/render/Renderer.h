@@ -68,6 +68,9 @@ public:
     // Raw triangles with a texture (or none); positions in screen pixels, uv in 0..1.
     void drawGeometry(SDL_Texture* tex, const SDL_Vertex* v, int nv, const int* idx = nullptr, int ni = 0);
 
+    // A part of a texture copied as it is onto the screen (with the texture's own modulation).
+    void copyToScreen(SDL_Texture* t, const SDL_Rect& src, const SDL_Rect& dst);
+
     // --- shapes ---
     void fillRect(const SDL_FRect& rect, Color c);
     void fillQuad(const Vec2 corners[4], Color c);

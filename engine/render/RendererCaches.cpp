@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/core/Memory.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
@@ -42,7 +43,7 @@ void Renderer::Impl::capTexts() {
                 oldest = it;
         if (oldest == texts.end()) return;
         bytes -= size_t(oldest->second.w) * size_t(oldest->second.h) * 4;
-        SDL_DestroyTexture(oldest->second.texture);
+        destroyTexture(oldest->second.texture);
         texts.erase(oldest);
     }
 }
@@ -62,7 +63,7 @@ void Renderer::Impl::releaseGoneScene() {
     auto unusedSince = [&](uint64_t lastUsed) { return frame - lastUsed > 2; };
     std::erase_if(texts, [&](const auto& kv) {
         if (!unusedSince(kv.second.lastUsed)) return false;
-        SDL_DestroyTexture(kv.second.texture);
+        destroyTexture(kv.second.texture);
         return true;
     });
     std::erase_if(fonts, [&](const auto& kv) {
@@ -72,7 +73,7 @@ void Renderer::Impl::releaseGoneScene() {
     });
     std::erase_if(turned, [&](const auto& kv) {
         if (!unusedSince(kv.second.lastUsed)) return false;
-        if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);
+        if (kv.second.texture) destroyTexture(kv.second.texture);
         return true;
     });
     giveFreedMemoryBack();   // the gone scene's memory back to the system

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/Renderer.h"
 
@@ -93,6 +94,9 @@ struct Renderer::Impl {
     std::unordered_map<std::string, OpenFont> fonts;
     uint64_t fontKeepFrames = 600;
     SDL_Texture* dot = nullptr;
+
+    // This frame's drawing onto the screen, listed before it is played back (RenderSystem).
+    DrawList list;
 
     std::vector<SDL_Vertex> scratchVerts;
     std::vector<int> scratchIdx;

@@ -1,0 +1,107 @@
+#pragma once
+// What a frame draws onto the screen, kept as a list before any of it is drawn: each command
+// with the texture state, clip and screen rectangle it needs, grouped by the graphic that drew
+// it. The render system compares a frame's list with the last one to find what changed, then
+// plays the list back only inside the changed rectangles (or not at all).
+//
+// Drawing into a texture (a baked layer, a turned raster being made) is not listed: it happens
+// at once, as the picture being made is needed before the frame is played back.
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// A texture's content changed (made, uploaded, drawn into): what showed it must be drawn again,
+// even when it sits at the same address as a texture that went.
+void noteTextureContent(SDL_Texture* t);
+uint64_t textureContentVersion(SDL_Texture* t);
+// Where a texture made from this surface has anything to show (cells with any pixel not
+// clear): a blended copy of it changes only those parts of the screen, so a sparse picture
+// (a layer of stars) that moves damages its stars, not its whole rectangle.
+void noteTextureCoverage(SDL_Texture* t, const SDL_Surface* s);
+// Destroys a texture the renderer made and forgets its version.
+void destroyTexture(SDL_Texture* t);
+void forgetTextureVersions();   // the renderer went, and its textures with it
+
+inline SDL_FRect asFloat(const SDL_Rect& r) { return {float(r.x), float(r.y), float(r.w), float(r.h)}; }
+
+struct DrawCommand {
+    enum class Kind : uint8_t { Copy, Geometry, Fill };
+    Kind kind = Kind::Copy;
+    bool hasSrc = false;
+    bool clipped = false;
+    bool ex = false;          // drawn by the turning copy (SDL_RenderCopyExF), as it was asked
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;   // the texture's, or the draw blend of a fill / plain geometry
+    SDL_Color colour{255, 255, 255, 255};        // texture colour and alpha modulation, or the fill colour
+    SDL_Texture* texture = nullptr;
+    uint64_t textureVersion = 0;
+    SDL_Rect src{};
+    SDL_FRect dst{};          // a copy's destination; a fill's rectangle
+    double angle = 0;         // a copy turned about its centre (degrees)
+    SDL_Rect clip{};
+    SDL_Rect bounds{};        // the pixels it may touch, inside its clip and the screen
+    int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+};
+
+// One graphic's commands in the frame: its identity, where it drew and a hash of all of it.
+struct DrawnItem {
+    uint64_t id = 0;
+    uint64_t hash = 0;
+    SDL_Rect bounds{};        // union of its commands' bounds (empty: it drew nothing)
+    int firstCommand = 0, commandCount = 0;
+    // The separate pieces it drew (a command each, or each quad of a batch of them, such as
+    // a particle system's): where it changes, only these are drawn again, not the box around
+    // all of them.
+    int firstPiece = 0, pieceCount = 0;
+};
+
+class DrawList {
+public:
+    // Listing starts for a frame of a screen this size (while listing, draws onto the screen
+    // are listed; without it, and into textures, they are drawn at once).
+    void begin(SDL_Renderer* r, int width, int height);
+    void end() { listing_ = false; closeItem(); }
+    bool listing() const { return listing_; }
+    // The commands from now on belong to this graphic.
+    void beginItem(uint64_t id);
+
+    // The drawing calls the renderer makes; same meaning as SDL's.
+    void copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, double angle = 0,
+              SDL_RendererFlip flip = SDL_FLIP_NONE, bool ex = false);
+    void geometry(SDL_Texture* t, const SDL_Vertex* v, int nv, const int* idx, int ni);
+    void fillRect(const SDL_Rect& r);   // the renderer's draw colour and blend mode
+
+    const std::vector<DrawnItem>& items() const { return items_; }
+    // Where scaled copies land: a software renderer samples a scaled copy that a clip cuts
+    // differently from a whole one, so each is drawn whole or not at all.
+    const std::vector<SDL_Rect>& wholeOnly() const { return wholeOnly_; }
+    const std::vector<DrawCommand>& commands() const { return commands_; }
+    const std::vector<SDL_Rect>& pieces() const { return pieces_; }
+    bool empty() const { return commands_.empty(); }
+
+    // Plays the listed frame back inside `area` only: the area is cleared to `background`,
+    // then every command that reaches into it is drawn, clipped to it.
+    void playInto(const SDL_Rect& area, SDL_Color background) const;
+
+private:
+    void closeItem();
+    bool push(DrawCommand& c, SDL_Rect reach);
+    void addPiece(SDL_Rect r);
+    bool addShownCells(const DrawCommand& c, int srcW, int srcH);
+    void run(const DrawCommand& c) const;
+
+    SDL_Renderer* r_ = nullptr;
+    int width_ = 0, height_ = 0;
+    bool listing_ = false;
+    std::vector<DrawCommand> commands_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<DrawnItem> items_;
+    std::vector<SDL_Rect> wholeOnly_;
+    std::vector<SDL_Rect> pieces_;
+};
+
+}  // namespace engine
