@@ -42,4 +42,4 @@ add_custom_target(pofito_web_worker ALL
           -P ${CMAKE_SOURCE_DIR}/cmake/web-worker.cmake
   COMMENT "Listing the site's files for the service worker"
   VERBATIM)
-add_dependencies(pofito_web_worker pofito pofito_web_page pofito_web_content pofito_web_icons)
+add_dependencies(pofito_web_worker pofito pofito_web_page pofito_web_content pofito_web_icons pofito_web_films)

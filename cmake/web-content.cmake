@@ -1,6 +1,7 @@
 # Gathers what the browser's content pack holds into one staging folder: the authored content
-# and the generated sounds, music and voices with the listing. Left out: the films (no video
-# player in the browser yet), the art tools' scripts and notes, the generators' stamps.
+# and the generated sounds, music and voices with the listing. Left out: the films (files of
+# their own beside the pack, fetched when one plays: cmake/web-site.cmake), the art tools'
+# scripts and notes, the generators' stamps.
 #   cmake -DCONTENT=<dir> -DGENERATED=<dir> -DSTAGING=<dir> -P web-content.cmake
 cmake_minimum_required(VERSION 3.25)
 set(_skip "(\\.py|\\.md|\\.stamp|\\.tmp|\\.webm|/manifest\\.txt)$")

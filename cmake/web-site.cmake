@@ -29,7 +29,7 @@ endforeach()
 add_custom_target(pofito_web_page ALL DEPENDS ${_web_page_out})
 
 # The content: the authored folder and what the build generated, in one pack under
-# /content. The films are left out: the browser has no video player yet.
+# /content. The films are left out of it (below).
 set(_staging ${CMAKE_BINARY_DIR}/web-content)
 add_custom_target(pofito_web_content ALL
   COMMAND ${CMAKE_COMMAND} -DCONTENT=${POFITO_CONTENT_DIR} -DGENERATED=${POFITO_GENERATED_DIR}
@@ -41,6 +41,21 @@ add_custom_target(pofito_web_content ALL
   COMMENT "Packing the content for the browser"
   VERBATIM)
 add_dependencies(pofito_web_content pofito_content_index)
+
+# The medal films: 1.2 MB each, and a child sees one only when a planet's medal is won, so
+# they are not part of the pack every visit waits for. They sit beside it as files of their
+# own, content/film/*.webm, which the page's <video> element fetches when a film plays
+# (engine/platform/web/VideoPlayerWeb.cpp); the service worker keeps them for offline play.
+file(GLOB _films CONFIGURE_DEPENDS ${POFITO_CONTENT_DIR}/film/*.webm)
+set(_films_out)
+foreach(_f IN LISTS _films)
+  get_filename_component(_n ${_f} NAME)
+  add_custom_command(OUTPUT ${POFITO_SITE_DIR}/content/film/${_n}
+    COMMAND ${CMAKE_COMMAND} -E copy ${_f} ${POFITO_SITE_DIR}/content/film/${_n}
+    DEPENDS ${_f} VERBATIM)
+  list(APPEND _films_out ${POFITO_SITE_DIR}/content/film/${_n})
+endforeach()
+add_custom_target(pofito_web_films ALL DEPENDS ${_films_out})
 
 # Installable and offline: the manifest's icons and the service worker.
 include(${CMAKE_SOURCE_DIR}/cmake/web-app.cmake)

@@ -28,3 +28,4 @@ timeout --kill-after=30 1200 node tests/web/run.js build-web/site build/pofito "
 echo "test-web: screenshots and the page's console are in $out"
 timeout --kill-after=30 420 node tests/web/app.js build-web/site "$out/app"   # installable, offline, page life, upright
 timeout --kill-after=30 300 node tests/web/camera.js build-web/site "$out/camera"   # the booth's camera, its question, photos out
+timeout --kill-after=30 300 node tests/web/film.js build-web/site "$out/film"   # medal film to its end, a missing film, songs offline and refused

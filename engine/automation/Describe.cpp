@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/VideoPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/TextLabel.h"
@@ -228,6 +229,13 @@ std::vector<std::pair<std::string, std::string>> describe(const Object& o) {
         out.emplace_back("soundPlaying", src->isPlaying() ? "true" : "false");
         out.emplace_back("soundClips", clips + "]");
         out.emplace_back("soundLevels", levels + "]");
+    }
+    // --- a film: how far it has come, as the scene that waits for it sees it ---
+    if (auto* v = o.get<VideoPlayer>()) {
+        out.emplace_back("videoClip", quoted(v->clip()));
+        out.emplace_back("videoPrepared", v->isPrepared() ? "true" : "false");
+        out.emplace_back("videoPlaying", v->isPlaying() ? "true" : "false");
+        out.emplace_back("videoCannotPlay", v->cannotPlay() ? "true" : "false");
     }
     describeRects(o, out);
     return out;

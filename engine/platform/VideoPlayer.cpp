@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/LiveVideoPlayers.h"
 
 namespace engine {
 
@@ -25,23 +26,6 @@ namespace {
 
 // Largest picture we render on the main thread; bigger videos are scaled down by mpv.
 constexpr int kMaxWidth = 1280, kMaxHeight = 720;
-
-// Every live player, so that the platform system can drive them once a frame.
-struct PlayerCore {
-    virtual ~PlayerCore() = default;
-    virtual void update() = 0;
-};
-
-std::vector<PlayerCore*>& livePlayers() {
-    static std::vector<PlayerCore*> list;
-    return list;
-}
-
-void enlist(PlayerCore* p) { livePlayers().push_back(p); }
-void delist(PlayerCore* p) {
-    auto& l = livePlayers();
-    l.erase(std::remove(l.begin(), l.end(), p), l.end());
-}
 
 // Shutting an mpv core down waits for its threads and audio output; that happens away from the
 // main thread so that leaving a scene never stalls a frame. The platform system waits for the
@@ -284,7 +268,7 @@ ClipInfo probeClip(const std::string& path) {
 // ---------------------------------------------------------------------------------------------
 // VideoPlayer
 
-struct VideoPlayer::Impl : PlayerCore {
+struct VideoPlayer::Impl : video::LivePlayer {
     std::string clip;
     PicturePtr pic = std::make_shared<Picture>();
     std::unique_ptr<MpvSession> mpv;   // desktop
@@ -293,8 +277,8 @@ struct VideoPlayer::Impl : PlayerCore {
     // headless
     double length = 0, endsAt = 0;
 
-    Impl() { enlist(this); }
-    ~Impl() override { delist(this); }
+    Impl() { video::enlist(this); }
+    ~Impl() override { video::delist(this); }
 
     void warnOnce(const std::string& line) {
         if (!warned) logLine(line);
@@ -442,7 +426,7 @@ double VideoPlayer::duration() const { return impl_->mpv ? impl_->mpv->duration(
 // ---------------------------------------------------------------------------------------------
 // StreamingVideoPlayer
 
-struct StreamingVideoPlayer::Impl : PlayerCore {
+struct StreamingVideoPlayer::Impl : video::LivePlayer {
     using State = StreamingVideoPlayer::State;
     std::string address;
     PicturePtr pic = std::make_shared<Picture>();
@@ -454,8 +438,8 @@ struct StreamingVideoPlayer::Impl : PlayerCore {
     double startedAt = 0;
     SimulatedStream answer = SimulatedStream::Plays;
 
-    Impl() { enlist(this); }
-    ~Impl() override { delist(this); }
+    Impl() { video::enlist(this); }
+    ~Impl() override { video::delist(this); }
 
     void simulate() {
         if (state != State::Loading) return;
@@ -551,11 +535,6 @@ int StreamingVideoPlayer::playCount() const { return impl_->plays; }
 
 void finishVideoShutdowns() { reaper().joinAll(); }
 
-void updateVideoPlayers() {
-    // A player may be created or removed by another's update; walk a copy.
-    std::vector<PlayerCore*> now = livePlayers();
-    for (PlayerCore* p : now)
-        if (std::find(livePlayers().begin(), livePlayers().end(), p) != livePlayers().end()) p->update();
-}
+void updateVideoPlayers() { video::updateLivePlayers(); }
 
 }  // namespace engine
