@@ -7,8 +7,13 @@
 #       12 s: the RSS on the menu the first time (its lowest in the last 3 s) and after the
 #       tour (the same), and the difference.
 #   bench/memory.sh random [PROGRAM] [CORE] [MINUTES] [SEED]
-#       random play (--random) for MINUTES (default 15): the lowest RSS of each minute, and
-#       its growth from the second minute to the last.
+#       random play (--random) for MINUTES (default 15): the lowest RSS of each minute, its
+#       growth from the second minute to the last, and the growth of the floor (the lowest of
+#       the three minutes after the first against the lowest of the last three): a minute's
+#       lowest is that of the scene it was spent in, the floor is between scenes.
+#
+# POFITO_MEMORY_LOG=FILE passes through: the program then writes what each cache holds at
+# every scene change and every 5 s (POFITO_MEMORY_LOG_PICTURES=1 adds the large pictures).
 #
 # PROGRAM defaults to build/pofito, CORE to 3. Needs Xvfb and taskset.
 set -euo pipefail
@@ -74,5 +79,10 @@ if [[ $mode == tour ]]; then
 else
     awk '{ m = int(($1 - 1) / 60); if (!(m in low) || $2 < low[m]) low[m] = $2; if (m > last) last = m }
          END { for (i = 0; i <= last; i++) printf "minute %d: lowest %.1f MB\n", i + 1, low[i] / 1024
-               if (last >= 1) printf "growth from minute 2 to minute %d: %+.1f MB\n", last + 1, (low[last] - low[1]) / 1024 }' "$work/rss"
+               if (last >= 1) printf "growth from minute 2 to minute %d: %+.1f MB\n", last + 1, (low[last] - low[1]) / 1024
+               if (last >= 6) {
+                   a = low[1]; for (i = 2; i <= 3; i++) if (low[i] < a) a = low[i]
+                   b = low[last]; for (i = last - 2; i < last; i++) if (low[i] < b) b = low[i]
+                   printf "floor of minutes 2-4 %.1f MB, of minutes %d-%d %.1f MB, growth %+.1f MB\n", a / 1024, last - 1, last + 1, b / 1024, (b - a) / 1024
+               } }' "$work/rss"
 fi

@@ -272,9 +272,8 @@ void Renderer::Impl::endFrame(Renderer& rr) {
         }
     }
     if (releaseAt && frame >= releaseAt) {
-        releaseUnused(2);
         releaseAt = 0;
-        giveFreedMemoryBack();   // the gone scene's memory back to the system
+        releaseGoneScene();   // RendererCaches.cpp
     } else if (frame % 30 == 0) {
         releaseUnused(keepFrames);
     }
@@ -316,8 +315,7 @@ void Renderer::Impl::offScreen(const Sprite& s, Vec2 pixelSize) {
         else warmUp[s.path] = pixelSize;
         return;
     }
-    // still in the scene: every size it has stays
-    for (auto& [k, r] : e.sizes) r.lastUsed = frame;
+    keepSizeNear(e, pixelSize);   // RendererCaches.cpp
     if (e.sizes.empty()) warmUp[s.path] = pixelSize;
 }
 
@@ -1043,6 +1041,7 @@ Renderer::TextImage Renderer::textImage(const std::string& utf8, const TextStyle
     SDL_Texture* t = toTexture(sdl_, s);
     if (!t) return {};
     impl_->texts[key] = {t, w, h, impl_->frame};
+    impl_->capTexts();   // RendererCaches.cpp
     return {t, w, h};
 }
 

@@ -84,6 +84,10 @@ struct Renderer::Impl {
 
     struct TextTex { SDL_Texture* texture; int w, h; uint64_t lastUsed; };
     std::unordered_map<std::string, TextTex> texts;
+    // Typed text makes a texture per letter shown; beyond this many bytes the oldest not drawn
+    // lately go at once instead of after their 90 frames.
+    size_t textBytesCap = 4u << 20;
+    void capTexts();
     // Fonts by file, size and outline; one not used for fontKeepFrames drawn frames is closed
     // (each holds its glyphs; a text that grows or shrinks in steps opens one per size).
     struct OpenFont { TTF_Font* font = nullptr; uint64_t lastUsed = 0; };
@@ -97,10 +101,24 @@ struct Renderer::Impl {
     std::vector<SDL_Vertex> scratchVerts;
     std::vector<int> scratchIdx;
 
+    // What the caches hold now (the memory log, tests): entries and their pixels' bytes.
+    struct Held { size_t count = 0, bytes = 0; };
+    struct Sizes { Held pictures, turned, texts, memory; size_t fonts = 0, pictureEntries = 0; };
+    Sizes sizes() const;
+    // One line per picture texture of at least minBytes: path, size, frames since drawn.
+    std::string listPictures(size_t minBytes) const;
+
     ~Impl();
     void clear();
     void endFrame(Renderer& r);
     void releaseUnused(uint64_t keep);
+    // A scene went a few frames ago: pictures, turned copies, texts and fonts the scenes still
+    // loaded did not use since go now, and the freed memory back to the system.
+    void releaseGoneScene();
+    static constexpr uint64_t kReleaseFollowUpFrames = 12;   // more than a new size takes to settle
+    uint64_t releaseFollowUpAt = 0;   // the frame of the second look after a scene went
+    // An off-screen sprite of the picture keeps the one size nearest to what it would be drawn at.
+    void keepSizeNear(PictureEntry& e, Vec2 pixelSize);
     void offScreen(const Sprite& s, Vec2 pixelSize);
     PictureEntry* entry(const std::string& path);
     SDL_Texture* memoryTexture(const PicturePtr& p);
