@@ -1016,26 +1016,39 @@ TTF_Font* Renderer::Impl::font(const std::string& path, int px, int outline) {
     return f;
 }
 
-Renderer::TextImage Renderer::textImage(const std::string& utf8, const TextStyle& st, float maxWidth, bool outline) {
-    if (!impl_ || utf8.empty()) return {};
-    int px = std::clamp(int(std::lround(st.pixelSize)), 1, 512);
-    int ol = outline ? std::max(1, int(std::lround(st.outlinePixels))) : 0;
+namespace {
+// The font size, outline and wrap width in whole pixels that a text image of this style is made at.
+struct TextPixels { int px = 0, outline = 0, wrap = 0; };
+TextPixels textPixels(const TextStyle& st, float maxWidth, bool outline) {
+    TextPixels p;
+    p.px = std::clamp(int(std::lround(st.pixelSize)), 1, 512);
+    p.outline = outline ? std::max(1, int(std::lround(st.outlinePixels))) : 0;
     // The outline pass is wider by the outline on both sides; give it that much more room so
     // its lines break where the fill's do.
-    int wrap = st.wrap && maxWidth > 0 ? std::max(1, int(maxWidth)) + 2 * ol : 0;
-    std::string key = st.font + '|' + std::to_string(px) + '|' + std::to_string(ol) + '|' + std::to_string(wrap) + '|' +
-                      std::to_string(int(st.hAlign)) + '|' + utf8;
+    p.wrap = st.wrap && maxWidth > 0 ? std::max(1, int(maxWidth)) + 2 * p.outline : 0;
+    return p;
+}
+std::string textKey(const std::string& utf8, const TextStyle& st, const TextPixels& p) {
+    return st.font + '|' + std::to_string(p.px) + '|' + std::to_string(p.outline) + '|' + std::to_string(p.wrap) + '|' +
+           std::to_string(int(st.hAlign)) + '|' + utf8;
+}
+}  // namespace
+
+Renderer::TextImage Renderer::textImage(const std::string& utf8, const TextStyle& st, float maxWidth, bool outline) {
+    if (!impl_ || utf8.empty()) return {};
+    const TextPixels p = textPixels(st, maxWidth, outline);
+    std::string key = textKey(utf8, st, p);
     auto it = impl_->texts.find(key);
     if (it != impl_->texts.end()) {
         it->second.lastUsed = impl_->frame;
         return {it->second.texture, it->second.w, it->second.h};
     }
-    TTF_Font* f = impl_->font(st.font, px, ol);
+    TTF_Font* f = impl_->font(st.font, p.px, p.outline);
     if (!f) return {};
     int align = st.hAlign == HAlign::Left ? TTF_WRAPPED_ALIGN_LEFT
               : st.hAlign == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER;
     TTF_SetFontWrappedAlign(f, align);
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(wrap));
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(p.wrap));
     if (!s) return {};
     int w = s->w, h = s->h;
     SDL_Texture* t = toTexture(sdl_, s);
@@ -1045,9 +1058,63 @@ Renderer::TextImage Renderer::textImage(const std::string& utf8, const TextStyle
     return {t, w, h};
 }
 
+void Renderer::forgetTextImage(const std::string& utf8, const TextStyle& st, float maxWidth, bool outline) {
+    if (!impl_ || utf8.empty()) return;
+    auto it = impl_->texts.find(textKey(utf8, st, textPixels(st, maxWidth, outline)));
+    if (it == impl_->texts.end()) return;
+    destroyTexture(it->second.texture);
+    impl_->texts.erase(it);
+}
+
+int Renderer::lineX(HAlign align, int blockWidth, int lineWidth) {
+    // integer halves, as the font library centres each line of its wrapped drawing
+    if (align == HAlign::Right) return blockWidth - lineWidth;
+    if (align == HAlign::Center) return blockWidth / 2 - lineWidth / 2;
+    return 0;
+}
+
+Renderer::TextBlock Renderer::layoutText(const std::string& utf8, const TextStyle& st, float maxWidth) {
+    TextBlock b;
+    if (!impl_ || utf8.empty()) return b;
+    const TextPixels fp = textPixels(st, maxWidth, false);
+    TTF_Font* fill = impl_->font(st.font, fp.px, 0);
+    if (!fill) return b;
+    // `rest` runs to the end of the text, so it ends where the text's own terminator is
+    b.lines = splitLines(utf8, fp.wrap > 0, [&](std::string_view rest) {
+        int extent = 0, count = 0;
+        return TTF_MeasureUTF8(fill, rest.data(), fp.wrap, &extent, &count) == 0 ? count : 0;
+    });
+    // The block textImage makes: as wide as the wrap (a single left-aligned line that was not
+    // cut only as wide as it is), or without wrapping as its widest line; one row as tall as
+    // the whole text's tallest glyph (at least a line skip) and a line skip for every further line.
+    auto block = [&](TTF_Font* f, int wrap, TextBlock::Pass& pass) {
+        int tw = 0, th = 0;
+        if (TTF_SizeUTF8(f, utf8.c_str(), &tw, &th) != 0 || tw == 0) return;
+        const int n = int(b.lines.size());
+        pass.lineSkip = TTF_FontLineSkip(f);
+        if (wrap > 0) {
+            pass.w = n <= 1 && st.hAlign == HAlign::Left ? std::min(wrap, tw) : wrap;
+        } else if (n > 1) {
+            for (const TextLine& l : b.lines) {
+                int lw = 0, lh = 0;
+                if (TTF_SizeUTF8(f, utf8.substr(l.begin, l.end - l.begin).c_str(), &lw, &lh) == 0) pass.w = std::max(pass.w, lw);
+            }
+        } else {
+            pass.w = tw;
+        }
+        pass.h = std::max(th, pass.lineSkip) + pass.lineSkip * (n - 1);
+    };
+    block(fill, fp.wrap, b.fill);
+    if (st.outlinePixels > 0) {
+        const TextPixels op = textPixels(st, maxWidth, true);
+        if (TTF_Font* outline = impl_->font(st.font, op.px, op.outline)) block(outline, op.wrap, b.outline);
+    }
+    return b;
+}
+
 Vec2 Renderer::measureText(const std::string& utf8, const TextStyle& st, float maxWidth) {
-    TextImage im = textImage(utf8, st, maxWidth, false);
-    return {float(im.w), float(im.h)};
+    TextBlock b = layoutText(utf8, st, maxWidth);
+    return {float(b.fill.w), float(b.fill.h)};
 }
 
 Vec2 Renderer::drawText(const std::string& utf8, const SDL_FRect& rect, const TextStyle& st) {

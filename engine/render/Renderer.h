@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/TextLines.h"
 
 namespace engine {
 
@@ -87,6 +88,20 @@ public:
     // outline = true gives the outline pass (larger by style.outlinePixels on every side).
     struct TextImage { SDL_Texture* texture = nullptr; int w = 0, h = 0; };
     TextImage textImage(const std::string& utf8, const TextStyle& style, float maxWidth, bool outline);
+    // The lines textImage breaks a text into and the block it makes of it, without drawing: a
+    // typewriter draws its text a line at a time, each line an image of its own (wrap off), at
+    // (lineX(...), index x lineSkip) in the block; the outline pass's block lies centred on the
+    // fill's, as textImage's does.
+    struct TextBlock {
+        std::vector<TextLine> lines;
+        struct Pass { int w = 0, h = 0, lineSkip = 0; };
+        Pass fill, outline;   // outline: all zero when the style has none
+    };
+    TextBlock layoutText(const std::string& utf8, const TextStyle& style, float maxWidth);
+    // Where a line of that width starts in a block of this width, by the alignment.
+    static int lineX(HAlign align, int blockWidth, int lineWidth);
+    // A text image that will not be asked for again (a line typed further) goes at once.
+    void forgetTextImage(const std::string& utf8, const TextStyle& style, float maxWidth, bool outline);
 
     // --- clipping (UI masks): nested rects intersect ---
     void pushClip(const SDL_Rect& r);

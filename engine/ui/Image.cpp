@@ -149,6 +149,10 @@ float Text::fittedPixelSize(Renderer& r, TextStyle style, float maxWidth, float 
     return s;
 }
 
+bool Text::typing() const {
+    return !fitText.empty() && text.size() <= fitText.size() && fitText.compare(0, text.size(), text) == 0;
+}
+
 void Text::draw(Renderer& r) {
     if (text.empty()) return;
     const Node* n = nodeOf(object());
@@ -173,34 +177,90 @@ void Text::draw(Renderer& r) {
     float maxWidth = wrap ? rect.size().x * sx : 0.f;
     if (minFontSize > 0 && minFontSize < fontSize) style.pixelSize = fittedPixelSize(r, style, maxWidth, rect.size().y * sy);
 
-    auto img = r.textImage(text, style, maxWidth, false);
-    if (!img.texture) return;
+    // A typed text is drawn as the lines of the whole text, each line a picture of its own: a
+    // letter typed makes only its line again, and no word moves to another line as it grows.
+    const bool typed = typing();
+    Renderer::TextImage img;
+    if (typed) {
+        const Renderer::TextBlock& b = typedLayout(r, style, maxWidth);
+        img.w = b.fill.w, img.h = b.fill.h;
+    } else {
+        img = r.textImage(text, style, maxWidth, false);
+        if (!img.texture) return;
+    }
+    if (img.w <= 0 || img.h <= 0) return;
     float bw = img.w / sx, bh = img.h / sy;   // the text block in local units
     drawn_ = {float(img.w), float(img.h)};
     float x0 = hAlign == HAlign::Left ? rect.min.x : hAlign == HAlign::Right ? rect.max.x - bw : rect.center().x - bw * 0.5f;
     float top = vAlign == VAlign::Top ? rect.max.y : vAlign == VAlign::Bottom ? rect.min.y + bh : rect.center().y + bh * 0.5f;
 
-    Vec2 quad[4];
-    quadCorners(m, {{x0, top - bh}, {x0 + bw, top}}, quad);
     // Upright text lands on whole pixels, so it stays crisp.
     bool upright = std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f;
     Vec2 snap{0, 0};
-    if (upright) snap = {std::round(quad[0].x) - quad[0].x, std::round(quad[0].y) - quad[0].y};
-    for (auto& q : quad) q = q + snap;
+    if (upright) {
+        Vec2 corner = m.apply({x0, top});
+        snap = {std::round(corner.x) - corner.x, std::round(corner.y) - corner.y};
+    }
+    // A picture of w x h pixels at (dx, dy) pixels from a block corner (left, top in local units).
+    auto drawAt = [&](SDL_Texture* t, float left, float upper, float dx, float dy, int w, int h, Color col) {
+        Vec2 q[4];
+        quadCorners(m, {{left + dx / sx, upper - (dy + h) / sy}, {left + (dx + w) / sx, upper - dy / sy}}, q);
+        for (auto& p : q) p = p + snap;
+        drawTexturedQuad(r, t, q, col);
+    };
+    Color oc = outlineColor;
+    oc.a *= c.a;
+
+    if (typed) {
+        TextStyle line = style;   // each line alone, unwrapped
+        line.wrap = false;
+        const Renderer::TextBlock& b = typed_.block;
+        // The line being typed is made again at each letter: the picture of its shorter text goes.
+        const size_t shown = text.size();
+        TypedLine now{};
+        for (size_t i = 0; i < b.lines.size(); ++i)
+            if (b.lines[i].begin < shown && shown < b.lines[i].end) now = {i, shown - b.lines[i].begin};
+        if (typed_.partial.length && (typed_.partial.line != now.line || typed_.partial.length != now.length)) {
+            const TextLine& old = b.lines[typed_.partial.line];
+            std::string was = fitText.substr(old.begin, typed_.partial.length);
+            r.forgetTextImage(was, line, 0, false);
+            if (outlineWidth > 0) r.forgetTextImage(was, line, 0, true);
+        }
+        typed_.partial = now;
+
+        auto drawLines = [&](bool outline, const Renderer::TextBlock::Pass& pass, float left, float upper, Color col) {
+            for (size_t i = 0; i < b.lines.size() && b.lines[i].begin < shown; ++i) {
+                const TextLine& l = b.lines[i];
+                auto im = r.textImage(fitText.substr(l.begin, std::min(l.end, shown) - l.begin), line, 0, outline);
+                if (!im.texture) continue;
+                drawAt(im.texture, left, upper, float(Renderer::lineX(hAlign, pass.w, im.w)), float(i * size_t(pass.lineSkip)), im.w, im.h, col);
+            }
+        };
+        if (outlineWidth > 0 && b.outline.w > 0)
+            drawLines(true, b.outline, x0 - (b.outline.w - img.w) * 0.5f / sx, top + (b.outline.h - img.h) * 0.5f / sy, oc);
+        drawLines(false, b.fill, x0, top, c);
+        return;
+    }
 
     if (outlineWidth > 0) {
         auto out = r.textImage(text, style, maxWidth, true);
-        if (out.texture) {
-            float ow = (out.w - img.w) * 0.5f / sx, oh = (out.h - img.h) * 0.5f / sy;
-            Vec2 oq[4];
-            quadCorners(m, {{x0 - ow, top - bh - oh}, {x0 + bw + ow, top + oh}}, oq);
-            for (auto& q : oq) q = q + snap;
-            Color oc = outlineColor;
-            oc.a *= c.a;
-            drawTexturedQuad(r, out.texture, oq, oc);
-        }
+        if (out.texture)
+            drawAt(out.texture, x0 - (out.w - img.w) * 0.5f / sx, top + (out.h - img.h) * 0.5f / sy, 0, 0, out.w, out.h, oc);
     }
-    drawTexturedQuad(r, img.texture, quad, c);
+    drawAt(img.texture, x0, top, 0, 0, img.w, img.h, c);
+}
+
+const Renderer::TextBlock& Text::typedLayout(Renderer& r, const TextStyle& style, float maxWidth) {
+    // made again only when what it depends on changes (another text, size, font, wrap width)
+    std::string key = fitText;
+    key += '|' + style.font + '|' + std::to_string(std::lround(style.pixelSize)) + '|' + std::to_string(int(maxWidth)) + '|' +
+           std::to_string(std::lround(style.outlinePixels)) + '|' + std::to_string(int(style.hAlign)) + '|' + std::to_string(wrap);
+    if (key != typed_.key) {
+        typed_.block = r.layoutText(fitText, style, maxWidth);
+        typed_.key = std::move(key);
+        typed_.partial = {};
+    }
+    return typed_.block;
 }
 
 }  // namespace engine::ui

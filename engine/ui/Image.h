@@ -87,6 +87,17 @@ private:
     float fittedPixelSize(Renderer& r, TextStyle style, float maxWidth, float height);
     std::string fitKey_;
     float fitPixels_ = 0;
+
+    // Being typed: `text` is the start of `fitText`. It is then drawn as the lines of fitText,
+    // where they stand in the finished text.
+    bool typing() const;
+    const Renderer::TextBlock& typedLayout(Renderer& r, const TextStyle& style, float maxWidth);
+    struct TypedLine { size_t line = 0, length = 0; };   // bytes of that line shown (0: none part shown)
+    struct Typed {
+        std::string key;
+        Renderer::TextBlock block;
+        TypedLine partial;   // the line drawn in part last time
+    } typed_;
 };
 
 }  // namespace engine::ui
