@@ -1028,16 +1028,24 @@ TextPixels textPixels(const TextStyle& st, float maxWidth, bool outline) {
     p.wrap = st.wrap && maxWidth > 0 ? std::max(1, int(maxWidth)) + 2 * p.outline : 0;
     return p;
 }
-std::string textKey(const std::string& utf8, const TextStyle& st, const TextPixels& p) {
+std::string textKey(const std::string& utf8, const TextStyle& st, const TextPixels& p, bool oneLine) {
     return st.font + '|' + std::to_string(p.px) + '|' + std::to_string(p.outline) + '|' + std::to_string(p.wrap) + '|' +
-           std::to_string(int(st.hAlign)) + '|' + utf8;
+           std::to_string(int(st.hAlign)) + (oneLine ? "|1|" : "|") + utf8;
 }
 }  // namespace
 
 Renderer::TextImage Renderer::textImage(const std::string& utf8, const TextStyle& st, float maxWidth, bool outline) {
+    return makeTextImage(utf8, st, maxWidth, outline, false);
+}
+
+Renderer::TextImage Renderer::lineImage(const std::string& utf8, const TextStyle& st, bool outline) {
+    return makeTextImage(utf8, st, 0, outline, true);
+}
+
+Renderer::TextImage Renderer::makeTextImage(const std::string& utf8, const TextStyle& st, float maxWidth, bool outline, bool oneLine) {
     if (!impl_ || utf8.empty()) return {};
-    const TextPixels p = textPixels(st, maxWidth, outline);
-    std::string key = textKey(utf8, st, p);
+    const TextPixels p = textPixels(st, oneLine ? 0.f : maxWidth, outline);
+    std::string key = textKey(utf8, st, p, oneLine);
     auto it = impl_->texts.find(key);
     if (it != impl_->texts.end()) {
         it->second.lastUsed = impl_->frame;
@@ -1045,10 +1053,17 @@ Renderer::TextImage Renderer::textImage(const std::string& utf8, const TextStyle
     }
     TTF_Font* f = impl_->font(st.font, p.px, p.outline);
     if (!f) return {};
-    int align = st.hAlign == HAlign::Left ? TTF_WRAPPED_ALIGN_LEFT
-              : st.hAlign == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER;
-    TTF_SetFontWrappedAlign(f, align);
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(p.wrap));
+    SDL_Surface* s = nullptr;
+    if (oneLine) {
+        // the font library lays a line out once here, where its wrapped drawing of even one
+        // line does so three times: a typed letter costs a third
+        s = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    } else {
+        int align = st.hAlign == HAlign::Left ? TTF_WRAPPED_ALIGN_LEFT
+                  : st.hAlign == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER;
+        TTF_SetFontWrappedAlign(f, align);
+        s = TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(p.wrap));
+    }
     if (!s) return {};
     int w = s->w, h = s->h;
     SDL_Texture* t = toTexture(sdl_, s);
@@ -1058,9 +1073,9 @@ Renderer::TextImage Renderer::textImage(const std::string& utf8, const TextStyle
     return {t, w, h};
 }
 
-void Renderer::forgetTextImage(const std::string& utf8, const TextStyle& st, float maxWidth, bool outline) {
+void Renderer::forgetLineImage(const std::string& utf8, const TextStyle& st, bool outline) {
     if (!impl_ || utf8.empty()) return;
-    auto it = impl_->texts.find(textKey(utf8, st, textPixels(st, maxWidth, outline)));
+    auto it = impl_->texts.find(textKey(utf8, st, textPixels(st, 0, outline), true));
     if (it == impl_->texts.end()) return;
     destroyTexture(it->second.texture);
     impl_->texts.erase(it);

@@ -89,9 +89,9 @@ public:
     struct TextImage { SDL_Texture* texture = nullptr; int w = 0, h = 0; };
     TextImage textImage(const std::string& utf8, const TextStyle& style, float maxWidth, bool outline);
     // The lines textImage breaks a text into and the block it makes of it, without drawing: a
-    // typewriter draws its text a line at a time, each line an image of its own (wrap off), at
-    // (lineX(...), index x lineSkip) in the block; the outline pass's block lies centred on the
-    // fill's, as textImage's does.
+    // typewriter draws its text a line at a time, each line's lineImage at (lineX(...),
+    // index x lineSkip) in the block; the outline pass's block lies centred on the fill's, as
+    // textImage's does.
     struct TextBlock {
         std::vector<TextLine> lines;
         struct Pass { int w = 0, h = 0, lineSkip = 0; };
@@ -100,8 +100,11 @@ public:
     TextBlock layoutText(const std::string& utf8, const TextStyle& style, float maxWidth);
     // Where a line of that width starts in a block of this width, by the alignment.
     static int lineX(HAlign align, int blockWidth, int lineWidth);
-    // A text image that will not be asked for again (a line typed further) goes at once.
-    void forgetTextImage(const std::string& utf8, const TextStyle& style, float maxWidth, bool outline);
+    // One line of text (no line break in it), its glyphs where textImage's block has them in
+    // that line's row; only as tall as they reach, so it is placed by the layout, not its height.
+    TextImage lineImage(const std::string& utf8, const TextStyle& style, bool outline);
+    // A line image that will not be asked for again (a line typed further) goes at once.
+    void forgetLineImage(const std::string& utf8, const TextStyle& style, bool outline);
 
     // --- clipping (UI masks): nested rects intersect ---
     void pushClip(const SDL_Rect& r);
@@ -123,6 +126,7 @@ private:
     friend class RenderSystem;
     void turnedGeometry(SDL_Texture* tex, const Vec2 c[4], SDL_Color col, std::vector<Run>& ru, std::vector<Run>& rv);
     bool drawTurned(const SpriteTexture& t, const Vec2 c[4], Color tint);
+    TextImage makeTextImage(const std::string& utf8, const TextStyle& style, float maxWidth, bool outline, bool oneLine);
     SDL_Renderer* sdl_ = nullptr;
     int width_ = 0, height_ = 0;
     const Camera* camera_ = nullptr;

@@ -212,8 +212,6 @@ void Text::draw(Renderer& r) {
     oc.a *= c.a;
 
     if (typed) {
-        TextStyle line = style;   // each line alone, unwrapped
-        line.wrap = false;
         const Renderer::TextBlock& b = typed_.block;
         // The line being typed is made again at each letter: the picture of its shorter text goes.
         const size_t shown = text.size();
@@ -223,15 +221,15 @@ void Text::draw(Renderer& r) {
         if (typed_.partial.length && (typed_.partial.line != now.line || typed_.partial.length != now.length)) {
             const TextLine& old = b.lines[typed_.partial.line];
             std::string was = fitText.substr(old.begin, typed_.partial.length);
-            r.forgetTextImage(was, line, 0, false);
-            if (outlineWidth > 0) r.forgetTextImage(was, line, 0, true);
+            r.forgetLineImage(was, style, false);
+            if (outlineWidth > 0) r.forgetLineImage(was, style, true);
         }
         typed_.partial = now;
 
         auto drawLines = [&](bool outline, const Renderer::TextBlock::Pass& pass, float left, float upper, Color col) {
             for (size_t i = 0; i < b.lines.size() && b.lines[i].begin < shown; ++i) {
                 const TextLine& l = b.lines[i];
-                auto im = r.textImage(fitText.substr(l.begin, std::min(l.end, shown) - l.begin), line, 0, outline);
+                auto im = r.lineImage(fitText.substr(l.begin, std::min(l.end, shown) - l.begin), style, outline);
                 if (!im.texture) continue;
                 drawAt(im.texture, left, upper, float(Renderer::lineX(hAlign, pass.w, im.w)), float(i * size_t(pass.lineSkip)), im.w, im.h, col);
             }
