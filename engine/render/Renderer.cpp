@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -997,6 +999,19 @@ SDL_Texture* Renderer::softDot() {
 
 // --- text ---
 
+namespace {
+// A font file's bytes, shared by the open sizes of it and gone with the last of them.
+std::shared_ptr<const std::string> fontFile(const std::string& file) {
+    static std::unordered_map<std::string, std::weak_ptr<const std::string>> read;
+    if (auto kept = read[file].lock()) return kept;
+    std::optional<std::string> bytes = asset::readAll(file);
+    if (!bytes || bytes->empty()) return nullptr;
+    auto kept = std::make_shared<const std::string>(std::move(*bytes));
+    read[file] = kept;
+    return kept;
+}
+}  // namespace
+
 TTF_Font* Renderer::Impl::font(const std::string& path, int px, int outline) {
     std::string file = path.empty() ? std::string(kDefaultFont) : path;
     std::string key = file + '|' + std::to_string(px) + '|' + std::to_string(outline);
@@ -1005,14 +1020,18 @@ TTF_Font* Renderer::Impl::font(const std::string& path, int px, int outline) {
         it->second.lastUsed = frame;
         return it->second.font;
     }
-    SDL_RWops* rw = asset::open(file);
+    // The file is read once into memory for every size of it: the font library reads a glyph
+    // from its file each time it loads one, and loads many again (its cache has a slot per
+    // glyph number modulo 256, and a line's layout loads every glyph's advance once more).
+    std::shared_ptr<const std::string> bytes = fontFile(file);
+    SDL_RWops* rw = bytes && bytes->size() <= size_t(INT32_MAX) ? SDL_RWFromConstMem(bytes->data(), int(bytes->size())) : nullptr;
     TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
     if (!f) {
         logMissingOnce("font missing or unreadable", file);
     } else if (outline > 0) {
         TTF_SetFontOutline(f, outline);
     }
-    fonts[key] = {f, frame};
+    fonts[key] = {f, frame, f ? std::move(bytes) : nullptr};
     return f;
 }
 

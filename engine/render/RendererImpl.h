@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -90,7 +91,11 @@ struct Renderer::Impl {
     void capTexts();
     // Fonts by file, size and outline; one not used for fontKeepFrames drawn frames is closed
     // (each holds its glyphs; a text that grows or shrinks in steps opens one per size).
-    struct OpenFont { TTF_Font* font = nullptr; uint64_t lastUsed = 0; };
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        uint64_t lastUsed = 0;
+        std::shared_ptr<const std::string> file;   // the font file's bytes it reads its glyphs from
+    };
     std::unordered_map<std::string, OpenFont> fonts;
     uint64_t fontKeepFrames = 600;
     SDL_Texture* dot = nullptr;
