@@ -381,47 +381,13 @@ struct VideoPlayer::Impl : video::LivePlayer {
         if (mpv) mpv->command({"stop"});
         loading = prepared = playing = playWanted = false;
     }
-};
 
-VideoPlayer::VideoPlayer() : impl_(std::make_unique<Impl>()) {}
-VideoPlayer::VideoPlayer(const VideoPlayer& other) : Comp<VideoPlayer>(other), impl_(std::make_unique<Impl>()) {
-    impl_->clip = other.impl_->clip;
-}
-VideoPlayer::~VideoPlayer() = default;
-
-void VideoPlayer::setClip(const std::string& relativePath) {
-    if (relativePath == impl_->clip) return;
-    impl_->stop();
-    impl_->clip = relativePath;
-    impl_->warned = false;
-    impl_->failed = false;
-}
-const std::string& VideoPlayer::clip() const { return impl_->clip; }
-void VideoPlayer::prepare() { impl_->prepare(); }
-bool VideoPlayer::isPrepared() const { return impl_->prepared; }
-bool VideoPlayer::cannotPlay() const { return impl_->failed; }
-
-void VideoPlayer::play() {
-    Impl& m = *impl_;
-    if (m.playing) return;
-    if (m.prepared) {
-        m.startPlaying();
-        return;
+    bool isPlaying() const {
+        if (!mpv && playing) return time().now() < endsAt;
+        return playing || playWanted;
     }
-    m.playWanted = true;
-    m.prepare();
-    if (!m.loading) m.playWanted = false;
-}
-
-bool VideoPlayer::isPlaying() const {
-    const Impl& m = *impl_;
-    if (!m.mpv && m.playing) return time().now() < m.endsAt;
-    return m.playing || m.playWanted;
-}
-
-void VideoPlayer::stop() { impl_->stop(); }
-PicturePtr VideoPlayer::picture() const { return impl_->pic; }
-double VideoPlayer::duration() const { return impl_->mpv ? impl_->mpv->duration() : impl_->length; }
+    double duration() const { return mpv ? mpv->duration() : length; }
+};
 
 // ---------------------------------------------------------------------------------------------
 // StreamingVideoPlayer
@@ -475,66 +441,41 @@ struct StreamingVideoPlayer::Impl : video::LivePlayer {
         // Playing from its first picture on: until then the child still sees the spinner.
         if (state == State::Loading && showFrames && pic->version != before) state = State::Playing;
     }
+
+    void play() {
+        if (address.empty()) return;
+        state = State::Loading;
+        showFrames = false;
+        ++plays;
+        if (!videoLibraryAvailable()) {
+            state = State::Failed;
+            return;
+        }
+        if (device().simulated()) {
+            startedAt = time().now();
+            const bool web = address.rfind("http://", 0) == 0 || address.rfind("https://", 0) == 0;
+            answer = web ? device().simulatedStream() : SimulatedStream::Missing;
+            return;
+        }
+        if (!mpv) mpv = std::make_unique<MpvSession>(true);
+        if (!mpv->ok()) {
+            mpv.reset();
+            state = State::Failed;
+            return;
+        }
+        mpv->command({"loadfile", address.c_str(), "replace"});
+        mpv->setPaused(false);
+    }
+
+    void stop() {
+        if (mpv) mpv->command({"stop"});
+        showFrames = false;
+        state = State::Idle;
+    }
 };
 
-StreamingVideoPlayer::StreamingVideoPlayer() : impl_(std::make_unique<Impl>()) {}
-StreamingVideoPlayer::StreamingVideoPlayer(const StreamingVideoPlayer& other)
-    : Comp<StreamingVideoPlayer>(other), impl_(std::make_unique<Impl>()) {
-    impl_->address = other.impl_->address;
-}
-StreamingVideoPlayer::~StreamingVideoPlayer() = default;
-
-void StreamingVideoPlayer::setAddress(const std::string& url) { impl_->address = url; }
-const std::string& StreamingVideoPlayer::address() const { return impl_->address; }
-
-void StreamingVideoPlayer::play() {
-    Impl& m = *impl_;
-    if (m.address.empty()) return;
-    m.state = State::Loading;
-    m.showFrames = false;
-    ++m.plays;
-    if (!videoLibraryAvailable()) {
-        m.state = State::Failed;
-        return;
-    }
-    if (device().simulated()) {
-        m.startedAt = time().now();
-        const bool web = m.address.rfind("http://", 0) == 0 || m.address.rfind("https://", 0) == 0;
-        m.answer = web ? device().simulatedStream() : SimulatedStream::Missing;
-        return;
-    }
-    if (!m.mpv) m.mpv = std::make_unique<MpvSession>(true);
-    if (!m.mpv->ok()) {
-        m.mpv.reset();
-        m.state = State::Failed;
-        return;
-    }
-    m.mpv->command({"loadfile", m.address.c_str(), "replace"});
-    m.mpv->setPaused(false);
-}
-
-void StreamingVideoPlayer::stop() {
-    Impl& m = *impl_;
-    if (m.mpv) m.mpv->command({"stop"});
-    m.showFrames = false;
-    m.state = State::Idle;
-}
-
-void StreamingVideoPlayer::clearPicture() {
-    Picture& p = *impl_->pic;
-    for (size_t i = 0; i < p.pixels.size(); ++i) p.pixels[i] = (i % 4 == 3) ? 255 : 0;
-    ++p.version;
-}
-
-bool StreamingVideoPlayer::isPlaying() const {
-    return impl_->state == State::Loading || impl_->state == State::Playing;
-}
-StreamingVideoPlayer::State StreamingVideoPlayer::state() const { return impl_->state; }
-PicturePtr StreamingVideoPlayer::picture() const { return impl_->pic; }
-int StreamingVideoPlayer::playCount() const { return impl_->plays; }
+#include "engine/platform/VideoPlayerMethods.inl"
 
 void finishVideoShutdowns() { reaper().joinAll(); }
-
-void updateVideoPlayers() { video::updateLivePlayers(); }
 
 }  // namespace engine

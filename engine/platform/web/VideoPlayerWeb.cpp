@@ -211,42 +211,10 @@ struct VideoPlayer::Impl : video::LivePlayer {
         if (element.open()) pofito_video_stop(element.id());
         loading = prepared = playing = playWanted = false;
     }
+
+    bool isPlaying() const { return playing || playWanted; }
+    double duration() { return element.open() ? pofito_video_duration(element.id()) : 0; }
 };
-
-VideoPlayer::VideoPlayer() : impl_(std::make_unique<Impl>()) {}
-VideoPlayer::VideoPlayer(const VideoPlayer& other) : Comp<VideoPlayer>(other), impl_(std::make_unique<Impl>()) {
-    impl_->clip = other.impl_->clip;
-}
-VideoPlayer::~VideoPlayer() = default;
-
-void VideoPlayer::setClip(const std::string& relativePath) {
-    if (relativePath == impl_->clip) return;
-    impl_->stop();
-    impl_->clip = relativePath;
-    impl_->warned = false;
-    impl_->failed = false;
-}
-const std::string& VideoPlayer::clip() const { return impl_->clip; }
-void VideoPlayer::prepare() { impl_->prepare(); }
-bool VideoPlayer::isPrepared() const { return impl_->prepared; }
-bool VideoPlayer::cannotPlay() const { return impl_->failed; }
-
-void VideoPlayer::play() {
-    Impl& m = *impl_;
-    if (m.playing) return;
-    if (m.prepared) {
-        m.startPlaying();
-        return;
-    }
-    m.playWanted = true;
-    m.prepare();
-    if (!m.loading) m.playWanted = false;
-}
-
-bool VideoPlayer::isPlaying() const { return impl_->playing || impl_->playWanted; }
-void VideoPlayer::stop() { impl_->stop(); }
-PicturePtr VideoPlayer::picture() const { return impl_->pic; }
-double VideoPlayer::duration() const { return impl_->element.open() ? pofito_video_duration(impl_->element.id()) : 0; }
 
 // ---------------------------------------------------------------------------------------------
 // StreamingVideoPlayer
@@ -281,62 +249,39 @@ struct StreamingVideoPlayer::Impl : video::LivePlayer {
         }
         element.follow(pic);
     }
+
+    void play() {
+        if (address.empty()) return;
+        ++plays;
+        state = State::Loading;
+        // Only a web address plays in the page; with no network it cannot come, and the panel
+        // says so at once. A network that is there but never answers keeps it Loading: the
+        // panel's own wait bounds that.
+        if (!videoLibraryAvailable() || !isWebAddress(address) || !element.id()) {
+            logLine("video: cannot play " + address + " in this page");
+            state = State::Failed;
+            return;
+        }
+        if (!pofito_video_online()) {
+            logLine("video: offline, " + address + " cannot be played");
+            state = State::Failed;
+            return;
+        }
+        pofito_video_stream(element.id(), address.c_str());
+    }
+
+    void stop() {
+        if (element.open()) pofito_video_stop(element.id());
+        state = State::Idle;
+    }
 };
 
-StreamingVideoPlayer::StreamingVideoPlayer() : impl_(std::make_unique<Impl>()) {}
-StreamingVideoPlayer::StreamingVideoPlayer(const StreamingVideoPlayer& other)
-    : Comp<StreamingVideoPlayer>(other), impl_(std::make_unique<Impl>()) {
-    impl_->address = other.impl_->address;
-}
-StreamingVideoPlayer::~StreamingVideoPlayer() = default;
+#include "engine/platform/VideoPlayerMethods.inl"
 
-void StreamingVideoPlayer::setAddress(const std::string& url) { impl_->address = url; }
-const std::string& StreamingVideoPlayer::address() const { return impl_->address; }
-
-void StreamingVideoPlayer::play() {
-    Impl& m = *impl_;
-    if (m.address.empty()) return;
-    ++m.plays;
-    m.state = State::Loading;
-    // Only a web address plays in the page; with no network it cannot come, and the panel says
-    // so at once. A network that is there but never answers keeps it Loading: the panel's own
-    // wait bounds that.
-    if (!videoLibraryAvailable() || !isWebAddress(m.address) || !m.element.id()) {
-        logLine("video: cannot play " + m.address + " in this page");
-        m.state = State::Failed;
-        return;
-    }
-    if (!pofito_video_online()) {
-        logLine("video: offline, " + m.address + " cannot be played");
-        m.state = State::Failed;
-        return;
-    }
-    pofito_video_stream(m.element.id(), m.address.c_str());
-}
-
-void StreamingVideoPlayer::stop() {
-    if (impl_->element.open()) pofito_video_stop(impl_->element.id());
-    impl_->state = State::Idle;
-}
-
-void StreamingVideoPlayer::clearPicture() {
-    Picture& p = *impl_->pic;
-    for (size_t i = 0; i < p.pixels.size(); ++i) p.pixels[i] = (i % 4 == 3) ? 255 : 0;
-    ++p.version;
-}
-
-bool StreamingVideoPlayer::isPlaying() const {
-    return impl_->state == State::Loading || impl_->state == State::Playing;
-}
-StreamingVideoPlayer::State StreamingVideoPlayer::state() const { return impl_->state; }
-PicturePtr StreamingVideoPlayer::picture() const { return impl_->pic; }
-int StreamingVideoPlayer::playCount() const { return impl_->plays; }
 
 // The page's <video> element is the video library here; a test may still make it absent.
 bool videoLibraryAvailable() { return !libraryBlocked(); }
 void setVideoLibraryBlocked(bool absent) { libraryBlocked() = absent; }
-
-void updateVideoPlayers() { video::updateLivePlayers(); }
 
 void finishVideoShutdowns() {}
 
