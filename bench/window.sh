@@ -12,13 +12,16 @@
 # A program built before the frame-time log (POFITO_FRAME_TIMES) gives the core's share only.
 # The last column says how the whole run's frames were drawn: in full, in part (only where
 # they changed) and not at all (nothing changed). POFITO_FULL_REDRAW=1 in the environment
-# measures the same with every frame drawn in full.
+# measures the same with every frame drawn in full. NARRATION=untold leaves every narration
+# untold, so a game opens typing its narration; FROM and TO (seconds of the run, 5 and 16 by
+# default) then choose the frames while it types.
 # Needs Xvfb and taskset.
 set -euo pipefail
 
 program=${1:-build/pofito}
 core=${2:-3}
 busy=${3:-quiet}
+from=${FROM:-5} to=${TO:-16}
 shift $(( $# < 3 ? $# : 3 ))
 scenes=("$@")
 [[ ${#scenes[@]} -gt 0 ]] || scenes=(Menu GezegenIci AtestenKacmaOyunu GokTaslarindanKacmaOyunu FlappySpaceshipOyunu
@@ -40,6 +43,7 @@ for scene in "${scenes[@]}"; do
     home="$work/home-$scene"
     mkdir -p "$home/run" && chmod 700 "$home/run"
     {
+        [[ ${NARRATION:-told} == untold ]] ||
         for key in AtestenKacmaOyunuAnlatım GökTaşlarındanKacmaOyunuAnlatım FlappyOyunuAnlatım GezegeneİndirOyunuAnlatım \
             GezegenKorumaOyunuAnlatım TaşToplamaOyunuAnlatım BoyamaOyunuAnlatım GiydirmeOyunuAnlatım \
             NoktaBirleştirmeOyunuAnlatım ÖğrenOyunuAnlatım GezegenİçiAnlatım; do
@@ -47,23 +51,22 @@ for scene in "${scenes[@]}"; do
         done
         echo "set-planet MARS"
         [[ $scene == Menu ]] || echo "load-scene $scene"
-        echo "wait 17"
+        echo "wait $(awk -v b="$to" 'BEGIN { print b + 1 }')"
         echo "quit"
     } >"$work/$scene.txt"
     env DISPLAY="$display" HOME="$home" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
         XDG_RUNTIME_DIR="$home/run" SDL_RENDER_DRIVER=software POFITO_FRAME_TIMES="$work/$scene.times" \
         taskset -c "$core" "$program" --data-dir "$home/data" --script "$work/$scene.txt" >"$work/$scene.log" 2>&1 &
     pid=$!
-    sleep 5
+    sleep "$from"
     c0=$(cpu_ticks $pid); t0=$(date +%s.%N)
-    sleep 11
+    sleep "$(awk -v a="$from" -v b="$to" 'BEGIN { print b - a }')"
     c1=$(cpu_ticks $pid); t1=$(date +%s.%N)
     wait $pid || { echo "window.sh: $scene failed:" >&2; tail -5 "$work/$scene.log" >&2; continue; }
     share=$(awk -v a="$c0" -v b="$c1" -v s="$t0" -v e="$t1" -v k="$ticks" 'BEGIN { printf "%.1f", 100 * (b - a) / k / (e - s) }')
     if [[ -s $work/$scene.times ]]; then
-        # the frames between 5 s and 16 s of the run (the times are the program's own clock)
-        # the frames between 5 s and 16 s of the run (the times are the program's own clock)
-        awk 'NR == 1 { first = $1 } { t = $1 - first; if (t >= 5 && t <= 16) print $1 }' "$work/$scene.times" >"$work/t"
+        # the frames between FROM and TO of the run (the times are the program's own clock)
+        awk -v a="$from" -v b="$to" 'NR == 1 { first = $1 } { t = $1 - first; if (t >= a && t <= b) print $1 }' "$work/$scene.times" >"$work/t"
         n=$(wc -l <"$work/t")
         if ((n < 2)); then printf '%-26s %7s   (no frames)\n' "$scene" "$share"; continue; fi
         awk 'NR > 1 { print ($1 - prev) * 1000 } { prev = $1 }' "$work/t" | sort -g >"$work/gaps"
