@@ -250,12 +250,12 @@ void Text::draw(Renderer& r) {
 
 const Renderer::TextBlock& Text::typedLayout(Renderer& r, const TextStyle& style, float maxWidth) {
     // made again only when what it depends on changes (another text, size, font, wrap width)
-    std::string key = fitText;
-    key += '|' + style.font + '|' + std::to_string(std::lround(style.pixelSize)) + '|' + std::to_string(int(maxWidth)) + '|' +
-           std::to_string(std::lround(style.outlinePixels)) + '|' + std::to_string(int(style.hAlign)) + '|' + std::to_string(wrap);
-    if (key != typed_.key) {
+    const Typed::Made made{style.font, std::lround(style.pixelSize), std::lround(style.outlinePixels), int(maxWidth),
+                           style.hAlign, wrap};
+    if (fitText != typed_.text || !(made == typed_.made)) {
         typed_.block = r.layoutText(fitText, style, maxWidth);
-        typed_.key = std::move(key);
+        typed_.text = fitText;
+        typed_.made = made;
         typed_.partial = {};
     }
     return typed_.block;

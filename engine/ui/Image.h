@@ -94,7 +94,16 @@ private:
     const Renderer::TextBlock& typedLayout(Renderer& r, const TextStyle& style, float maxWidth);
     struct TypedLine { size_t line = 0, length = 0; };   // bytes of that line shown (0: none part shown)
     struct Typed {
-        std::string key;
+        struct Made {   // what the layout was made for, beside the text
+            std::string font;
+            long pixels = 0, outline = 0;
+            int width = 0;
+            HAlign align = HAlign::Center;
+            bool wrap = false;
+            bool operator==(const Made&) const = default;
+        };
+        std::string text;
+        Made made;
         Renderer::TextBlock block;
         TypedLine partial;   // the line drawn in part last time
     } typed_;
