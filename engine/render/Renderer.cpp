@@ -23,6 +23,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RendererImpl.h"
 #include "engine/render/SvgSize.h"
+#include "engine/render/TurnBlit.h"
 
 namespace engine {
 
@@ -190,6 +191,7 @@ void Renderer::Impl::dropTurned(SDL_Texture* source) {
         if (it->second.texture) destroyTexture(it->second.texture);
         it = turned.erase(it);
     }
+    turnSources.erase(source);
 }
 
 void Renderer::Impl::dropUnusedTurned() {
@@ -203,11 +205,121 @@ void Renderer::Impl::dropUnusedTurned() {
             ++it;
         }
     }
+    // the pixels of pictures no longer turned
+    std::erase_if(turnSources, [&](const auto& kv) {
+        auto at = turned.lower_bound({kv.first, 0});
+        return at == turned.end() || at->first.first != kv.first;
+    });
+}
+
+bool Renderer::Impl::turnsInSoftware() {
+    if (softwareTurns < 0) {
+        SDL_RendererInfo info{};
+        softwareTurns = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+    return softwareTurns == 1;
+}
+
+// The picture's pixels, read back once from its texture (a render target copy): the software
+// renderer keeps them where SDL does not let us read them.
+const Renderer::Impl::TurnSource* Renderer::Impl::turnSource(SDL_Texture* picture) {
+    const uint64_t version = textureContentVersion(picture);
+    auto found = turnSources.find(picture);
+    if (found != turnSources.end() && found->second.version == version) return &found->second;
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(picture, nullptr, nullptr, &w, &h) != 0 || w <= 0 || h <= 0 || w > 4096 || h > 4096)
+        return nullptr;
+    SDL_Texture* copy = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return nullptr;
+    TurnSource src;
+    src.w = w;
+    src.h = h;
+    src.version = version;
+    src.pixels.resize(size_t(w) * size_t(h));
+    SDL_Rect clip;
+    const bool clipped = SDL_RenderIsClipEnabled(r);
+    if (clipped) SDL_RenderGetClipRect(r, &clip);
+    SDL_BlendMode blend;
+    Uint8 cr = 255, cg = 255, cb = 255, ca = 255;
+    SDL_GetTextureBlendMode(picture, &blend);
+    SDL_GetTextureColorMod(picture, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(picture, &ca);
+    bool ok = SDL_SetRenderTarget(r, copy) == 0;
+    if (ok) {
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);   // its own pixels, alpha and all
+        SDL_SetTextureColorMod(picture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(picture, 255);
+        ok = SDL_RenderCopy(r, picture, nullptr, nullptr) == 0 &&
+             SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, src.pixels.data(), w * 4) == 0;
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_SetTextureBlendMode(picture, blend);
+        SDL_SetTextureColorMod(picture, cr, cg, cb);
+        SDL_SetTextureAlphaMod(picture, ca);
+    }
+    if (clipped) SDL_RenderSetClipRect(r, &clip);
+    SDL_DestroyTexture(copy);
+    if (!ok) return nullptr;
+    TurnSource& kept = turnSources[picture];
+    kept = std::move(src);
+    return &kept;
+}
+
+SDL_Texture* Renderer::Impl::spareTurnTexture(int w, int h) {
+    size_t best = turnSpare.size();
+    long long bestArea = 0;
+    for (size_t i = 0; i < turnSpare.size(); ++i) {
+        const Turned& t = turnSpare[i];
+        const long long area = (long long)t.w * t.h;
+        if (t.w >= w && t.h >= h && area <= 2ll * w * h && (best == turnSpare.size() || area < bestArea)) {
+            best = i;
+            bestArea = area;
+        }
+    }
+    if (best < turnSpare.size()) {
+        SDL_Texture* t = turnSpare[best].texture;
+        turnSpare.erase(turnSpare.begin() + long(best));
+        return t;
+    }
+    // some room over, so the next turns of the same picture (a few pixels larger) fit
+    auto roomy = [](int n) { return (n + n / 8 + 7) & ~7; };
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, roomy(w), roomy(h));
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    }
+    return t;
+}
+
+void Renderer::Impl::recycleTurns() {
+    // A blitted turn not drawn in the last frame was passed through (or went): its texture
+    // serves the next turn instead of waiting out a second, as making it again costs no more
+    // than drawing it once (a picture that keeps turning would otherwise hold a texture for
+    // each of sixty frames).
+    for (auto it = turned.begin(); it != turned.end();) {
+        Turned& t = it->second;
+        if (t.blitted && t.texture && t.lastUsed + 1 < frame) {
+            int tw = 0, th = 0;
+            SDL_QueryTexture(t.texture, nullptr, nullptr, &tw, &th);
+            turnSpare.push_back({t.texture, tw, th, frame});
+            it = turned.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // a spare the next two frames did not take fits none of the turns drawn now
+    std::erase_if(turnSpare, [&](const Turned& t) {
+        if (frame - t.lastUsed <= 2) return false;
+        destroyTexture(t.texture);
+        return true;
+    });
 }
 
 void Renderer::Impl::clear() {
     for (auto& [_, t] : turned) if (t.texture) destroyTexture(t.texture);
     turned.clear();
+    for (auto& t : turnSpare) destroyTexture(t.texture);
+    turnSpare.clear();
+    turnSources.clear();
     for (auto& [_, e] : pictures) {
         for (auto& [b, t] : e.sizes) if (t.texture) destroyTexture(t.texture);
         if (e.fixed.texture) destroyTexture(e.fixed.texture);
@@ -251,6 +363,7 @@ void Renderer::Impl::releaseUnused(uint64_t keep) {
 
 void Renderer::Impl::endFrame(Renderer& rr) {
     ++frame;
+    recycleTurns();
     // Texts not drawn for a while go, so a counting score does not pile up textures.
     for (auto it = texts.begin(); it != texts.end();) {
         if (frame - it->second.lastUsed > 90) {
@@ -752,6 +865,27 @@ bool copyQuad(DrawList& dl, SDL_Texture* t, const Vec2 c[4], SDL_Color k) {
     return true;
 }
 
+// The picture's pixels turned by our blitter into a spare streaming texture (the software
+// renderer: no triangles, one pass over the box); null when it cannot be read or made.
+SDL_Texture* blitTurn(Renderer::Impl& impl, SDL_Texture* picture, int tw, int th, Vec2 corner, Vec2 ux, Vec2 uy) {
+    const Renderer::Impl::TurnSource* src = impl.turnSource(picture);
+    if (!src) return nullptr;
+    SDL_Texture* made = impl.spareTurnTexture(tw, th);
+    if (!made) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    const SDL_Rect part{0, 0, tw, th};
+    if (SDL_LockTexture(made, &part, &pixels, &pitch) != 0) {
+        destroyTexture(made);
+        return nullptr;
+    }
+    turnBlit({src->pixels.data(), src->w, src->h, src->w * 4}, {static_cast<uint32_t*>(pixels), tw, th, pitch}, corner,
+             ux, uy);
+    SDL_UnlockTexture(made);
+    noteTextureContent(made);
+    return made;
+}
+
 }  // namespace
 
 void Renderer::drawSprite(const Sprite& s, const Vec2 c[4], Color tint, Vec2 uvMin, Vec2 uvMax) {
@@ -819,11 +953,12 @@ void Renderer::turnedGeometry(SDL_Texture* tex, const Vec2 c[4], SDL_Color col, 
         impl_->list.geometry(tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
 }
 
-// A whole picture turned (or mirrored across a turn) at an angle it was drawn at last frame
-// too: the turned raster is made once, by the triangle filler into a texture of the size it
-// covers on screen, and copied upright from then on, which costs about what an upright picture
-// does. The turn is told apart in steps that move the picture's far corner by under a quarter
-// of a pixel, so no step shows. False: draw it directly (a first sight, or it keeps turning).
+// A whole picture turned (or mirrored across a turn): drawn from a turned raster of the size
+// it covers on screen, copied upright, which costs about what an upright picture does. The turn
+// is told apart in steps that move the picture's far corner by under a quarter of a pixel, so
+// no step shows. With the software renderer our own blitter makes the raster for every turn
+// drawn (a picture that keeps turning too); elsewhere the renderer's triangles make it, once
+// the turn holds for two frames, and until then the picture is drawn directly (false).
 bool Renderer::drawTurned(const SpriteTexture& t, const Vec2 c[4], Color tint) {
     SDL_Renderer* r = sdl_;
     if (SDL_GetRenderTarget(r) != nullptr) return false;   // baking into a layer: directly
@@ -839,56 +974,71 @@ bool Renderer::drawTurned(const SpriteTexture& t, const Vec2 c[4], Color tint) {
     const int64_t qw = std::lround(w * 4.f), qh = std::lround(h * 4.f);
     const uint64_t key = (uint64_t(a & 0xFFFFFF) << 40) ^ (uint64_t(qw & 0xFFFFF) << 20) ^ uint64_t(qh & 0xFFFFF) ^
                          (mirrored ? 1ull << 63 : 0);
+    const bool software = impl_->turnsInSoftware();
+    const uint64_t version = textureContentVersion(t.texture);
     auto& entry = impl_->turned[{t.texture, key}];
+    if (entry.texture && entry.sourceVersion != version) {   // the picture was drawn anew
+        destroyTexture(entry.texture);
+        entry.texture = nullptr;
+    }
     const bool seenLastFrame = entry.lastUsed + 1 == impl_->frame;
     const bool first = entry.lastUsed == 0 && !entry.texture;
     entry.lastUsed = impl_->frame;
     Vec2 centre = c[0] + (ex + ey) * 0.5f;
+    // The renderer's triangles draw the quad q into a target texture of tw x th.
+    auto fillTurn = [&](SDL_Texture* picture, int tw, int th, const Vec2 q[4]) -> SDL_Texture* {
+        SDL_Texture* made = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
+        if (!made) return nullptr;
+        SDL_Rect clip;
+        const bool clipped = SDL_RenderIsClipEnabled(r);
+        if (clipped) SDL_RenderGetClipRect(r, &clip);
+        if (SDL_SetRenderTarget(r, made) != 0) {
+            destroyTexture(made);
+            return nullptr;
+        }
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+        SDL_RenderClear(r);
+        SDL_BlendMode was;
+        SDL_GetTextureBlendMode(picture, &was);
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);   // the picture's own pixels, alpha and all
+        static std::vector<Run> ru, rv;
+        ru = {{0, 1, 0, 1}};
+        rv = {{0, 1, 0, 1}};
+        turnedGeometry(picture, q, SDL_Color{255, 255, 255, 255}, ru, rv);
+        SDL_SetTextureBlendMode(picture, was);
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        if (clipped) SDL_RenderSetClipRect(r, &clip);
+        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+        noteTextureContent(made);
+        return made;
+    };
     if (!entry.texture) {
-        if (first || !seenLastFrame) return false;
+        if (!software && (first || !seenLastFrame)) return false;
         // the quad at the quantised angle, about the middle of a texture that holds it
         const float qa = float(double(a) * step);
         Vec2 ux{std::cos(qa) * w, std::sin(qa) * w};
         Vec2 uy{-ux.y / w * h, ux.x / w * h};
         if (mirrored) uy = {-uy.x, -uy.y};
         int tw = int(std::ceil(std::fabs(ux.x) + std::fabs(uy.x))) + 2, th = int(std::ceil(std::fabs(ux.y) + std::fabs(uy.y))) + 2;
-        SDL_Texture* made = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
-        if (!made) return false;
-        SDL_Rect clip;
-        const bool clipped = SDL_RenderIsClipEnabled(r);
-        if (clipped) SDL_RenderGetClipRect(r, &clip);
-        if (SDL_SetRenderTarget(r, made) != 0) {
-            destroyTexture(made);
-            return false;
-        }
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
-        SDL_RenderClear(r);
-        SDL_BlendMode was;
-        SDL_GetTextureBlendMode(t.texture, &was);
-        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);   // the picture's own pixels, alpha and all
         Vec2 mid{tw * 0.5f, th * 0.5f};
         Vec2 q[4] = {mid - (ux + uy) * 0.5f, mid + (ux - uy) * 0.5f, mid + (ux + uy) * 0.5f, mid + (uy - ux) * 0.5f};
-        static std::vector<Run> ru, rv;
-        ru = {{0, 1, 0, 1}};
-        rv = {{0, 1, 0, 1}};
-        turnedGeometry(t.texture, q, SDL_Color{255, 255, 255, 255}, ru, rv);
-        SDL_SetTextureBlendMode(t.texture, was);
-        SDL_SetRenderTarget(r, nullptr);
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-        if (clipped) SDL_RenderSetClipRect(r, &clip);
-        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-        noteTextureContent(made);
+        SDL_Texture* made = software ? blitTurn(*impl_, t.texture, tw, th, q[0], ux, uy) : fillTurn(t.texture, tw, th, q);
+        if (!made) return false;
         entry.texture = made;
         entry.w = tw;
         entry.h = th;
+        entry.sourceVersion = version;
+        entry.blitted = software;
         ++impl_->turnedMade;
     }
     SDL_Color k = toSdl(tint);
     SDL_SetTextureColorMod(entry.texture, k.r, k.g, k.b);
     SDL_SetTextureAlphaMod(entry.texture, k.a);
     SDL_Rect dst{int(std::lround(centre.x - entry.w * 0.5f)), int(std::lround(centre.y - entry.h * 0.5f)), entry.w, entry.h};
-    impl_->list.copy(entry.texture, nullptr, asFloat(dst));
+    const SDL_Rect part{0, 0, entry.w, entry.h};
+    impl_->list.copy(entry.texture, entry.blitted ? &part : nullptr, asFloat(dst));
     return true;
 }
 
