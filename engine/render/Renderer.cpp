@@ -259,6 +259,19 @@ const Renderer::Impl::TurnSource* Renderer::Impl::turnSource(SDL_Texture* pictur
     if (clipped) SDL_RenderSetClipRect(r, &clip);
     SDL_DestroyTexture(copy);
     if (!ok) return nullptr;
+    // A layer of a figure drawn on the figure's whole grid (eyes, a mouth) is mostly clear:
+    // turning only its shown part makes a smaller raster to turn, copy and redraw around.
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = src.pixels.data() + size_t(y) * w;
+        int first = 0;
+        while (first < w && (row[first] >> 24) == 0) ++first;
+        if (first == w) continue;
+        int last = w - 1;
+        while ((row[last] >> 24) == 0) --last;
+        x0 = std::min(x0, first), x1 = std::max(x1, last), y0 = std::min(y0, y), y1 = y;
+    }
+    src.shown = x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     TurnSource& kept = turnSources[picture];
     kept = std::move(src);
     return &kept;
@@ -865,22 +878,31 @@ bool copyQuad(DrawList& dl, SDL_Texture* t, const Vec2 c[4], SDL_Color k) {
     return true;
 }
 
-// The picture's pixels turned by our blitter into a spare streaming texture (the software
-// renderer: no triangles, one pass over the box); null when it cannot be read or made.
-SDL_Texture* blitTurn(Renderer::Impl& impl, SDL_Texture* picture, int tw, int th, Vec2 corner, Vec2 ux, Vec2 uy) {
-    const Renderer::Impl::TurnSource* src = impl.turnSource(picture);
-    if (!src) return nullptr;
+// The shown part of the picture turned by our blitter into a spare streaming texture (the
+// software renderer: no triangles, one pass over the box it covers). `ux` and `uy` are the
+// whole picture's turned edges; the raster holds its shown part only, `offset` from the middle
+// of the whole. Null when no texture could be had.
+SDL_Texture* blitTurn(Renderer::Impl& impl, const Renderer::Impl::TurnSource* src, Vec2 ux, Vec2 uy, int& tw, int& th,
+                      Vec2& offset) {
+    const SDL_Rect& part = src->shown;
+    const float fx0 = float(part.x) / float(src->w), fx1 = float(part.x + part.w) / float(src->w);
+    const float fy0 = float(part.y) / float(src->h), fy1 = float(part.y + part.h) / float(src->h);
+    const Vec2 ex = ux * (fx1 - fx0), ey = uy * (fy1 - fy0);
+    offset = ux * ((fx0 + fx1) * 0.5f - 0.5f) + uy * ((fy0 + fy1) * 0.5f - 0.5f);
+    tw = int(std::ceil(std::fabs(ex.x) + std::fabs(ey.x))) + 2;
+    th = int(std::ceil(std::fabs(ex.y) + std::fabs(ey.y))) + 2;
     SDL_Texture* made = impl.spareTurnTexture(tw, th);
     if (!made) return nullptr;
     void* pixels = nullptr;
     int pitch = 0;
-    const SDL_Rect part{0, 0, tw, th};
-    if (SDL_LockTexture(made, &part, &pixels, &pitch) != 0) {
+    const SDL_Rect locked{0, 0, tw, th};
+    if (SDL_LockTexture(made, &locked, &pixels, &pitch) != 0) {
         destroyTexture(made);
         return nullptr;
     }
-    turnBlit({src->pixels.data(), src->w, src->h, src->w * 4}, {static_cast<uint32_t*>(pixels), tw, th, pitch}, corner,
-             ux, uy);
+    const Vec2 corner = Vec2{tw * 0.5f, th * 0.5f} - (ex + ey) * 0.5f;
+    const PixelsView shown{src->pixels.data() + size_t(part.y) * src->w + part.x, part.w, part.h, src->w * 4};
+    turnBlit(shown, {static_cast<uint32_t*>(pixels), tw, th, pitch}, corner, ex, ey);
     SDL_UnlockTexture(made);
     noteTextureContent(made);
     return made;
@@ -1021,14 +1043,31 @@ bool Renderer::drawTurned(const SpriteTexture& t, const Vec2 c[4], Color tint) {
         Vec2 ux{std::cos(qa) * w, std::sin(qa) * w};
         Vec2 uy{-ux.y / w * h, ux.x / w * h};
         if (mirrored) uy = {-uy.x, -uy.y};
-        int tw = int(std::ceil(std::fabs(ux.x) + std::fabs(uy.x))) + 2, th = int(std::ceil(std::fabs(ux.y) + std::fabs(uy.y))) + 2;
-        Vec2 mid{tw * 0.5f, th * 0.5f};
-        Vec2 q[4] = {mid - (ux + uy) * 0.5f, mid + (ux - uy) * 0.5f, mid + (ux + uy) * 0.5f, mid + (uy - ux) * 0.5f};
-        SDL_Texture* made = software ? blitTurn(*impl_, t.texture, tw, th, q[0], ux, uy) : fillTurn(t.texture, tw, th, q);
-        if (!made) return false;
+        int tw = 0, th = 0;
+        Vec2 offset;
+        SDL_Texture* made = nullptr;
+        if (software) {
+            const Impl::TurnSource* src = impl_->turnSource(t.texture);
+            if (src && (src->shown.w <= 0 || src->shown.h <= 0)) {   // shows nothing
+                impl_->turned.erase({t.texture, key});
+                return true;
+            }
+            if (src) made = blitTurn(*impl_, src, ux, uy, tw, th, offset);
+        } else {
+            tw = int(std::ceil(std::fabs(ux.x) + std::fabs(uy.x))) + 2;
+            th = int(std::ceil(std::fabs(ux.y) + std::fabs(uy.y))) + 2;
+            Vec2 mid{tw * 0.5f, th * 0.5f};
+            Vec2 q[4] = {mid - (ux + uy) * 0.5f, mid + (ux - uy) * 0.5f, mid + (ux + uy) * 0.5f, mid + (uy - ux) * 0.5f};
+            made = fillTurn(t.texture, tw, th, q);
+        }
+        if (!made) {   // drawn directly
+            impl_->turned.erase({t.texture, key});
+            return false;
+        }
         entry.texture = made;
         entry.w = tw;
         entry.h = th;
+        entry.offset = offset;
         entry.sourceVersion = version;
         entry.blitted = software;
         ++impl_->turnedMade;
@@ -1036,6 +1075,7 @@ bool Renderer::drawTurned(const SpriteTexture& t, const Vec2 c[4], Color tint) {
     SDL_Color k = toSdl(tint);
     SDL_SetTextureColorMod(entry.texture, k.r, k.g, k.b);
     SDL_SetTextureAlphaMod(entry.texture, k.a);
+    centre = centre + entry.offset;
     SDL_Rect dst{int(std::lround(centre.x - entry.w * 0.5f)), int(std::lround(centre.y - entry.h * 0.5f)), entry.w, entry.h};
     const SDL_Rect part{0, 0, entry.w, entry.h};
     impl_->list.copy(entry.texture, entry.blitted ? &part : nullptr, asFloat(dst));

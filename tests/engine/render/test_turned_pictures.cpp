@@ -59,14 +59,14 @@ public:
 class TurnedPictures : public RenderTest {
 protected:
     Renderer::Impl* impl() { return RenderSystem::get()->renderer().impl(); }
-    Object* planet(float degrees, Vec2 scale) {
+    Object* planet(float degrees, Vec2 scale, const char* path = "art/planets/mars.svg", Vec2 size = {4.f, 4.f}) {
         Object* o = World::create("gezegen");
         o->localRotation = degrees;
         o->localScale = {scale.x, scale.y, 1};
-        o->add<SpriteRenderer>(Sprite{"art/planets/mars.svg"}).size = {4.f, 4.f};
+        o->add<SpriteRenderer>(Sprite{path}).size = size;
         auto& direct = o->add<TurnedBySdl>();
-        direct.picture = Sprite{"art/planets/mars.svg"};
-        direct.size = {4.f, 4.f};
+        direct.picture = Sprite{path};
+        direct.size = size;
         direct.setEnabled(false);
         return o;
     }
@@ -112,6 +112,20 @@ TEST_F(TurnedPictures, ATurnLooksLikeSdlsTurnOfItAndIsMadeOnceWhileItHolds) {
         o->remove();
         App::get().frame();
     }
+}
+
+TEST_F(TurnedPictures, OnlyThePartOfAPictureThatShowsIsTurned) {
+    // the narrator's eyes, drawn on the figure's whole 240 x 280 grid: a small part of it
+    Object* o = planet(25.f, {1, 1}, "art/pofito/goz_acik.svg", {6.f * 240.f / 280.f, 6.f});
+    for (int i = 0; i < 12; ++i) App::get().frame();
+    const Renderer::Impl::Turned* made = nullptr;
+    for (auto& [_, t] : impl()->turned)
+        if (t.texture && t.lastUsed + 1 == impl()->frame) made = &t;
+    ASSERT_NE(made, nullptr);
+    // the whole quad, 92 x 108 pixels turned by 25 degrees, covers a box of 129 x 137
+    EXPECT_LT(made->w * made->h, 129 * 137 / 3);
+    // where SDL turns the whole picture, the eyes are too
+    EXPECT_LT(farFromSdlsTurn(o), 30);
 }
 
 TEST_F(TurnedPictures, APictureThatKeepsTurningIsDrawnFromAFewTexturesUsedAgain) {
