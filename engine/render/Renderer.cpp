@@ -87,8 +87,21 @@ bool fullyOpaque(const SDL_Surface* s) {
     return true;
 }
 
+bool softwareRenderer(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s) {
     if (!s) return nullptr;
+    // SDL's software blitters blend and copy pixels of the screen's own byte order several
+    // times faster than they swap bytes: the rasteriser's RGBA is kept as the screen's ARGB.
+    if (s->format->format == SDL_PIXELFORMAT_ABGR8888 && softwareRenderer(r)) {
+        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
+            SDL_FreeSurface(s);
+            s = argb;
+        }
+    }
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     noteTextureContent(t);
     noteTextureCoverage(t, s);
