@@ -132,10 +132,40 @@ void describeColour(Renderer::Impl::Raster& r, const SDL_Surface* s) {
 // A rasterised picture made a texture (the surface is freed), with what drawing it needs to know:
 // whether it covers every pixel, and whether it is one colour all over (a dimmer, a plain
 // panel), which is then drawn as a plain fill at any size, neither scaled nor sampled.
-Renderer::Impl::Raster upload(SDL_Renderer* renderer, SDL_Surface* s, uint64_t frame) {
-    Renderer::Impl::Raster r{nullptr, frame, fullyOpaque(s)};
+// A picture with something to show in at most a quarter of its cells is sparse (see ShownCells).
+Renderer::Impl::ShownCells shownCellsOf(const SDL_Surface* s) {
+    constexpr int kCell = Renderer::Impl::kShownCell;
+    Renderer::Impl::ShownCells out;
+    if (!s || s->format->BytesPerPixel != 4 || !s->format->Amask || s->w < 4 * kCell || s->h < 4 * kCell) return out;
+    out.cols = (s->w + kCell - 1) / kCell;
+    out.rows = (s->h + kCell - 1) / kCell;
+    out.cells.assign(size_t(out.cols) * out.rows, 0);
+    const Uint32 a = s->format->Amask;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch);
+        uint8_t* cells = out.cells.data() + size_t(y / kCell) * out.cols;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] & a) cells[x / kCell] = 1;
+    }
+    size_t shown = 0;
+    for (uint8_t c : out.cells) shown += c;
+    if (shown * 4 > out.cells.size()) out = {};
+    return out;
+}
+
+// A rasterised picture made a texture (the surface is freed), with what drawing it needs to know:
+// whether it covers every pixel, and whether it is one colour all over (a dimmer, a plain
+// panel), which is then drawn as a plain fill at any size, neither scaled nor sampled; and
+// where a sparse one shows anything.
+Renderer::Impl::Raster upload(Renderer::Impl& impl, SDL_Surface* s) {
+    Renderer::Impl::Raster r{nullptr, impl.frame, fullyOpaque(s)};
     describeColour(r, s);
-    r.texture = toTexture(renderer, s);
+    Renderer::Impl::ShownCells shown = shownCellsOf(s);
+    r.texture = toTexture(impl.r, s);
+    if (r.texture && !shown.cells.empty()) {
+        shown.version = textureContentVersion(r.texture);
+        impl.shownCells[r.texture] = std::move(shown);
+    }
     return r;
 }
 
@@ -223,6 +253,11 @@ void Renderer::Impl::dropUnusedTurned() {
         auto at = turned.lower_bound({kv.first, 0});
         return at == turned.end() || at->first.first != kv.first;
     });
+}
+
+const Renderer::Impl::ShownCells* Renderer::Impl::sparse(SDL_Texture* t) const {
+    auto it = shownCells.find(t);
+    return it != shownCells.end() && it->second.version == textureContentVersion(t) ? &it->second : nullptr;
 }
 
 bool Renderer::Impl::turnsInSoftware() {
@@ -346,6 +381,7 @@ void Renderer::Impl::clear() {
     for (auto& t : turnSpare) destroyTexture(t.texture);
     turnSpare.clear();
     turnSources.clear();
+    shownCells.clear();
     for (auto& [_, e] : pictures) {
         for (auto& [b, t] : e.sizes) if (t.texture) destroyTexture(t.texture);
         if (e.fixed.texture) destroyTexture(e.fixed.texture);
@@ -429,6 +465,8 @@ void Renderer::Impl::endFrame(Renderer& rr) {
         }
     }
     if (frame % 120 == 0) {
+        // the cells of textures gone (a gone texture has no version; a new one at its address another)
+        std::erase_if(shownCells, [](const auto& kv) { return kv.second.version != textureContentVersion(kv.first); });
         for (auto it = memory.begin(); it != memory.end();) {
             if (it->second.owner.expired()) {
                 destroyTexture(it->second.texture);
@@ -573,7 +611,7 @@ void Renderer::Impl::rasteriseNeeds() {
     });
     // 4. uploaded here: the renderer belongs to this thread
     for (Job& j : jobs) {
-        j.e->sizes[j.need.key] = upload(r, j.surface, frame);
+        j.e->sizes[j.need.key] = upload(*this, j.surface);
         ++rasterisations;
         if (j.fromCache) ++cacheHits;
     }
@@ -749,7 +787,7 @@ SpriteTexture Renderer::texture(const Sprite& s, Vec2 pixelSize) {
             impl_->diskCache.store(e->content, surf);
         }
     }
-    Impl::Raster made = upload(sdl_, surf, impl_->frame);
+    Impl::Raster made = upload(*impl_, surf);
     e->sizes[want.key()] = made;   // a failed size stays null and is not tried again each frame
     ++impl_->rasterisations;
     return drawable(made, e->natural);
@@ -798,14 +836,44 @@ void splitRuns(float a0, float a1, std::vector<Run>& out) {
 // rasterised size each lands pixel for pixel, which a software renderer does several times
 // faster than drawing triangles. `size` is the quad's extent on screen from corner `at`
 // (negative when mirrored).
-bool copyUpright(DrawList& dl, const SpriteTexture& t, Vec2 at, Vec2 size, Color tint, const std::vector<Run>& ru,
-                 const std::vector<Run>& rv) {
+// The copy of `src` onto `dst` (the same size) of a sparse picture, as copies of the runs of
+// its cells that show anything, inside `view`: the same pixels, as the cells left out are
+// clear, at the cost of its stars only wherever a part of the screen is drawn again.
+void copyShownCells(DrawList& dl, SDL_Texture* t, const Renderer::Impl::ShownCells& shown, const SDL_Rect& src,
+                    const SDL_Rect& dst, const SDL_Rect& view) {
+    constexpr int kCell = Renderer::Impl::kShownCell;
+    SDL_Rect seen;
+    if (!SDL_IntersectRect(&dst, &view, &seen)) return;
+    const int dx = dst.x - src.x, dy = dst.y - src.y;
+    const SDL_Rect part{seen.x - dx, seen.y - dy, seen.w, seen.h};   // in the picture
+    const int cx0 = std::max(0, part.x / kCell), cx1 = std::min(shown.cols - 1, (part.x + part.w - 1) / kCell);
+    const int cy0 = std::max(0, part.y / kCell), cy1 = std::min(shown.rows - 1, (part.y + part.h - 1) / kCell);
+    for (int cy = cy0; cy <= cy1; ++cy) {
+        const uint8_t* row = shown.cells.data() + size_t(cy) * shown.cols;
+        const int y0 = std::max(part.y, cy * kCell), y1 = std::min(part.y + part.h, (cy + 1) * kCell);
+        for (int cx = cx0; cx <= cx1; ++cx) {
+            if (!row[cx]) continue;
+            int last = cx;
+            while (last < cx1 && row[last + 1]) ++last;
+            const int x0 = std::max(part.x, cx * kCell), x1 = std::min(part.x + part.w, (last + 1) * kCell);
+            const SDL_Rect piece{x0, y0, x1 - x0, y1 - y0};
+            dl.copy(t, &piece, SDL_FRect{float(x0 + dx), float(y0 + dy), float(piece.w), float(piece.h)});
+            cx = last;
+        }
+    }
+}
+
+bool copyUpright(Renderer::Impl& impl, const SpriteTexture& t, Vec2 at, Vec2 size, Color tint, const std::vector<Run>& ru,
+                 const std::vector<Run>& rv, const SDL_Rect& view) {
+    DrawList& dl = impl.list;
     int tw = 0, th = 0;
     if (SDL_QueryTexture(t.texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
     SDL_Color k = Renderer::toSdl(tint);
     SDL_SetTextureColorMod(t.texture, k.r, k.g, k.b);
     SDL_SetTextureAlphaMod(t.texture, k.a);
-    SDL_SetTextureBlendMode(t.texture, t.opaque && k.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const bool blended = !(t.opaque && k.a == 255);
+    SDL_SetTextureBlendMode(t.texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    const Renderer::Impl::ShownCells* shown = blended ? impl.sparse(t.texture) : nullptr;
     // one axis: the run's span on screen (edges on whole pixels, so tiles meet without a seam),
     // its part of the texture, and whether it runs backwards
     struct Span { int d0, d1, t0, t1; bool back; };
@@ -833,6 +901,7 @@ bool copyUpright(DrawList& dl, const SpriteTexture& t, Vec2 at, Vec2 size, Color
             SDL_Rect dst{sx.d0, sy.d0, sx.d1 - sx.d0, sy.d1 - sy.d0};
             int flip = (sx.back ? SDL_FLIP_HORIZONTAL : 0) | (sy.back ? SDL_FLIP_VERTICAL : 0);
             if (flip) dl.copy(t.texture, &src, asFloat(dst), 0.0, SDL_RendererFlip(flip), true);
+            else if (shown && dst.w == src.w && dst.h == src.h) copyShownCells(dl, t.texture, *shown, src, dst, view);
             else dl.copy(t.texture, &src, asFloat(dst));
         }
     }
@@ -955,7 +1024,9 @@ void Renderer::drawSprite(const Sprite& s, const Vec2 c[4], Color tint, Vec2 uvM
     static std::vector<Run> ru, rv;
     splitRuns(uvMin.x, uvMax.x, ru);
     splitRuns(uvMin.y, uvMax.y, rv);
-    if (std::fabs(ex.y) < 1e-3f && std::fabs(ey.x) < 1e-3f && copyUpright(impl_->list, t, c[0], {ex.x, ey.y}, tint, ru, rv)) return;
+    const SDL_Rect view = clips_.empty() ? SDL_Rect{0, 0, width_, height_} : clips_.back();
+    if (std::fabs(ex.y) < 1e-3f && std::fabs(ey.x) < 1e-3f && copyUpright(*impl_, t, c[0], {ex.x, ey.y}, tint, ru, rv, view))
+        return;
     const bool whole = ru.size() == 1 && rv.size() == 1 && ru[0].t0 == 0.f && ru[0].t1 == 1.f && rv[0].t0 == 0.f &&
                        rv[0].t1 == 1.f && ru[0].s0 < ru[0].s1 && rv[0].s0 < rv[0].s1;
     if (whole && !s.picture && drawTurned(t, c, tint)) return;
