@@ -118,41 +118,39 @@ void BM_DrawSprites(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawSprites)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// Sprites that are turned (each at its own angle, held): copied from their turned rasters.
-void BM_DrawTurnedSprites(benchmark::State& state) {
-    gCount = int(state.range(0));
-    SceneManager::registerBuilder("RenderBenchTurned", [](Scene&) {
-        cameraOnly();
-        for (int i = 0; i < gCount; ++i) {
-            Object* o = World::create("sprite");
-            o->localPosition = {-8.f + (i % 20) * 0.85f, -4.5f + (i / 20 % 10) * 0.95f, 0};
-            o->localRotation = 17.f + float(i);
-            o->add<SpriteRenderer>(Sprite{"art/planets/mars.svg"}).size = {0.8f, 0.8f};
-        }
-    });
-    runFrames(state, "RenderBenchTurned", gCount, true);
-}
-BENCHMARK(BM_DrawTurnedSprites)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-
 // Turns its object by a quarter turn a second of game time.
 class KeepsTurning : public Comp<KeepsTurning> {
 public:
     void Update() override { object().localRotation += 90.f * time().delta(); }
 };
 
+bool gTurning = false;
+
+void turnedSprites(Scene&) {
+    cameraOnly();
+    for (int i = 0; i < gCount; ++i) {
+        Object* o = World::create("sprite");
+        o->localPosition = {-8.f + (i % 20) * 0.85f, -4.5f + (i / 20 % 10) * 0.95f, 0};
+        o->localRotation = 17.f + float(i);
+        o->add<SpriteRenderer>(Sprite{"art/planets/mars.svg"}).size = {0.8f, 0.8f};
+        if (gTurning) o->add<KeepsTurning>();
+    }
+}
+
+// Sprites that are turned (each at its own angle, held): copied from their turned rasters.
+void BM_DrawTurnedSprites(benchmark::State& state) {
+    gCount = int(state.range(0));
+    gTurning = false;
+    SceneManager::registerBuilder("RenderBenchTurned", turnedSprites);
+    runFrames(state, "RenderBenchTurned", gCount, true);
+}
+BENCHMARK(BM_DrawTurnedSprites)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 // Sprites that keep turning, each from its own angle: a new turn every frame.
 void BM_DrawTurningSprites(benchmark::State& state) {
     gCount = int(state.range(0));
-    SceneManager::registerBuilder("RenderBenchTurning", [](Scene&) {
-        cameraOnly();
-        for (int i = 0; i < gCount; ++i) {
-            Object* o = World::create("sprite");
-            o->localPosition = {-8.f + (i % 20) * 0.85f, -4.5f + (i / 20 % 10) * 0.95f, 0};
-            o->localRotation = 17.f + float(i);
-            o->add<SpriteRenderer>(Sprite{"art/planets/mars.svg"}).size = {0.8f, 0.8f};
-            o->add<KeepsTurning>();
-        }
-    });
+    gTurning = true;
+    SceneManager::registerBuilder("RenderBenchTurning", turnedSprites);
     runFrames(state, "RenderBenchTurning", gCount, true);
 }
 BENCHMARK(BM_DrawTurningSprites)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -132,40 +132,10 @@ void describeColour(Renderer::Impl::Raster& r, const SDL_Surface* s) {
 // A rasterised picture made a texture (the surface is freed), with what drawing it needs to know:
 // whether it covers every pixel, and whether it is one colour all over (a dimmer, a plain
 // panel), which is then drawn as a plain fill at any size, neither scaled nor sampled.
-// A picture with something to show in at most a quarter of its cells is sparse (see ShownCells).
-Renderer::Impl::ShownCells shownCellsOf(const SDL_Surface* s) {
-    constexpr int kCell = Renderer::Impl::kShownCell;
-    Renderer::Impl::ShownCells out;
-    if (!s || s->format->BytesPerPixel != 4 || !s->format->Amask || s->w < 4 * kCell || s->h < 4 * kCell) return out;
-    out.cols = (s->w + kCell - 1) / kCell;
-    out.rows = (s->h + kCell - 1) / kCell;
-    out.cells.assign(size_t(out.cols) * out.rows, 0);
-    const Uint32 a = s->format->Amask;
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch);
-        uint8_t* cells = out.cells.data() + size_t(y / kCell) * out.cols;
-        for (int x = 0; x < s->w; ++x)
-            if (row[x] & a) cells[x / kCell] = 1;
-    }
-    size_t shown = 0;
-    for (uint8_t c : out.cells) shown += c;
-    if (shown * 4 > out.cells.size()) out = {};
-    return out;
-}
-
-// A rasterised picture made a texture (the surface is freed), with what drawing it needs to know:
-// whether it covers every pixel, and whether it is one colour all over (a dimmer, a plain
-// panel), which is then drawn as a plain fill at any size, neither scaled nor sampled; and
-// where a sparse one shows anything.
-Renderer::Impl::Raster upload(Renderer::Impl& impl, SDL_Surface* s) {
-    Renderer::Impl::Raster r{nullptr, impl.frame, fullyOpaque(s)};
+Renderer::Impl::Raster upload(SDL_Renderer* renderer, SDL_Surface* s, uint64_t frame) {
+    Renderer::Impl::Raster r{nullptr, frame, fullyOpaque(s)};
     describeColour(r, s);
-    Renderer::Impl::ShownCells shown = shownCellsOf(s);
-    r.texture = toTexture(impl.r, s);
-    if (r.texture && !shown.cells.empty()) {
-        shown.version = textureContentVersion(r.texture);
-        impl.shownCells[r.texture] = std::move(shown);
-    }
+    r.texture = toTexture(renderer, s);
     return r;
 }
 
@@ -253,11 +223,6 @@ void Renderer::Impl::dropUnusedTurned() {
         auto at = turned.lower_bound({kv.first, 0});
         return at == turned.end() || at->first.first != kv.first;
     });
-}
-
-const Renderer::Impl::ShownCells* Renderer::Impl::sparse(SDL_Texture* t) const {
-    auto it = shownCells.find(t);
-    return it != shownCells.end() && it->second.version == textureContentVersion(t) ? &it->second : nullptr;
 }
 
 bool Renderer::Impl::turnsInSoftware() {
@@ -381,7 +346,6 @@ void Renderer::Impl::clear() {
     for (auto& t : turnSpare) destroyTexture(t.texture);
     turnSpare.clear();
     turnSources.clear();
-    shownCells.clear();
     for (auto& [_, e] : pictures) {
         for (auto& [b, t] : e.sizes) if (t.texture) destroyTexture(t.texture);
         if (e.fixed.texture) destroyTexture(e.fixed.texture);
@@ -465,8 +429,6 @@ void Renderer::Impl::endFrame(Renderer& rr) {
         }
     }
     if (frame % 120 == 0) {
-        // the cells of textures gone (a gone texture has no version; a new one at its address another)
-        std::erase_if(shownCells, [](const auto& kv) { return kv.second.version != textureContentVersion(kv.first); });
         for (auto it = memory.begin(); it != memory.end();) {
             if (it->second.owner.expired()) {
                 destroyTexture(it->second.texture);
@@ -611,7 +573,7 @@ void Renderer::Impl::rasteriseNeeds() {
     });
     // 4. uploaded here: the renderer belongs to this thread
     for (Job& j : jobs) {
-        j.e->sizes[j.need.key] = upload(*this, j.surface);
+        j.e->sizes[j.need.key] = upload(r, j.surface, frame);
         ++rasterisations;
         if (j.fromCache) ++cacheHits;
     }
@@ -787,7 +749,7 @@ SpriteTexture Renderer::texture(const Sprite& s, Vec2 pixelSize) {
             impl_->diskCache.store(e->content, surf);
         }
     }
-    Impl::Raster made = upload(*impl_, surf);
+    Impl::Raster made = upload(sdl_, surf, impl_->frame);
     e->sizes[want.key()] = made;   // a failed size stays null and is not tried again each frame
     ++impl_->rasterisations;
     return drawable(made, e->natural);
@@ -836,12 +798,15 @@ void splitRuns(float a0, float a1, std::vector<Run>& out) {
 // rasterised size each lands pixel for pixel, which a software renderer does several times
 // faster than drawing triangles. `size` is the quad's extent on screen from corner `at`
 // (negative when mirrored).
-// The copy of `src` onto `dst` (the same size) of a sparse picture, as copies of the runs of
-// its cells that show anything, inside `view`: the same pixels, as the cells left out are
-// clear, at the cost of its stars only wherever a part of the screen is drawn again.
-void copyShownCells(DrawList& dl, SDL_Texture* t, const Renderer::Impl::ShownCells& shown, const SDL_Rect& src,
-                    const SDL_Rect& dst, const SDL_Rect& view) {
-    constexpr int kCell = Renderer::Impl::kShownCell;
+// A picture that shows anything in at most a quarter of its 16-pixel cells (a layer of stars)
+// is copied upright and unscaled as copies of the runs of those cells, inside `view`: the same
+// pixels, as the cells left out are clear, at the cost of its stars only wherever a part of
+// the screen is drawn again, instead of every clear pixel around them.
+bool worthCopyingByCells(const ShownCells& shown) { return shown.count * 4 <= shown.cols * shown.rows; }
+
+void copyShownCells(DrawList& dl, SDL_Texture* t, const ShownCells& shown, const SDL_Rect& src, const SDL_Rect& dst,
+                    const SDL_Rect& view) {
+    constexpr int kCell = 16;   // the cells DrawList notes
     SDL_Rect seen;
     if (!SDL_IntersectRect(&dst, &view, &seen)) return;
     const int dx = dst.x - src.x, dy = dst.y - src.y;
@@ -849,7 +814,7 @@ void copyShownCells(DrawList& dl, SDL_Texture* t, const Renderer::Impl::ShownCel
     const int cx0 = std::max(0, part.x / kCell), cx1 = std::min(shown.cols - 1, (part.x + part.w - 1) / kCell);
     const int cy0 = std::max(0, part.y / kCell), cy1 = std::min(shown.rows - 1, (part.y + part.h - 1) / kCell);
     for (int cy = cy0; cy <= cy1; ++cy) {
-        const uint8_t* row = shown.cells.data() + size_t(cy) * shown.cols;
+        const uint8_t* row = shown.cells + size_t(cy) * shown.cols;
         const int y0 = std::max(part.y, cy * kCell), y1 = std::min(part.y + part.h, (cy + 1) * kCell);
         for (int cx = cx0; cx <= cx1; ++cx) {
             if (!row[cx]) continue;
@@ -873,7 +838,8 @@ bool copyUpright(Renderer::Impl& impl, const SpriteTexture& t, Vec2 at, Vec2 siz
     SDL_SetTextureAlphaMod(t.texture, k.a);
     const bool blended = !(t.opaque && k.a == 255);
     SDL_SetTextureBlendMode(t.texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    const Renderer::Impl::ShownCells* shown = blended ? impl.sparse(t.texture) : nullptr;
+    ShownCells cells;
+    const ShownCells* shown = blended && textureShownCells(t.texture, cells) && worthCopyingByCells(cells) ? &cells : nullptr;
     // one axis: the run's span on screen (edges on whole pixels, so tiles meet without a seam),
     // its part of the texture, and whether it runs backwards
     struct Span { int d0, d1, t0, t1; bool back; };

@@ -102,16 +102,6 @@ struct Renderer::Impl {
     SDL_Texture* spareTurnTexture(int w, int h);   // a streaming texture of at least w x h
     void recycleTurns();                  // each drawn frame
 
-    // Where a sparse picture (a layer of stars) shows anything, in cells of kShownCell pixels,
-    // by its texture and the texture's content version (a texture made later at the same
-    // address is not taken for it): an upright, unscaled, blended copy of it is listed as
-    // copies of the runs of those cells, so redrawing a part of the screen blends the stars
-    // there instead of every clear pixel around them.
-    static constexpr int kShownCell = 16;
-    struct ShownCells { uint64_t version = 0; int cols = 0, rows = 0; std::vector<uint8_t> cells; };
-    std::unordered_map<SDL_Texture*, ShownCells> shownCells;
-    const ShownCells* sparse(SDL_Texture* t) const;
-
     struct TextTex { SDL_Texture* texture; int w, h; uint64_t lastUsed; };
     std::unordered_map<std::string, TextTex> texts;
     // Typed text makes a texture per letter shown; beyond this many bytes the oldest not drawn

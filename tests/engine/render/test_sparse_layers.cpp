@@ -55,7 +55,9 @@ TEST_F(SparseLayers, AreCopiedByTheCellsThatShowAndLookTheSame) {
         for (int i = 0; i < 3; ++i) App::get().frame();
         SpriteTexture t = RenderSystem::get()->renderer().texture(s.picture, {1280, 720});
         ASSERT_TRUE(t);
-        ASSERT_NE(impl()->sparse(t.texture), nullptr) << "a layer of stars is sparse";
+        ShownCells shown;
+        ASSERT_TRUE(textureShownCells(t.texture, shown));
+        EXPECT_LT(shown.count * 4, shown.cols * shown.rows) << "a layer of stars is sparse";
         const int pieces = copiesOf(t.texture);
         Picture cells = captureScreen({0, 0, 1280, 720});
 
@@ -81,6 +83,7 @@ TEST_F(SparseLayers, APictureMostlyCoveredIsCopiedWhole) {
     for (int i = 0; i < 3; ++i) App::get().frame();
     SpriteTexture t = RenderSystem::get()->renderer().texture(Sprite{"art/planets/mars.svg"}, {576, 576});
     ASSERT_TRUE(t);
-    EXPECT_EQ(impl()->sparse(t.texture), nullptr);
+    ShownCells cells;
+    EXPECT_FALSE(textureShownCells(t.texture, cells));
     EXPECT_EQ(copiesOf(t.texture), 1);
 }
