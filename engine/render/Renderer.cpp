@@ -226,10 +226,7 @@ void Renderer::Impl::dropUnusedTurned() {
 }
 
 bool Renderer::Impl::turnsInSoftware() {
-    if (softwareTurns < 0) {
-        SDL_RendererInfo info{};
-        softwareTurns = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    }
+    if (softwareTurns < 0) softwareTurns = softwareRenderer(r);
     return softwareTurns == 1;
 }
 
@@ -794,10 +791,6 @@ void splitRuns(float a0, float a1, std::vector<Run>& out) {
     }
 }
 
-// An upright (or mirrored) picture, tiled or not, is copied as rectangles, one per tile: at its
-// rasterised size each lands pixel for pixel, which a software renderer does several times
-// faster than drawing triangles. `size` is the quad's extent on screen from corner `at`
-// (negative when mirrored).
 // A picture that shows anything in at most a quarter of its 16-pixel cells (a layer of stars)
 // is copied upright and unscaled as copies of the runs of those cells, inside `view`: the same
 // pixels, as the cells left out are clear, at the cost of its stars only wherever a part of
@@ -828,9 +821,12 @@ void copyShownCells(DrawList& dl, SDL_Texture* t, const ShownCells& shown, const
     }
 }
 
-bool copyUpright(Renderer::Impl& impl, const SpriteTexture& t, Vec2 at, Vec2 size, Color tint, const std::vector<Run>& ru,
+// An upright (or mirrored) picture, tiled or not, is copied as rectangles, one per tile: at its
+// rasterised size each lands pixel for pixel, which a software renderer does several times
+// faster than drawing triangles. `size` is the quad's extent on screen from corner `at`
+// (negative when mirrored).
+bool copyUpright(DrawList& dl, const SpriteTexture& t, Vec2 at, Vec2 size, Color tint, const std::vector<Run>& ru,
                  const std::vector<Run>& rv, const SDL_Rect& view) {
-    DrawList& dl = impl.list;
     int tw = 0, th = 0;
     if (SDL_QueryTexture(t.texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
     SDL_Color k = Renderer::toSdl(tint);
@@ -991,7 +987,7 @@ void Renderer::drawSprite(const Sprite& s, const Vec2 c[4], Color tint, Vec2 uvM
     splitRuns(uvMin.x, uvMax.x, ru);
     splitRuns(uvMin.y, uvMax.y, rv);
     const SDL_Rect view = clips_.empty() ? SDL_Rect{0, 0, width_, height_} : clips_.back();
-    if (std::fabs(ex.y) < 1e-3f && std::fabs(ey.x) < 1e-3f && copyUpright(*impl_, t, c[0], {ex.x, ey.y}, tint, ru, rv, view))
+    if (std::fabs(ex.y) < 1e-3f && std::fabs(ey.x) < 1e-3f && copyUpright(impl_->list, t, c[0], {ex.x, ey.y}, tint, ru, rv, view))
         return;
     const bool whole = ru.size() == 1 && rv.size() == 1 && ru[0].t0 == 0.f && ru[0].t1 == 1.f && rv[0].t0 == 0.f &&
                        rv[0].t1 == 1.f && ru[0].s0 < ru[0].s1 && rv[0].s0 < rv[0].s1;
