@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "engine/automation/Driver.h"
@@ -36,9 +37,11 @@ void drawnCounters(benchmark::State& state) {
     state.counters["drawn_share"] = frames > 0 ? double(n.pixels) / frames / (1280.0 * 720.0) : 0;
 }
 
-void sceneFrames(benchmark::State& state, const char* scene, bool full = false) {
+// A headless session with every frame drawn, its store in a fresh folder, started in `scene`
+// (the entry scene when null), with these narrations told before.
+engine::RenderSystem* startDrawing(const char* folder, const char* scene, std::initializer_list<std::string> told) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "pofito-bench-frames";
+    const fs::path dir = fs::temp_directory_path() / folder;
     fs::remove_all(dir);
     engine::AppConfig cfg;
     cfg.headless = true;
@@ -46,11 +49,15 @@ void sceneFrames(benchmark::State& state, const char* scene, bool full = false) 
     cfg.quietLog = true;
     if (scene) cfg.startScene = scene;
     engine::automation::startSession(cfg);
-    // straight to play: the narration that explains the game has been told before
-    engine::prefs().setString("AtestenKacmaOyunuAnlatım", "Anlatıldı");
-    engine::prefs().setString("BoyamaOyunuAnlatım", "Anlatıldı");
+    for (const std::string& key : told) engine::prefs().setString(key, "Anlatıldı");
     engine::RenderSystem* rs = engine::RenderSystem::get();
     rs->setLazyHeadless(false);
+    return rs;
+}
+
+void sceneFrames(benchmark::State& state, const char* scene, bool full = false) {
+    // straight to play: the narration that explains the game has been told before
+    engine::RenderSystem* rs = startDrawing("pofito-bench-frames", scene, {"AtestenKacmaOyunuAnlatım", "BoyamaOyunuAnlatım"});
     rs->setFullRedraw(full);
     for (int i = 0; i < 240; ++i) engine::App::get().frame();   // pictures made, play under way
     for (auto _ : state) engine::App::get().frame();
@@ -62,17 +69,7 @@ void sceneFrames(benchmark::State& state, const char* scene, bool full = false) 
 // number, once its narration (told before) is skipped and its first 4 s are over.
 void playFrames(benchmark::State& state, const char* scene, const std::string& told,
                 const std::function<void(engine::automation::Driver&, int)>& move) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "pofito-bench-play";
-    fs::remove_all(dir);
-    engine::AppConfig cfg;
-    cfg.headless = true;
-    cfg.dataDir = dir.string();
-    cfg.quietLog = true;
-    engine::automation::startSession(cfg);
-    engine::prefs().setString("MARS" + told, "Anlatıldı");
-    engine::RenderSystem* rs = engine::RenderSystem::get();
-    rs->setLazyHeadless(false);
+    startDrawing("pofito-bench-play", nullptr, {"MARS" + told});
     engine::automation::Driver d;
     if (!d.setPlanet("MARS").ok() || !d.loadScene(scene).ok() || !d.waitScene(scene, 10).ok()) {
         state.SkipWithError("the scene did not load");
