@@ -83,6 +83,13 @@ void noteTextureCoverage(SDL_Texture* t, const SDL_Surface* s) {
     if (info.shownCount * 2 > int(info.shown.size())) info.shown.clear();
 }
 
+bool textureShownCells(SDL_Texture* t, ShownCells& out) {
+    auto f = versions().find(t);
+    if (f == versions().end() || f->second.shown.empty()) return false;
+    out = {f->second.cols, f->second.rows, f->second.shownCount, f->second.shown.data()};
+    return true;
+}
+
 void destroyTexture(SDL_Texture* t) {
     if (!t) return;
     versions().erase(t);

@@ -22,6 +22,10 @@ uint64_t textureContentVersion(SDL_Texture* t);
 // clear): a blended copy of it changes only those parts of the screen, so a sparse picture
 // (a layer of stars) that moves damages its stars, not its whole rectangle.
 void noteTextureCoverage(SDL_Texture* t, const SDL_Surface* s);
+// Those cells of a sparse texture (16 pixels, cols x rows, `count` of them show anything);
+// false when it is not known to be sparse.
+struct ShownCells { int cols = 0, rows = 0, count = 0; const uint8_t* cells = nullptr; };
+bool textureShownCells(SDL_Texture* t, ShownCells& out);
 // Destroys a texture the renderer made and forgets its version.
 void destroyTexture(SDL_Texture* t);
 void forgetTextureVersions();   // the renderer went, and its textures with it
