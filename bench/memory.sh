@@ -14,6 +14,7 @@
 #
 # POFITO_MEMORY_LOG=FILE passes through: the program then writes what each cache holds at
 # every scene change and every 5 s (POFITO_MEMORY_LOG_PICTURES=1 adds the large pictures).
+# POFITO_MEMORY_RSS=FILE keeps the samples (seconds and kB, one a line) for a closer look.
 #
 # PROGRAM defaults to build/pofito, CORE to 3. Needs Xvfb and taskset.
 set -euo pipefail
@@ -67,6 +68,8 @@ kill $pid 2>/dev/null || true
 for _ in 1 2 3 4 5; do kill -0 $pid 2>/dev/null || break; sleep 0.5; done
 kill -9 $pid 2>/dev/null || true
 wait $pid 2>/dev/null || true
+
+[[ -n ${POFITO_MEMORY_RSS:-} ]] && cp "$work/rss" "$POFITO_MEMORY_RSS"
 
 if [[ $mode == tour ]]; then
     back=$(tail -1 "$work/rss" | cut -d' ' -f1)

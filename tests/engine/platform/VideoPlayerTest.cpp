@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "PlatformTestUtil.h"
@@ -242,6 +244,47 @@ TEST(DesktopVideo, StreamingPlayerShowsNothingOfAStoppedVideo) {
         EXPECT_EQ(s.playCount(), 2);
     }
     engine::finishVideoShutdowns();
+    engine::device().setSimulated(true);
+    unsetenv("POFITO_VIDEO_AO");
+}
+
+namespace {
+bool videoLibraryMapped() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("libmpv") != std::string::npos) return true;
+    return false;
+}
+}  // namespace
+
+// A film or a song video brings the video library and the ~230 libraries under it; once the
+// last player has shut down they go again, and a later player opens them anew and plays.
+TEST(DesktopVideo, TheVideoLibraryGoesWithTheLastPlayerAndComesBackForTheNext) {
+    if (!engine::videoLibraryAvailable()) GTEST_SKIP() << "no video library here";
+    setenv("POFITO_VIDEO_AO", "null", 1);
+    engine::device().setSimulated(false);
+    auto pump = [](auto done) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < until) {
+            engine::updateVideoPlayers();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return done();
+    };
+    for (int round = 0; round < 2; ++round) {
+        {
+            VideoPlayer v;
+            v.setClip(kBars);
+            v.prepare();
+            ASSERT_TRUE(pump([&] { return v.isPrepared(); })) << "round " << round;
+            EXPECT_TRUE(videoLibraryMapped());
+            v.play();
+            ASSERT_TRUE(pump([&] { return v.picture()->version >= 2; })) << "round " << round;
+            EXPECT_EQ(v.picture()->width, 96);
+        }
+        engine::finishVideoShutdowns();
+        EXPECT_FALSE(videoLibraryMapped()) << "round " << round;
+    }
     engine::device().setSimulated(true);
     unsetenv("POFITO_VIDEO_AO");
 }
