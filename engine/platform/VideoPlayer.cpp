@@ -377,8 +377,10 @@ struct VideoPlayer::Impl : video::LivePlayer {
         mpv->renderNewFrame(*pic, loading || prepared || playing);
     }
 
+    // The core goes with the film (shut down off the main thread), and with the last core the
+    // video library: a player kept for a later film holds nothing until then.
     void stop() {
-        if (mpv) mpv->command({"stop"});
+        mpv.reset();
         loading = prepared = playing = playWanted = false;
     }
 };
@@ -515,7 +517,7 @@ void StreamingVideoPlayer::play() {
 
 void StreamingVideoPlayer::stop() {
     Impl& m = *impl_;
-    if (m.mpv) m.mpv->command({"stop"});
+    m.mpv.reset();   // as a film's: the core and, with the last one, the library go until the next song
     m.showFrames = false;
     m.state = State::Idle;
 }

@@ -258,8 +258,8 @@ bool videoLibraryMapped() {
 }  // namespace
 
 // A film or a song video brings the video library and the ~230 libraries under it; once the
-// last player has shut down they go again, and a later player opens them anew and plays.
-TEST(DesktopVideo, TheVideoLibraryGoesWithTheLastPlayerAndComesBackForTheNext) {
+// player has stopped they go again, and the same player opens them anew and plays.
+TEST(DesktopVideo, TheVideoLibraryGoesWhenThePlayerStopsAndComesBackForTheNextFilm) {
     if (!engine::videoLibraryAvailable()) GTEST_SKIP() << "no video library here";
     setenv("POFITO_VIDEO_AO", "null", 1);
     engine::device().setSimulated(false);
@@ -271,19 +271,30 @@ TEST(DesktopVideo, TheVideoLibraryGoesWithTheLastPlayerAndComesBackForTheNext) {
         }
         return done();
     };
-    for (int round = 0; round < 2; ++round) {
-        {
-            VideoPlayer v;
-            v.setClip(kBars);
-            v.prepare();
-            ASSERT_TRUE(pump([&] { return v.isPrepared(); })) << "round " << round;
+    {
+        VideoPlayer film;
+        film.setClip(kBars);
+        StreamingVideoPlayer song;
+        song.setAddress(kBars);
+        for (int round = 0; round < 2; ++round) {
+            film.prepare();
+            ASSERT_TRUE(pump([&] { return film.isPrepared(); })) << "round " << round;
             EXPECT_TRUE(videoLibraryMapped());
-            v.play();
-            ASSERT_TRUE(pump([&] { return v.picture()->version >= 2; })) << "round " << round;
-            EXPECT_EQ(v.picture()->width, 96);
+            const uint64_t seen = film.picture()->version;
+            film.play();
+            ASSERT_TRUE(pump([&] { return film.picture()->version >= seen + 2; })) << "round " << round;
+            EXPECT_EQ(film.picture()->width, 96);
+            film.stop();
+            engine::finishVideoShutdowns();
+            EXPECT_FALSE(videoLibraryMapped()) << "after the film, round " << round;
+
+            const uint64_t before = song.picture()->version;
+            song.play();
+            ASSERT_TRUE(pump([&] { return song.picture()->version >= before + 2; })) << "round " << round;
+            song.stop();
+            engine::finishVideoShutdowns();
+            EXPECT_FALSE(videoLibraryMapped()) << "after the song, round " << round;
         }
-        engine::finishVideoShutdowns();
-        EXPECT_FALSE(videoLibraryMapped()) << "round " << round;
     }
     engine::device().setSimulated(true);
     unsetenv("POFITO_VIDEO_AO");
