@@ -10,10 +10,14 @@
 #       random play (--random) for MINUTES (default 15): the lowest RSS of each minute, its
 #       growth from the second minute to the last, and the growth of the floor (the lowest of
 #       the three minutes after the first against the lowest of the last three): a minute's
-#       lowest is that of the scene it was spent in, the floor is between scenes.
+#       lowest is that of the scene it was spent in, the floor is between scenes. Then, from
+#       the memory log, each scene met in both the first and the last third of the run with
+#       its lowest RSS in each, and the median of those differences: growth that every scene
+#       carries shows there, whichever scenes the first and last minutes happened to be in.
 #
-# POFITO_MEMORY_LOG=FILE passes through: the program then writes what each cache holds at
-# every scene change and every 5 s (POFITO_MEMORY_LOG_PICTURES=1 adds the large pictures).
+# POFITO_MEMORY_LOG=FILE keeps the program's log (the benchmark has it write one anyway): what
+# each cache holds at every scene change and every 5 s (POFITO_MEMORY_LOG_PICTURES=1 adds the
+# large pictures).
 # POFITO_MEMORY_RSS=FILE keeps the samples (seconds and kB, one a line) for a closer look.
 #
 # PROGRAM defaults to build/pofito, CORE to 3. Needs Xvfb and taskset.
@@ -50,7 +54,9 @@ else
     seconds=$((minutes * 60))
 fi
 
-env DISPLAY="$display" HOME="$home" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
+memlog=${POFITO_MEMORY_LOG:-$work/memory.log}
+[[ $memlog == - ]] && memlog=$work/memory.log
+env POFITO_MEMORY_LOG="$memlog" DISPLAY="$display" HOME="$home" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
     XDG_RUNTIME_DIR="$home/run" SDL_RENDER_DRIVER=software \
     taskset -c "$core" "$program" --data-dir "$home/data" "${args[@]}" >"$work/log" 2>&1 &
 pid=$!
@@ -88,4 +94,18 @@ else
                    b = low[last]; for (i = last - 2; i < last; i++) if (low[i] < b) b = low[i]
                    printf "floor of minutes 2-4 %.1f MB, of minutes %d-%d %.1f MB, growth %+.1f MB\n", a / 1024, last - 1, last + 1, b / 1024, (b - a) / 1024
                } }' "$work/rss"
+    # log lines: "frame N why SCENE: rss R kB ..."; frames start again from 0 when random play
+    # starts the game again
+    awk '{ f = $2 + 0; if (f < prev) off += prev; prev = f
+           n++; t[n] = off + f; s[n] = $4; sub(/:$/, "", s[n]); r[n] = $6 + 0 }
+         END {
+             for (i = 1; i <= n; i++)
+                 if (t[i] <= t[n] / 3) { if (!(s[i] in a) || r[i] < a[s[i]]) a[s[i]] = r[i] }
+                 else if (t[i] > 2 * t[n] / 3) { if (!(s[i] in b) || r[i] < b[s[i]]) b[s[i]] = r[i] }
+             m = 0
+             for (k in a) if (k in b) d[++m] = (b[k] - a[k]) / 1024
+             for (i = 1; i <= m; i++) for (j = i + 1; j <= m; j++) if (d[j] < d[i]) { x = d[i]; d[i] = d[j]; d[j] = x }
+             if (m) printf "lowest RSS of each of %d scenes, last third against first: median %+.1f MB (%+.1f to %+.1f)\n",
+                           m, m % 2 ? d[(m + 1) / 2] : (d[m / 2] + d[m / 2 + 1]) / 2, d[1], d[m]
+         }' "$memlog"
 fi
