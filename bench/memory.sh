@@ -6,6 +6,10 @@
 #       the menu for 8 s, then the hub and every game for 4 s each, then the menu again for
 #       12 s: the RSS on the menu the first time (its lowest in the last 3 s) and after the
 #       tour (the same), and the difference.
+#   bench/memory.sh song [PROGRAM] [CORE]
+#       the same for the planets song: the menu for 8 s, the song video opened from its button
+#       (it plays, or is given up where no video server answers: either way the video player
+#       and its library start), the hub for 4 s, the menu again for 12 s.
 #   bench/memory.sh random [PROGRAM] [CORE] [MINUTES] [SEED]
 #       random play (--random) for MINUTES (default 15): the lowest RSS of each minute, its
 #       growth from the second minute to the last, and the growth of the floor (the lowest of
@@ -24,7 +28,7 @@
 set -euo pipefail
 
 mode=${1:-tour}
-[[ $mode == tour || $mode == random ]] || { echo "memory.sh: tour or random" >&2; exit 2; }
+[[ $mode == tour || $mode == song || $mode == random ]] || { echo "memory.sh: tour, song or random" >&2; exit 2; }
 program=${2:-build/pofito}
 core=${3:-3}
 minutes=${4:-15}
@@ -49,6 +53,11 @@ if [[ $mode == tour ]]; then
     } >"$work/script.txt"
     args=(--script "$work/script.txt")
     seconds=$((8 + 4 * ${#scenes[@]} + 12))
+elif [[ $mode == song ]]; then
+    printf '%s\n' "set-planet MARS" "wait 8" "click GezegenlerSarkisiMenusunuAcKapat" "wait 1" "click Izle" "wait 10" \
+        "load-scene GezegenIci" "wait 4" "load-scene Menu" "wait 12" "quit" >"$work/script.txt"
+    args=(--script "$work/script.txt")
+    seconds=$((8 + 1 + 10 + 4 + 12))
 else
     args=(--random $((minutes * 60 * 60)) --seed "$seed")
     seconds=$((minutes * 60))
@@ -63,7 +72,7 @@ pid=$!
 : >"$work/rss"
 # the script's own clock is game time, which falls behind on a loaded machine: sampled until the
 # program ends (at most three times as long), so "after the tour" is its last seconds on the menu
-if [[ $mode == tour ]]; then limit=$((3 * seconds)); else limit=$seconds; fi
+if [[ $mode == random ]]; then limit=$seconds; else limit=$((3 * seconds)); fi
 for ((t = 1; t <= limit; t++)); do
     sleep 1
     kill -0 $pid 2>/dev/null || break
@@ -77,14 +86,18 @@ wait $pid 2>/dev/null || true
 
 [[ -n ${POFITO_MEMORY_RSS:-} ]] && cp "$work/rss" "$POFITO_MEMORY_RSS"
 
-if [[ $mode == tour ]]; then
+if [[ $mode != random ]]; then
     back=$(tail -1 "$work/rss" | cut -d' ' -f1)
     awk -v a=5 -v b=8 -v c=$((back - 3)) -v d=$back '
         $1 >= a && $1 <= b && (f == "" || $2 < f) { f = $2 }
         $1 >= c && $1 <= d && (l == "" || $2 < l) { l = $2 }
         { if ($2 > p) p = $2 }
-        END { printf "menu first visit %.1f MB, back on the menu after the tour %.1f MB, difference %+.1f MB (peak %.1f MB)\n",
-              f / 1024, l / 1024, (l - f) / 1024, p / 1024 }' "$work/rss"
+        END { printf "menu first visit %.1f MB, back on the menu after the %s %.1f MB, difference %+.1f MB (peak %.1f MB)\n",
+              f / 1024, what, l / 1024, (l - f) / 1024, p / 1024 }' what="$mode" "$work/rss"
+    if [[ $mode == song ]]; then
+        grep -q "video library loaded" "$memlog" && seen=yes || seen=no
+        echo "video library loaded during the run: $seen; at the end: $(tail -1 "$memlog" | sed 's/.*video library //')"
+    fi
 else
     awk '{ m = int(($1 - 1) / 60); if (!(m in low) || $2 < low[m]) low[m] = $2; if (m > last) last = m }
          END { for (i = 0; i <= last; i++) printf "minute %d: lowest %.1f MB\n", i + 1, low[i] / 1024
