@@ -9,6 +9,10 @@
 #include <filesystem>
 #include <thread>
 
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
+
 #include "engine/core/Component.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -72,6 +76,11 @@ bool App::init(const AppConfig& cfg) {
     if (!cfg_.headless) {
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         if (!displayAvailable()) return false;
+#if defined(__linux__)
+        // The frame's sleep should end when asked: the kernel's default slack lets it wake up to
+        // 50 us late, which the pacing would have to spend yielding on every frame.
+        prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
+#endif
     }
 
     auto fs = factories();
@@ -317,13 +326,16 @@ double FramePacer::next(double now, double period) {
 }
 
 void FramePacer::sleptLate(double late) {
-    // A late wake-up widens the margin at once; it narrows again slowly, so one quiet moment
-    // does not leave the next busy one waking after its deadline. It stays under half a
-    // millisecond: on a core another process keeps busy, a yield hands the core over for that
-    // process's whole time slice, while a thread that wakes from sleep is let in at once.
-    late = std::clamp(late, 0.0, 0.0004);
-    double want = std::max(late * 1.25, 0.0001);
-    margin_ = want > margin_ ? want : margin_ + (want - margin_) * 0.02;
+    // The margin follows the wake-ups' 80th percentile (it steps up four times as far on a wake-up
+    // later than it as it steps down on one earlier): four in five wake before the deadline and
+    // yield the little left, the fifth begins its frame some tens of microseconds after it, which
+    // nobody sees and which moves no later deadline. Following the latest ones instead would
+    // spend the gap between a typical and a late wake-up yielding on every frame. It stays under
+    // half a millisecond: on a core another process keeps busy, a yield hands the core over for
+    // that process's whole time slice, while a thread that wakes from sleep is let in at once.
+    constexpr double kStep = 0.000005;
+    margin_ += std::min(late, 0.0004) > margin_ ? 4 * kStep : -kStep;
+    margin_ = std::clamp(margin_, 0.00002, 0.0005);
 }
 
 static double nowSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }

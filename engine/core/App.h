@@ -30,7 +30,7 @@ class Scene;
 // one plus the period, so a frame that takes longer or a wake-up that comes late does not push
 // the ones after it (no drift), and a frame that misses a whole period starts a new row of
 // deadlines from now instead of rushing to catch up. The wait before a deadline is slept except
-// for a small margin, the size of the late wake-ups seen lately, which is passed yielding the
+// for a small margin, about as long as most wake-ups come late, which is passed yielding the
 // core; so it neither spins nor wakes a period late on a core that another process keeps busy.
 class FramePacer {
 public:
@@ -40,8 +40,8 @@ public:
     double deadline() const { return deadline_; }
     // The part of a wait that is slept (the rest is yielded): the wait less the margin.
     double sleepPart(double wait) const { return wait > margin_ ? wait - margin_ : 0.0; }
-    // How late a sleep woke up (seconds past what was asked): the margin follows the late ones,
-    // so the slept part ends just before the deadline.
+    // How late a sleep woke up (seconds past what was asked): the margin follows how late most
+    // are, so the slept part ends just before the deadline.
     void sleptLate(double late);
     double margin() const { return margin_; }
 

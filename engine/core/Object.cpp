@@ -62,6 +62,7 @@ void Object::setActive(bool on) {
     if (active_ == on) return;
     bool was = activeInHierarchy();
     active_ = on;
+    World::changed();
     if (was && !activeInHierarchy()) stopSubtree(*this);  // hiding an object ends its sequences
 }
 
@@ -73,6 +74,7 @@ void Object::setParent(Object* p, bool keepWorldPosition) {
     float wr = rotation();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = p;
+    World::changed();
     if (p) {
         p->children_.push_back(this);
         if (p->scene_ != scene_) World::moveToScene(*this, p->scene_);
@@ -101,12 +103,14 @@ void Object::attach(std::unique_ptr<Component> c) {
     c->object_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    World::changed();
     World::componentAdded(*this, ref);
 }
 
 void Object::remove() {
     if (removed_) return;
     removed_ = true;
+    World::changed();
     for (auto& c : components_) c->stopAll();
     for (Object* ch : children_) ch->remove();
 }

@@ -47,6 +47,7 @@ Scene* SceneManager::persistentScene() {
     s->loaded_ = true;
     s->id_ = nextId_++;
     scenes_.insert(scenes_.begin(), std::move(s));
+    World::changed();
     return scenes_.front().get();
 }
 
@@ -63,6 +64,7 @@ Scene* SceneManager::build(const std::string& name) {
     it->second(*scene);
     building_ = prevBuilding;
     scene->loaded_ = true;
+    World::changed();
     // Components get Created() once the builder has set every authored value.
     std::vector<Object*> objs;
     for (auto& o : scene->objects_) objs.push_back(o.get());
@@ -112,6 +114,7 @@ void SceneManager::setActive(Scene* s) {
 void SceneManager::unload(Scene* s) {
     if (!s || s->persistent_ || s->unloading_) return;
     s->unloading_ = true;
+    World::changed();
     for (auto& o : s->objects_)
         for (auto& c : o->components()) c->stopAll();
     if (active_ == s) {
@@ -137,6 +140,7 @@ void SceneManager::endOfFrame() {
         World::destroyRemoved();
         for (auto& sys : App::get().systems()) sys->sceneUnloaded(*s);
         scenes_.erase(scenes_.begin() + long(i));
+        World::changed();
     }
     auto pending = std::move(pending_);
     pending_.clear();
@@ -155,6 +159,7 @@ void SceneManager::clear() {
     for (auto& s : scenes_)
         for (auto& sys : App::get().systems()) sys->sceneUnloaded(*s);
     scenes_.clear();
+    World::changed();
     pending_.clear();
     active_ = nullptr;
     building_ = nullptr;

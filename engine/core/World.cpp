@@ -22,6 +22,7 @@ Scene* World::targetScene(Object* parent) {
     s->id_ = sm.nextId_++;
     s->loaded_ = true;
     sm.scenes_.push_back(std::move(s));
+    changed();
     sm.active_ = sm.scenes_.back().get();
     return sm.active_;
 }
@@ -33,6 +34,7 @@ Object* World::create(const std::string& name, Object* parent) {
     o->scene_ = s;
     Object* raw = o.get();
     s->objects_.push_back(std::move(o));
+    changed();
     if (parent) {
         raw->parent_ = parent;
         parent->children_.push_back(raw);
@@ -45,6 +47,7 @@ Object* World::createTemplate(const std::string& name) {
     Object* o = create(name);
     o->template_ = true;
     o->active_ = false;
+    changed();
     return o;
 }
 
@@ -86,6 +89,7 @@ Object* World::copy(const Object& original, Object* parent) {
     ++gCopying;
     Object* root = cloneTree(original, parent, s, map, made);
     root->active_ = original.isTemplate() ? true : original.activeSelf();
+    changed();
     for (Object* o : made)
         for (auto& c : o->components_) c->remap(map);
     --gCopying;
@@ -117,11 +121,20 @@ void World::forEachObject(const std::function<void(Object&)>& fn) {
 }
 
 void World::forEachComponent(const std::function<void(Component&)>& fn) {
-    std::vector<Component*> all;
-    for (Scene* s : scenes().loaded())
-        for (auto& o : s->objects_)
-            if (!o->removed_ && !o->template_)
-                for (auto& c : o->components_) all.push_back(c.get());
+    // The frame's calls go over every component three times or more a frame: the list is
+    // gathered again only when the world changed, and each walk goes over its own copy, as a
+    // call may change the world (and a nested walk gather it again).
+    static std::vector<Component*> kept;
+    static uint64_t keptVersion = 0;
+    if (keptVersion != version_) {
+        kept.clear();
+        for (Scene* s : scenes().loaded())
+            for (auto& o : s->objects_)
+                if (!o->removed_ && !o->template_)
+                    for (auto& c : o->components_) kept.push_back(c.get());
+        keptVersion = version_;
+    }
+    std::vector<Component*> all = kept;
     for (Component* c : all)
         if (!c->object_->removed_) fn(*c);
 }
@@ -161,6 +174,7 @@ static void collectTree(Object& o, std::vector<Object*>& out) {
 
 void World::moveToScene(Object& root, Scene* target) {
     if (!target || root.scene_ == target) return;
+    changed();
     std::vector<Object*> tree;
     collectTree(root, tree);
     for (Object* o : tree) {
@@ -181,6 +195,7 @@ void World::destroyRemoved() {
             for (auto& o : s->objects_)
                 if (o->removed_) dead.push_back(o.get());
         if (dead.empty()) return;
+        changed();
         for (Object* o : dead) {
             for (auto& c : o->components_) {
                 c->stopAll();

@@ -1,5 +1,6 @@
 #pragma once
 // Creating, copying, finding and removing scene objects across the loaded scenes.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,38 +29,27 @@ public:
 
     template <class T>
     static T* findComponent(bool includeInactive = false) {
-        T* found = nullptr;
-        forEachObject([&](Object& o) {
-            if (found || (!includeInactive && !o.activeInHierarchy())) return;
-            found = o.get<T>();
-        });
-        return found;
+        const std::vector<T*>& all = found<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
     }
     // The first T in the scene of `near`, else anywhere: a scene's parts find their own manager
     // even while another copy of the scene is still loaded (during a change to the same scene).
     template <class T>
     static T* findComponentNear(const Object& near, bool includeInactive = false) {
-        T* found = nullptr;
-        T* elsewhere = nullptr;
-        forEachObject([&](Object& o) {
-            if (found || (!includeInactive && !o.activeInHierarchy())) return;
-            if (T* t = o.get<T>()) {
-                if (o.scene() == near.scene()) found = t;
-                else if (!elsewhere) elsewhere = t;
-            }
-        });
-        return found ? found : elsewhere;
+        const std::vector<T*>& all = found<T>(includeInactive);
+        for (T* t : all)
+            if (t->object().scene() == near.scene()) return t;
+        return all.empty() ? nullptr : all.front();
     }
     template <class T>
     static std::vector<T*> findComponents(bool includeInactive = false) {
-        std::vector<T*> out;
-        forEachObject([&](Object& o) {
-            if (!includeInactive && !o.activeInHierarchy()) return;
-            for (auto& c : o.components())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        });
-        return out;
+        return found<T>(includeInactive);
     }
+
+    // Anything a search above could see changed: an object made, removed, shown or hidden,
+    // moved under another parent or scene, a component added, a scene loaded or unloaded.
+    static void changed() { ++version_; }
+    static uint64_t version() { return version_; }
 
     // Every live object of the loaded scenes (templates and removed objects excluded).
     static void forEachObject(const std::function<void(Object&)>& fn);
@@ -71,6 +61,27 @@ public:
     static void componentAdded(Object& o, Component& c);
 
 private:
+    // Searches run every frame (the camera, the canvases, the animators) and walk every object
+    // with a dynamic_cast per component; between changes to the world their answer stays the
+    // same, so each kept one is reused until the next change.
+    template <class T>
+    static const std::vector<T*>& found(bool includeInactive) {
+        struct Kept { uint64_t version = 0; std::vector<T*> list; };
+        static Kept kept[2];
+        Kept& k = kept[includeInactive ? 1 : 0];
+        if (k.version != version_) {
+            k.list.clear();
+            forEachObject([&](Object& o) {
+                if (!includeInactive && !o.activeInHierarchy()) return;
+                for (auto& c : o.components())
+                    if (auto* t = dynamic_cast<T*>(c.get())) k.list.push_back(t);
+            });
+            k.version = version_;
+        }
+        return k.list;
+    }
+    inline static uint64_t version_ = 1;
+
     static Scene* targetScene(Object* parent);
     static Object* cloneTree(const Object& src, Object* parent, Scene* scene, ObjectMap& map, std::vector<Object*>& made);
 };

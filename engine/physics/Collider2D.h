@@ -48,6 +48,10 @@ public:
         b2Body* body = nullptr;          // the body the fixtures are on
         b2Body* ownStatic = nullptr;     // when there is no Rigidbody2D
         Rigidbody2D* rb = nullptr;
+        // The first body of each object up the chain, as they were at this world version:
+        // looked up again only when the world changed (a lookup casts every component).
+        std::vector<Rigidbody2D*> bodiesAbove;
+        uint64_t bodiesVersion = 0;
         Vec2 lastPos;                    // of ownStatic
         float lastRot = 0;
         bool registered = false;

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joints2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -162,6 +163,20 @@ struct PhysicsSystem::Impl : b2ContactListener, b2DestructionListener {
             if (auto* rb = p->get<Rigidbody2D>(); rb && rb->rt->registered) return rb;
         return nullptr;
     }
+    // The same for a collider, every step: the chain's bodies are kept until the world changes,
+    // whether each is registered is asked each time.
+    static Rigidbody2D* bodyFor(Collider2D& c) {
+        auto& rt = *c.rt.operator->();
+        if (rt.bodiesVersion != World::version()) {
+            rt.bodiesAbove.clear();
+            for (const Object* p = &c.object(); p; p = p->parent())
+                if (auto* rb = p->get<Rigidbody2D>()) rt.bodiesAbove.push_back(rb);
+            rt.bodiesVersion = World::version();
+        }
+        for (Rigidbody2D* rb : rt.bodiesAbove)
+            if (rb->rt->registered) return rb;
+        return nullptr;
+    }
 
     void destroyFixtures(Collider2D& c) {
         auto& rt = *c.rt.operator->();
@@ -186,7 +201,7 @@ struct PhysicsSystem::Impl : b2ContactListener, b2DestructionListener {
     void syncCollider(Collider2D& c) {
         Object& o = c.object();
         auto& rt = *c.rt.operator->();
-        Rigidbody2D* rb = bodyFor(o);
+        Rigidbody2D* rb = bodyFor(c);
         if (rb != rt.rb) {
             destroyCollider(c);
             rt.rb = rb;

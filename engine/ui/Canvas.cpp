@@ -13,9 +13,37 @@
 namespace engine::ui {
 
 namespace {
-std::unordered_map<const Object*, Node>& nodes() {
-    static std::unordered_map<const Object*, Node> n;
+// An object's layout components, looked up again only when the world changed: the layout runs
+// twice a frame over every UI object, and a lookup is a dynamic_cast per component.
+struct Parts {
+    uint64_t version = 0;
+    UiRect* rect = nullptr;
+    CanvasGroup* group = nullptr;
+    AspectRatioFitter* fitter = nullptr;
+    Selectable* selectable = nullptr;
+};
+struct Entry {
+    Node node;
+    uint32_t pass = 0;   // the layout pass that placed it last
+    Parts parts;
+};
+// Kept from pass to pass (an entry is remade in place, not allocated again); an entry that the
+// last pass did not reach is an object that is no longer laid out.
+std::unordered_map<const Object*, Entry>& nodes() {
+    static std::unordered_map<const Object*, Entry> n;
     return n;
+}
+uint32_t currentPass = 0;
+
+const Parts& partsOf(Entry& e, const Object& o) {
+    if (e.parts.version != World::version()) {
+        e.parts.rect = o.get<UiRect>();
+        e.parts.group = o.get<CanvasGroup>();
+        e.parts.fitter = o.get<AspectRatioFitter>();
+        e.parts.selectable = o.get<Selectable>();
+        e.parts.version = World::version();
+    }
+    return e.parts;
 }
 std::optional<Vec2>& screenOverride() {
     static std::optional<Vec2> s;
@@ -52,11 +80,17 @@ UiRect& UiRect::anchor(Vec2 p) {
 
 // --- layout ---
 
+static Selectable* firstEnabledSelectable(const Object& o) {
+    for (auto& comp : o.components())
+        if (auto* s = dynamic_cast<Selectable*>(comp.get()); s && s->enabled()) return s;
+    return nullptr;
+}
+
 struct Layout {
     uint32_t sequence = 0;
 
-    static void applyGroup(const Object& o, Node& n) {
-        if (auto* g = o.get<CanvasGroup>(); g && g->enabled()) {
+    static void applyGroup(const Parts& parts, Node& n) {
+        if (auto* g = parts.group; g && g->enabled()) {
             n.alpha *= g->alpha;
             n.blocks = n.blocks && g->blocksRaycasts;
             n.interactable = n.interactable && g->interactable;
@@ -70,41 +104,45 @@ struct Layout {
         Node root;
         root.canvas = &c;
         root.rect = c.rect();
-        applyGroup(c.object(), root);
+        Entry& e = nodes()[&c.object()];
+        applyGroup(partsOf(e, c.object()), root);
         root.sequence = sequence = 0;
-        nodes()[&c.object()] = root;
+        e.node = root;
+        e.pass = currentPass;
         for (Object* ch : c.object().children()) visit(*ch, root);
     }
 
     void visit(Object& o, const Node& parent) {
         if (!o.activeSelf() || o.removed()) return;
+        Entry& e = nodes()[&o];
+        const Parts& parts = partsOf(e, o);
         Node n = parent;
-        if (auto* r = o.get<UiRect>(); r && r->enabled()) place(o, *r, parent.rect, n);
+        if (auto* r = parts.rect; r && r->enabled()) place(o, *r, parts.fitter, parent.rect, n);
         else n.rect = parent.rect;
 
         float vs = 1.f;
-        for (auto& comp : o.components())
-            if (auto* s = dynamic_cast<Selectable*>(comp.get()); s && s->enabled()) {
-                vs = s->visualScale();
-                Color t = s->visualTint();
-                n.tint = {n.tint.r * t.r, n.tint.g * t.g, n.tint.b * t.b, n.tint.a * t.a};
-                break;
-            }
+        Selectable* s = parts.selectable;
+        if (s && !s->enabled()) s = firstEnabledSelectable(o);   // a second one, rarely
+        if (s) {
+            vs = s->visualScale();
+            Color t = s->visualTint();
+            n.tint = {n.tint.r * t.r, n.tint.g * t.g, n.tint.b * t.b, n.tint.a * t.a};
+        }
         n.toCanvas = parent.toCanvas * Affine::trs(o.localPosition.xy(), o.localRotation, {o.localScale.x * vs, o.localScale.y * vs});
-        applyGroup(o, n);
+        applyGroup(parts, n);
         n.sequence = ++sequence;
-        nodes()[&o] = n;
+        e.node = n;
+        e.pass = currentPass;
         for (Object* ch : o.children()) visit(*ch, n);
     }
 
-    static void place(Object& o, UiRect& r, const Rect& pr, Node& n) {
+    static void place(Object& o, UiRect& r, AspectRatioFitter* fit, const Rect& pr, Node& n) {
         Vec2 ps = pr.size();
         Vec2 aMin{pr.min.x + ps.x * r.anchorMin.x, pr.min.y + ps.y * r.anchorMin.y};
         Vec2 aMax{pr.min.x + ps.x * r.anchorMax.x, pr.min.y + ps.y * r.anchorMax.y};
         Vec2 size{aMax.x - aMin.x + r.size.x, aMax.y - aMin.y + r.size.y};
         Vec2 ref{lerp(aMin.x, aMax.x, r.pivot.x), lerp(aMin.y, aMax.y, r.pivot.y)};
 
-        auto* fit = o.get<AspectRatioFitter>();
         if (fit && fit->enabled() && fit->aspectRatio > 0 && fit->mode != AspectRatioFitter::Mode::None) {
             float ar = fit->aspectRatio;
             using M = AspectRatioFitter::Mode;
@@ -142,7 +180,7 @@ static bool isRootCanvas(const Canvas& c) {
 }
 
 void layoutAll(Vec2 screen) {
-    nodes().clear();
+    ++currentPass;
     for (Slider* s : World::findComponents<Slider>()) s->updateVisuals();
     Layout lay;
     for (Canvas* c : World::findComponents<Canvas>())
@@ -163,7 +201,7 @@ void setScreenSizeOverride(std::optional<Vec2> size) { screenOverride() = size; 
 
 const Node* nodeOf(const Object& o) {
     auto it = nodes().find(&o);
-    return it == nodes().end() ? nullptr : &it->second;
+    return it == nodes().end() || it->second.pass != currentPass ? nullptr : &it->second.node;
 }
 
 void forgetNode(const Object& o) { nodes().erase(&o); }

@@ -103,7 +103,9 @@ void buildAtestenKacmaOyunu(Scene&) {
     m.mesafe = 18.f;
     m.hiz = 1.f / 128.f;
 
-    m.kayanArkaplanlar = {SonsuzArkaplanKur("uzay", "art/backgrounds/uzay.svg", {0.01f, 0}, 0),
+    // The far sky hangs still, as in meteor-dodge: the two star layers carry the flight, and an
+    // opaque picture that moves a pixel means drawing the whole screen again.
+    m.kayanArkaplanlar = {SonsuzArkaplanKur("uzay", "art/backgrounds/uzay.svg", {0, 0}, 0),
                           SonsuzArkaplanKur("yildizlarUzak", "art/backgrounds/yildiz_katmani_2.svg", {0.04f, 0}, 1),
                           SonsuzArkaplanKur("yildizlarYakin", "art/backgrounds/yildiz_katmani_1.svg", {0.09f, 0}, 2)};
 

@@ -58,21 +58,27 @@ TEST(FramePacer, AMissedPeriodStartsNewDeadlinesInsteadOfRushing) {
     for (size_t i = 3; i < starts.size(); ++i) EXPECT_NEAR(starts[i] - starts[i - 1], kPeriod, 1e-9) << i;
 }
 
-TEST(FramePacer, TheSleptPartEndsBeforeTheDeadlineByTheLateWakeUpsSeen) {
+TEST(FramePacer, TheSleptPartEndsBeforeTheDeadlineByHowLateMostWakeUpsCome) {
     FramePacer p;
-    // wake-ups 0.3 ms late widen the margin at once to more than that
-    p.sleptLate(0.0003);
-    EXPECT_GE(p.margin(), 0.0003);
-    EXPECT_LE(p.margin(), 0.0005);
+    // wake-ups 100 to 200 us late, evenly spread (a virtual machine's timers): the margin
+    // settles where most, but not all, come earlier than it
+    uint32_t seed = 12345;
+    auto late = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return 0.0001 + 0.0001 * double(seed >> 8) / double(1u << 24);
+    };
+    for (int i = 0; i < 3000; ++i) p.sleptLate(late());
+    EXPECT_GT(p.margin(), 0.000165);   // above the 65th percentile
+    EXPECT_LT(p.margin(), 0.000195);   // below the 95th
     EXPECT_NEAR(p.sleepPart(0.010), 0.010 - p.margin(), 1e-12);
-    EXPECT_EQ(p.sleepPart(0.0002), 0.0);   // a wait shorter than the margin is not slept at all
-    // quiet wake-ups narrow it again, slowly: after one it is still most of the way there
-    double wide = p.margin();
-    p.sleptLate(0.00005);
-    EXPECT_GT(p.margin(), wide * 0.9);
-    for (int i = 0; i < 600; ++i) p.sleptLate(0.00005);
-    EXPECT_LT(p.margin(), 0.00012);
-    // a very late wake-up (a busy core, the machine slept) does not make it yield for long
-    p.sleptLate(2.0);
-    EXPECT_LE(p.margin(), 0.00051);
+    EXPECT_EQ(p.sleepPart(p.margin() / 2), 0.0);   // a wait shorter than the margin is not slept
+    // quiet wake-ups narrow it again
+    for (int i = 0; i < 600; ++i) p.sleptLate(0.00003);
+    EXPECT_LT(p.margin(), 0.00005);
+    // a core that turns busy widens it within a few frames
+    for (int i = 0; i < 15; ++i) p.sleptLate(0.0003);
+    EXPECT_GT(p.margin(), 0.00029);
+    // very late wake-ups (a busy core, the machine slept) do not make it yield for long
+    for (int i = 0; i < 600; ++i) p.sleptLate(2.0);
+    EXPECT_LE(p.margin(), 0.0005);
 }
