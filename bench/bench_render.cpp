@@ -2,7 +2,9 @@
 // sprites, 10 finished lines of 2,000 points, 20 world labels and 3 particle effects; and the
 // same kinds of graphic alone, by count (and a line's length), with the cost of one item
 // ("per_item": the frame's time over the count, so at small counts it carries the frame's own
-// cost of clearing the screen; "frame_only" is that cost with nothing drawn).
+// cost of clearing the screen; "frame_only" is that cost with nothing drawn). The sprite
+// benchmarks draw every frame whole, as a frame that changes everywhere would be: a still
+// frame is not drawn again, which would leave only the listing of its sprites to measure.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,6 +12,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -64,13 +67,14 @@ void buildBusyScene(Scene&) {
     }
 }
 
-void runFrames(benchmark::State& state, const char* scene, double items) {
+void runFrames(benchmark::State& state, const char* scene, double items, bool whole = false) {
     AppConfig cfg;
     cfg.headless = true;
     cfg.entryScene = scene;
     cfg.quietLog = true;
     App::get().init(cfg);
     RenderSystem::get()->setLazyHeadless(false);        // draw every frame: that is what is measured
+    RenderSystem::get()->setFullRedraw(whole);
     for (int i = 0; i < 60; ++i) App::get().frame();   // pictures rasterised, effects running
     for (auto _ : state) App::get().frame();
     state.counters["graphics"] = RenderSystem::get() ? RenderSystem::get()->lastDrawCount() : 0;
@@ -110,25 +114,46 @@ void BM_DrawSprites(benchmark::State& state) {
             o->add<SpriteRenderer>(Sprite{pics[i % 5]}).size = {0.8f, 0.8f};
         }
     });
-    runFrames(state, "RenderBenchSprites", gCount);
+    runFrames(state, "RenderBenchSprites", gCount, true);
 }
 BENCHMARK(BM_DrawSprites)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Turns its object by a quarter turn a second of game time.
+class KeepsTurning : public Comp<KeepsTurning> {
+public:
+    void Update() override { object().localRotation += 90.f * time().delta(); }
+};
+
+bool gTurning = false;
+
+void turnedSprites(Scene&) {
+    cameraOnly();
+    for (int i = 0; i < gCount; ++i) {
+        Object* o = World::create("sprite");
+        o->localPosition = {-8.f + (i % 20) * 0.85f, -4.5f + (i / 20 % 10) * 0.95f, 0};
+        o->localRotation = 17.f + float(i);
+        o->add<SpriteRenderer>(Sprite{"art/planets/mars.svg"}).size = {0.8f, 0.8f};
+        if (gTurning) o->add<KeepsTurning>();
+    }
+}
 
 // Sprites that are turned (each at its own angle, held): copied from their turned rasters.
 void BM_DrawTurnedSprites(benchmark::State& state) {
     gCount = int(state.range(0));
-    SceneManager::registerBuilder("RenderBenchTurned", [](Scene&) {
-        cameraOnly();
-        for (int i = 0; i < gCount; ++i) {
-            Object* o = World::create("sprite");
-            o->localPosition = {-8.f + (i % 20) * 0.85f, -4.5f + (i / 20 % 10) * 0.95f, 0};
-            o->localRotation = 17.f + float(i);
-            o->add<SpriteRenderer>(Sprite{"art/planets/mars.svg"}).size = {0.8f, 0.8f};
-        }
-    });
-    runFrames(state, "RenderBenchTurned", gCount);
+    gTurning = false;
+    SceneManager::registerBuilder("RenderBenchTurned", turnedSprites);
+    runFrames(state, "RenderBenchTurned", gCount, true);
 }
 BENCHMARK(BM_DrawTurnedSprites)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Sprites that keep turning, each from its own angle: a new turn every frame.
+void BM_DrawTurningSprites(benchmark::State& state) {
+    gCount = int(state.range(0));
+    gTurning = true;
+    SceneManager::registerBuilder("RenderBenchTurning", turnedSprites);
+    runFrames(state, "RenderBenchTurning", gCount, true);
+}
+BENCHMARK(BM_DrawTurningSprites)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Finished lines across the screen: count, points each.
 void BM_DrawLines(benchmark::State& state) {

@@ -47,9 +47,13 @@ Vec3 Object::lossyScale() const {
 Vec2 Object::toLocal(Vec2 world) const { return worldMatrix().inverse().apply(world); }
 
 bool Object::activeInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return !removed_;
+    if (activeKeptVersion_ == World::version()) return activeKept_;
+    bool on = !removed_;
+    for (const Object* o = this; o && on; o = o->parent_)
+        if (!o->active_) on = false;
+    activeKept_ = on;
+    activeKeptVersion_ = World::version();
+    return on;
 }
 
 static void stopSubtree(Object& o) {

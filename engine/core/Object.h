@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, layer, active flag, a place in a hierarchy, a 2D transform
 // (with a depth coordinate) and a list of components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -84,6 +85,11 @@ private:
 
     bool active_ = true;
     bool removed_ = false;
+    // activeInHierarchy() as it was at a world version: it changes only with what changes the
+    // version (shown, hidden, removed, re-parented), and it is asked for every component
+    // several times a frame.
+    mutable bool activeKept_ = false;
+    mutable uint64_t activeKeptVersion_ = 0;
     bool template_ = false;
     Object* parent_ = nullptr;
     Scene* scene_ = nullptr;

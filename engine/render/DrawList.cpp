@@ -83,6 +83,13 @@ void noteTextureCoverage(SDL_Texture* t, const SDL_Surface* s) {
     if (info.shownCount * 2 > int(info.shown.size())) info.shown.clear();
 }
 
+bool textureShownCells(SDL_Texture* t, ShownCells& out) {
+    auto f = versions().find(t);
+    if (f == versions().end() || f->second.shown.empty()) return false;
+    out = {f->second.cols, f->second.rows, f->second.shownCount, f->second.shown.data()};
+    return true;
+}
+
 void destroyTexture(SDL_Texture* t) {
     if (!t) return;
     versions().erase(t);
@@ -91,7 +98,21 @@ void destroyTexture(SDL_Texture* t) {
 
 void forgetTextureVersions() { versions().clear(); }
 
+DrawList::~DrawList() {
+    for (auto& [_, e] : stretched_)
+        if (e.copy) destroyTexture(e.copy);
+}
+
 void DrawList::begin(SDL_Renderer* r, int width, int height) {
+    if (r != r_) {
+        // another renderer: the stretched copies went with the old one's textures
+        stretched_.clear();
+        stretchedBytes_ = 0;
+        SDL_RendererInfo info{};
+        software_ = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    }
+    ++frame_;
+    if (frame_ % 30 == 0) dropUnusedStretched();
     r_ = r;
     width_ = width;
     height_ = height;
@@ -207,7 +228,131 @@ void DrawList::copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, d
     if (!(ex && angle != 0) && !addShownCells(c, tw, th)) addPiece(commands_.back().bounds);
     if (ex && angle != 0) return;   // a turned copy is blitted whole, then clipped
     // the renderer's own rounding of the destination
-    if (int(dst.w) != tw || int(dst.h) != th) wholeOnly_.push_back(commands_.back().bounds);
+    const int w = int(dst.w), h = int(dst.h);
+    if (w == tw && h == th) return;
+    // (cut by its own clip, the full frame shows it stretched with the cut's proportions: so
+    // must every frame)
+    const SDL_Rect lands{int(dst.x), int(dst.y), w, h};
+    SDL_Rect inClip;
+    const DrawCommand& listed = commands_.back();
+    const bool cut = listed.clipped && !(SDL_IntersectRect(&lands, &listed.clip, &inClip) && SDL_RectEquals(&inClip, &lands));
+    if (!ex && !cut && w > 0 && h > 0) {
+        const SDL_Rect part = src ? *src : SDL_Rect{0, 0, tw, th};
+        if (SDL_Texture* st = stretchedCopy(t, c.textureVersion, part, w, h)) {
+            // the same pixels from a copy of its own size (what was hashed stays the scaled copy)
+            DrawCommand& drawn = commands_.back();
+            drawn.texture = st;
+            drawn.hasSrc = false;
+            drawn.dst = asFloat(lands);
+            return;
+        }
+    }
+    wholeOnly_.push_back(commands_.back().bounds);
+}
+
+size_t DrawList::StretchKeyHash::operator()(const StretchKey& k) const {
+    uint64_t h = mix(0x243F6A8885A308D3ull, uint64_t(reinterpret_cast<uintptr_t>(k.texture)));
+    h = mix(h, k.version);
+    h = mix(h, packRect(k.src));
+    h = mix(h, uint64_t(uint32_t(k.w)) | uint64_t(uint32_t(k.h)) << 32);
+    return size_t(h);
+}
+
+DrawList::Stretched DrawList::stretched() const {
+    Stretched out;
+    for (const auto& [_, e] : stretched_) out.count += e.copy != nullptr;
+    out.bytes = stretchedBytes_;
+    out.made = stretchedMade_;
+    return out;
+}
+
+// The stretched copy of `src` of `t` at w x h, when it is there or can be made now: a size
+// first seen this frame waits for the next (it may be one step of a growing or turning
+// picture). Only for the software renderer's smooth scaling, whose stretch is known (see
+// stretch()); a GL renderer draws its changed frames whole anyway.
+SDL_Texture* DrawList::stretchedCopy(SDL_Texture* t, uint64_t version, const SDL_Rect& src, int w, int h) {
+    // (a texture whose content was never noted could be another one at the same address)
+    if (!software_ || version == 0 || w > 4096 || h > 4096 || src.w <= 0 || src.h <= 0) return nullptr;
+    SDL_ScaleMode mode;
+    if (SDL_GetTextureScaleMode(t, &mode) != 0 || mode != SDL_ScaleModeLinear) return nullptr;
+    auto [it, fresh] = stretched_.try_emplace(StretchKey{t, version, src, w, h});
+    StretchEntry& e = it->second;
+    if (e.copy) {
+        e.lastUsed = frame_;
+        return e.copy;
+    }
+    const bool seenLastFrame = !fresh && e.lastUsed + 1 == frame_;
+    if (!seenLastFrame) {
+        e.lastUsed = frame_;   // (a second sight in the same frame changes nothing)
+        return nullptr;
+    }
+    const size_t bytes = size_t(w) * size_t(h) * 4;
+    if (stretchedBytes_ + bytes > stretchedCap_) return nullptr;
+    e.lastUsed = frame_;
+    e.copy = stretch(t, src, w, h);
+    if (!e.copy) return nullptr;
+    stretchedBytes_ += bytes;
+    ++stretchedMade_;
+    return e.copy;
+}
+
+// The software renderer copies a smoothly scaled picture by stretching the source part into
+// a scratch picture of the destination's size (its own colours and alpha, untouched by colour,
+// opacity or blending) and then blending that in, or by stretching it straight in when there
+// is nothing to blend. A copy of the source, unblended and unmodulated, into a texture of that
+// size runs the same stretch, so copying that texture later gives the same pixels, and clips
+// exactly, which a scaled copy does not (its clipped part is stretched with other proportions).
+SDL_Texture* DrawList::stretch(SDL_Texture* t, const SDL_Rect& src, int w, int h) {
+    Uint32 format = 0;
+    if (SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+    SDL_Texture* made = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!made) return nullptr;
+    SDL_Rect clip;
+    const bool clipped = SDL_RenderIsClipEnabled(r_) == SDL_TRUE;
+    if (clipped) SDL_RenderGetClipRect(r_, &clip);
+    if (SDL_SetRenderTarget(r_, made) != 0) {
+        SDL_DestroyTexture(made);
+        return nullptr;
+    }
+    Uint8 cr, cg, cb, ca;
+    SDL_BlendMode blend;
+    SDL_GetTextureColorMod(t, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(t, &ca);
+    SDL_GetTextureBlendMode(t, &blend);
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    const SDL_Rect whole{0, 0, w, h};
+    const bool ok = SDL_RenderCopy(r_, t, &src, &whole) == 0;
+    SDL_SetRenderTarget(r_, nullptr);   // runs the copy
+    SDL_SetTextureColorMod(t, cr, cg, cb);
+    SDL_SetTextureAlphaMod(t, ca);
+    SDL_SetTextureBlendMode(t, blend);
+    if (clipped) SDL_RenderSetClipRect(r_, &clip);
+    else SDL_RenderSetClipRect(r_, nullptr);
+    if (!ok) {
+        SDL_DestroyTexture(made);
+        return nullptr;
+    }
+    noteTextureContent(made);
+    return made;
+}
+
+void DrawList::dropUnusedStretched() {
+    for (auto it = stretched_.begin(); it != stretched_.end();) {
+        StretchEntry& e = it->second;
+        // one not made is forgotten soon; a made one after a second unseen
+        const uint64_t keep = e.copy ? 60 : 2;
+        if (frame_ - e.lastUsed > keep) {
+            if (e.copy) {
+                destroyTexture(e.copy);
+                stretchedBytes_ -= size_t(it->first.w) * size_t(it->first.h) * 4;
+            }
+            it = stretched_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 // A blended, unturned copy of a sparse picture: its pieces are the cells that show anything.

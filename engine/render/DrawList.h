@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -21,6 +22,10 @@ uint64_t textureContentVersion(SDL_Texture* t);
 // clear): a blended copy of it changes only those parts of the screen, so a sparse picture
 // (a layer of stars) that moves damages its stars, not its whole rectangle.
 void noteTextureCoverage(SDL_Texture* t, const SDL_Surface* s);
+// Those cells of a sparse texture (16 pixels, cols x rows, `count` of them show anything);
+// false when it is not known to be sparse.
+struct ShownCells { int cols = 0, rows = 0, count = 0; const uint8_t* cells = nullptr; };
+bool textureShownCells(SDL_Texture* t, ShownCells& out);
 // Destroys a texture the renderer made and forgets its version.
 void destroyTexture(SDL_Texture* t);
 void forgetTextureVersions();   // the renderer went, and its textures with it
@@ -60,6 +65,11 @@ struct DrawnItem {
 
 class DrawList {
 public:
+    DrawList() = default;
+    DrawList(const DrawList&) = delete;
+    DrawList& operator=(const DrawList&) = delete;
+    ~DrawList();
+
     // Listing starts for a frame of a screen this size (while listing, draws onto the screen
     // are listed; without it, and into textures, they are drawn at once).
     void begin(SDL_Renderer* r, int width, int height);
@@ -76,8 +86,15 @@ public:
 
     const std::vector<DrawnItem>& items() const { return items_; }
     // Where scaled copies land: a software renderer samples a scaled copy that a clip cuts
-    // differently from a whole one, so each is drawn whole or not at all.
+    // differently from a whole one, so each is drawn whole or not at all. A scaled copy that
+    // keeps its size is not among them: it is stretched once (below) and copied pixel for
+    // pixel, which a clip cuts exactly.
     const std::vector<SDL_Rect>& wholeOnly() const { return wholeOnly_; }
+    // Scaled copies held stretched: how many, their pixels' bytes, and how many were made.
+    struct Stretched { size_t count = 0, bytes = 0, made = 0; };
+    Stretched stretched() const;
+    // The most bytes of stretched copies held at once; past it a scaled copy is drawn scaled.
+    void setStretchedBytesCap(size_t bytes) { stretchedCap_ = bytes; }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     const std::vector<SDL_Rect>& pieces() const { return pieces_; }
     bool empty() const { return commands_.empty(); }
@@ -92,6 +109,9 @@ private:
     void addPiece(SDL_Rect r);
     bool addShownCells(const DrawCommand& c, int srcW, int srcH);
     void run(const DrawCommand& c) const;
+    SDL_Texture* stretchedCopy(SDL_Texture* t, uint64_t version, const SDL_Rect& src, int w, int h);
+    SDL_Texture* stretch(SDL_Texture* t, const SDL_Rect& src, int w, int h);
+    void dropUnusedStretched();
 
     SDL_Renderer* r_ = nullptr;
     int width_ = 0, height_ = 0;
@@ -102,6 +122,30 @@ private:
     std::vector<DrawnItem> items_;
     std::vector<SDL_Rect> wholeOnly_;
     std::vector<SDL_Rect> pieces_;
+
+    // A picture copied at another size than its own, stretched once into a texture of the size
+    // it lands at, by the stretch the renderer's own scaled copy makes: copied from there it
+    // gives the same pixels, and a damaged rectangle can cut it. Made for a size held two
+    // frames running (a picture that keeps changing size is drawn scaled, whole).
+    struct StretchKey {
+        SDL_Texture* texture;
+        uint64_t version;
+        SDL_Rect src;
+        int w, h;
+        bool operator==(const StretchKey& o) const {
+            return texture == o.texture && version == o.version && SDL_RectEquals(&src, &o.src) && w == o.w && h == o.h;
+        }
+    };
+    struct StretchKeyHash { size_t operator()(const StretchKey& k) const; };
+    struct StretchEntry {
+        SDL_Texture* copy = nullptr;   // null: seen, not made yet
+        uint64_t lastUsed = 0;
+    };
+    std::unordered_map<StretchKey, StretchEntry, StretchKeyHash> stretched_;
+    uint64_t frame_ = 0;
+    bool software_ = false;
+    size_t stretchedBytes_ = 0, stretchedMade_ = 0;
+    size_t stretchedCap_ = size_t(32) << 20;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/platform/Asset.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Capture.h"
@@ -196,11 +197,10 @@ void RenderSystem::resizeTargets() {
 
 void RenderSystem::lateUpdate() {
     float dt = time().delta();
-    for (Graphic* g : Graphic::all()) {
-        if (!g->activeAndEnabled()) continue;
-        if (auto* t = dynamic_cast<Trail*>(g)) t->advance(dt);
-        else if (auto* p = dynamic_cast<ParticleSystem*>(g)) p->simulate(dt);
-    }
+    for (Trail* t : World::findComponents<Trail>())
+        if (t->activeAndEnabled()) t->advance(dt);
+    for (ParticleSystem* p : World::findComponents<ParticleSystem>())
+        if (p->activeAndEnabled()) p->simulate(dt);
 }
 
 void RenderSystem::drawFrame() {

@@ -23,6 +23,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RendererImpl.h"
 #include "engine/render/SvgSize.h"
+#include "engine/render/TurnBlit.h"
 
 namespace engine {
 
@@ -86,8 +87,21 @@ bool fullyOpaque(const SDL_Surface* s) {
     return true;
 }
 
+bool softwareRenderer(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s) {
     if (!s) return nullptr;
+    // SDL's software blitters blend and copy pixels of the screen's own byte order several
+    // times faster than they swap bytes: the rasteriser's RGBA is kept as the screen's ARGB.
+    if (s->format->format == SDL_PIXELFORMAT_ABGR8888 && softwareRenderer(r)) {
+        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
+            SDL_FreeSurface(s);
+            s = argb;
+        }
+    }
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     noteTextureContent(t);
     noteTextureCoverage(t, s);
@@ -190,6 +204,7 @@ void Renderer::Impl::dropTurned(SDL_Texture* source) {
         if (it->second.texture) destroyTexture(it->second.texture);
         it = turned.erase(it);
     }
+    turnSources.erase(source);
 }
 
 void Renderer::Impl::dropUnusedTurned() {
@@ -203,11 +218,131 @@ void Renderer::Impl::dropUnusedTurned() {
             ++it;
         }
     }
+    // the pixels of pictures no longer turned
+    std::erase_if(turnSources, [&](const auto& kv) {
+        auto at = turned.lower_bound({kv.first, 0});
+        return at == turned.end() || at->first.first != kv.first;
+    });
+}
+
+bool Renderer::Impl::turnsInSoftware() {
+    if (softwareTurns < 0) softwareTurns = softwareRenderer(r);
+    return softwareTurns == 1;
+}
+
+// The picture's pixels, read back once from its texture (a render target copy): the software
+// renderer keeps them where SDL does not let us read them.
+const Renderer::Impl::TurnSource* Renderer::Impl::turnSource(SDL_Texture* picture) {
+    const uint64_t version = textureContentVersion(picture);
+    auto found = turnSources.find(picture);
+    if (found != turnSources.end() && found->second.version == version) return &found->second;
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(picture, nullptr, nullptr, &w, &h) != 0 || w <= 0 || h <= 0 || w > 4096 || h > 4096)
+        return nullptr;
+    SDL_Texture* copy = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return nullptr;
+    TurnSource src;
+    src.w = w;
+    src.h = h;
+    src.version = version;
+    src.pixels.resize(size_t(w) * size_t(h));
+    SDL_Rect clip;
+    const bool clipped = SDL_RenderIsClipEnabled(r);
+    if (clipped) SDL_RenderGetClipRect(r, &clip);
+    SDL_BlendMode blend;
+    Uint8 cr = 255, cg = 255, cb = 255, ca = 255;
+    SDL_GetTextureBlendMode(picture, &blend);
+    SDL_GetTextureColorMod(picture, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(picture, &ca);
+    bool ok = SDL_SetRenderTarget(r, copy) == 0;
+    if (ok) {
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);   // its own pixels, alpha and all
+        SDL_SetTextureColorMod(picture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(picture, 255);
+        ok = SDL_RenderCopy(r, picture, nullptr, nullptr) == 0 &&
+             SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, src.pixels.data(), w * 4) == 0;
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_SetTextureBlendMode(picture, blend);
+        SDL_SetTextureColorMod(picture, cr, cg, cb);
+        SDL_SetTextureAlphaMod(picture, ca);
+    }
+    if (clipped) SDL_RenderSetClipRect(r, &clip);
+    SDL_DestroyTexture(copy);
+    if (!ok) return nullptr;
+    // A layer of a figure drawn on the figure's whole grid (eyes, a mouth) is mostly clear:
+    // turning only its shown part makes a smaller raster to turn, copy and redraw around.
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = src.pixels.data() + size_t(y) * w;
+        int first = 0;
+        while (first < w && (row[first] >> 24) == 0) ++first;
+        if (first == w) continue;
+        int last = w - 1;
+        while ((row[last] >> 24) == 0) --last;
+        x0 = std::min(x0, first), x1 = std::max(x1, last), y0 = std::min(y0, y), y1 = y;
+    }
+    src.shown = x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    TurnSource& kept = turnSources[picture];
+    kept = std::move(src);
+    return &kept;
+}
+
+SDL_Texture* Renderer::Impl::spareTurnTexture(int w, int h) {
+    size_t best = turnSpare.size();
+    long long bestArea = 0;
+    for (size_t i = 0; i < turnSpare.size(); ++i) {
+        const Turned& t = turnSpare[i];
+        const long long area = (long long)t.w * t.h;
+        if (t.w >= w && t.h >= h && area <= 2ll * w * h && (best == turnSpare.size() || area < bestArea)) {
+            best = i;
+            bestArea = area;
+        }
+    }
+    if (best < turnSpare.size()) {
+        SDL_Texture* t = turnSpare[best].texture;
+        turnSpare.erase(turnSpare.begin() + long(best));
+        return t;
+    }
+    // some room over, so the next turns of the same picture (a few pixels larger) fit
+    auto roomy = [](int n) { return (n + n / 8 + 7) & ~7; };
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, roomy(w), roomy(h));
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    }
+    return t;
+}
+
+void Renderer::Impl::recycleTurns() {
+    // A blitted turn not drawn in the last frame was passed through (or went): its texture
+    // serves the next turn instead of waiting out a second, as making it again costs no more
+    // than drawing it once (a picture that keeps turning would otherwise hold a texture for
+    // each of sixty frames).
+    for (auto it = turned.begin(); it != turned.end();) {
+        Turned& t = it->second;
+        if (t.blitted && t.texture && t.lastUsed + 1 < frame) {
+            int tw = 0, th = 0;
+            SDL_QueryTexture(t.texture, nullptr, nullptr, &tw, &th);
+            turnSpare.push_back({t.texture, tw, th, frame});
+            it = turned.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // a spare the next two frames did not take fits none of the turns drawn now
+    std::erase_if(turnSpare, [&](const Turned& t) {
+        if (frame - t.lastUsed <= 2) return false;
+        destroyTexture(t.texture);
+        return true;
+    });
 }
 
 void Renderer::Impl::clear() {
     for (auto& [_, t] : turned) if (t.texture) destroyTexture(t.texture);
     turned.clear();
+    for (auto& t : turnSpare) destroyTexture(t.texture);
+    turnSpare.clear();
+    turnSources.clear();
     for (auto& [_, e] : pictures) {
         for (auto& [b, t] : e.sizes) if (t.texture) destroyTexture(t.texture);
         if (e.fixed.texture) destroyTexture(e.fixed.texture);
@@ -251,6 +386,7 @@ void Renderer::Impl::releaseUnused(uint64_t keep) {
 
 void Renderer::Impl::endFrame(Renderer& rr) {
     ++frame;
+    recycleTurns();
     // Texts not drawn for a while go, so a counting score does not pile up textures.
     for (auto it = texts.begin(); it != texts.end();) {
         if (frame - it->second.lastUsed > 90) {
@@ -655,18 +791,51 @@ void splitRuns(float a0, float a1, std::vector<Run>& out) {
     }
 }
 
+// A picture that shows anything in at most a quarter of its 16-pixel cells (a layer of stars)
+// is copied upright and unscaled as copies of the runs of those cells, inside `view`: the same
+// pixels, as the cells left out are clear, at the cost of its stars only wherever a part of
+// the screen is drawn again, instead of every clear pixel around them.
+bool worthCopyingByCells(const ShownCells& shown) { return shown.count * 4 <= shown.cols * shown.rows; }
+
+void copyShownCells(DrawList& dl, SDL_Texture* t, const ShownCells& shown, const SDL_Rect& src, const SDL_Rect& dst,
+                    const SDL_Rect& view) {
+    constexpr int kCell = 16;   // the cells DrawList notes
+    SDL_Rect seen;
+    if (!SDL_IntersectRect(&dst, &view, &seen)) return;
+    const int dx = dst.x - src.x, dy = dst.y - src.y;
+    const SDL_Rect part{seen.x - dx, seen.y - dy, seen.w, seen.h};   // in the picture
+    const int cx0 = std::max(0, part.x / kCell), cx1 = std::min(shown.cols - 1, (part.x + part.w - 1) / kCell);
+    const int cy0 = std::max(0, part.y / kCell), cy1 = std::min(shown.rows - 1, (part.y + part.h - 1) / kCell);
+    for (int cy = cy0; cy <= cy1; ++cy) {
+        const uint8_t* row = shown.cells + size_t(cy) * shown.cols;
+        const int y0 = std::max(part.y, cy * kCell), y1 = std::min(part.y + part.h, (cy + 1) * kCell);
+        for (int cx = cx0; cx <= cx1; ++cx) {
+            if (!row[cx]) continue;
+            int last = cx;
+            while (last < cx1 && row[last + 1]) ++last;
+            const int x0 = std::max(part.x, cx * kCell), x1 = std::min(part.x + part.w, (last + 1) * kCell);
+            const SDL_Rect piece{x0, y0, x1 - x0, y1 - y0};
+            dl.copy(t, &piece, SDL_FRect{float(x0 + dx), float(y0 + dy), float(piece.w), float(piece.h)});
+            cx = last;
+        }
+    }
+}
+
 // An upright (or mirrored) picture, tiled or not, is copied as rectangles, one per tile: at its
 // rasterised size each lands pixel for pixel, which a software renderer does several times
 // faster than drawing triangles. `size` is the quad's extent on screen from corner `at`
 // (negative when mirrored).
 bool copyUpright(DrawList& dl, const SpriteTexture& t, Vec2 at, Vec2 size, Color tint, const std::vector<Run>& ru,
-                 const std::vector<Run>& rv) {
+                 const std::vector<Run>& rv, const SDL_Rect& view) {
     int tw = 0, th = 0;
     if (SDL_QueryTexture(t.texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
     SDL_Color k = Renderer::toSdl(tint);
     SDL_SetTextureColorMod(t.texture, k.r, k.g, k.b);
     SDL_SetTextureAlphaMod(t.texture, k.a);
-    SDL_SetTextureBlendMode(t.texture, t.opaque && k.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const bool blended = !(t.opaque && k.a == 255);
+    SDL_SetTextureBlendMode(t.texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    ShownCells cells;
+    const ShownCells* shown = blended && textureShownCells(t.texture, cells) && worthCopyingByCells(cells) ? &cells : nullptr;
     // one axis: the run's span on screen (edges on whole pixels, so tiles meet without a seam),
     // its part of the texture, and whether it runs backwards
     struct Span { int d0, d1, t0, t1; bool back; };
@@ -694,6 +863,7 @@ bool copyUpright(DrawList& dl, const SpriteTexture& t, Vec2 at, Vec2 size, Color
             SDL_Rect dst{sx.d0, sy.d0, sx.d1 - sx.d0, sy.d1 - sy.d0};
             int flip = (sx.back ? SDL_FLIP_HORIZONTAL : 0) | (sy.back ? SDL_FLIP_VERTICAL : 0);
             if (flip) dl.copy(t.texture, &src, asFloat(dst), 0.0, SDL_RendererFlip(flip), true);
+            else if (shown && dst.w == src.w && dst.h == src.h) copyShownCells(dl, t.texture, *shown, src, dst, view);
             else dl.copy(t.texture, &src, asFloat(dst));
         }
     }
@@ -752,6 +922,36 @@ bool copyQuad(DrawList& dl, SDL_Texture* t, const Vec2 c[4], SDL_Color k) {
     return true;
 }
 
+// The shown part of the picture turned by our blitter into a spare streaming texture (the
+// software renderer: no triangles, one pass over the box it covers). `ux` and `uy` are the
+// whole picture's turned edges; the raster holds its shown part only, `offset` from the middle
+// of the whole. Null when no texture could be had.
+SDL_Texture* blitTurn(Renderer::Impl& impl, const Renderer::Impl::TurnSource* src, Vec2 ux, Vec2 uy, int& tw, int& th,
+                      Vec2& offset) {
+    const SDL_Rect& part = src->shown;
+    const float fx0 = float(part.x) / float(src->w), fx1 = float(part.x + part.w) / float(src->w);
+    const float fy0 = float(part.y) / float(src->h), fy1 = float(part.y + part.h) / float(src->h);
+    const Vec2 ex = ux * (fx1 - fx0), ey = uy * (fy1 - fy0);
+    offset = ux * ((fx0 + fx1) * 0.5f - 0.5f) + uy * ((fy0 + fy1) * 0.5f - 0.5f);
+    tw = int(std::ceil(std::fabs(ex.x) + std::fabs(ey.x))) + 2;
+    th = int(std::ceil(std::fabs(ex.y) + std::fabs(ey.y))) + 2;
+    SDL_Texture* made = impl.spareTurnTexture(tw, th);
+    if (!made) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    const SDL_Rect locked{0, 0, tw, th};
+    if (SDL_LockTexture(made, &locked, &pixels, &pitch) != 0) {
+        destroyTexture(made);
+        return nullptr;
+    }
+    const Vec2 corner = Vec2{tw * 0.5f, th * 0.5f} - (ex + ey) * 0.5f;
+    const PixelsView shown{src->pixels.data() + size_t(part.y) * src->w + part.x, part.w, part.h, src->w * 4};
+    turnBlit(shown, {static_cast<uint32_t*>(pixels), tw, th, pitch}, corner, ex, ey);
+    SDL_UnlockTexture(made);
+    noteTextureContent(made);
+    return made;
+}
+
 }  // namespace
 
 void Renderer::drawSprite(const Sprite& s, const Vec2 c[4], Color tint, Vec2 uvMin, Vec2 uvMax) {
@@ -786,7 +986,9 @@ void Renderer::drawSprite(const Sprite& s, const Vec2 c[4], Color tint, Vec2 uvM
     static std::vector<Run> ru, rv;
     splitRuns(uvMin.x, uvMax.x, ru);
     splitRuns(uvMin.y, uvMax.y, rv);
-    if (std::fabs(ex.y) < 1e-3f && std::fabs(ey.x) < 1e-3f && copyUpright(impl_->list, t, c[0], {ex.x, ey.y}, tint, ru, rv)) return;
+    const SDL_Rect view = clips_.empty() ? SDL_Rect{0, 0, width_, height_} : clips_.back();
+    if (std::fabs(ex.y) < 1e-3f && std::fabs(ey.x) < 1e-3f && copyUpright(impl_->list, t, c[0], {ex.x, ey.y}, tint, ru, rv, view))
+        return;
     const bool whole = ru.size() == 1 && rv.size() == 1 && ru[0].t0 == 0.f && ru[0].t1 == 1.f && rv[0].t0 == 0.f &&
                        rv[0].t1 == 1.f && ru[0].s0 < ru[0].s1 && rv[0].s0 < rv[0].s1;
     if (whole && !s.picture && drawTurned(t, c, tint)) return;
@@ -819,11 +1021,12 @@ void Renderer::turnedGeometry(SDL_Texture* tex, const Vec2 c[4], SDL_Color col, 
         impl_->list.geometry(tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
 }
 
-// A whole picture turned (or mirrored across a turn) at an angle it was drawn at last frame
-// too: the turned raster is made once, by the triangle filler into a texture of the size it
-// covers on screen, and copied upright from then on, which costs about what an upright picture
-// does. The turn is told apart in steps that move the picture's far corner by under a quarter
-// of a pixel, so no step shows. False: draw it directly (a first sight, or it keeps turning).
+// A whole picture turned (or mirrored across a turn): drawn from a turned raster of the size
+// it covers on screen, copied upright, which costs about what an upright picture does. The turn
+// is told apart in steps that move the picture's far corner by under a quarter of a pixel, so
+// no step shows. With the software renderer our own blitter makes the raster for every turn
+// drawn (a picture that keeps turning too); elsewhere the renderer's triangles make it, once
+// the turn holds for two frames, and until then the picture is drawn directly (false).
 bool Renderer::drawTurned(const SpriteTexture& t, const Vec2 c[4], Color tint) {
     SDL_Renderer* r = sdl_;
     if (SDL_GetRenderTarget(r) != nullptr) return false;   // baking into a layer: directly
@@ -839,56 +1042,89 @@ bool Renderer::drawTurned(const SpriteTexture& t, const Vec2 c[4], Color tint) {
     const int64_t qw = std::lround(w * 4.f), qh = std::lround(h * 4.f);
     const uint64_t key = (uint64_t(a & 0xFFFFFF) << 40) ^ (uint64_t(qw & 0xFFFFF) << 20) ^ uint64_t(qh & 0xFFFFF) ^
                          (mirrored ? 1ull << 63 : 0);
+    const bool software = impl_->turnsInSoftware();
+    const uint64_t version = textureContentVersion(t.texture);
     auto& entry = impl_->turned[{t.texture, key}];
+    if (entry.texture && entry.sourceVersion != version) {   // the picture was drawn anew
+        destroyTexture(entry.texture);
+        entry.texture = nullptr;
+    }
     const bool seenLastFrame = entry.lastUsed + 1 == impl_->frame;
     const bool first = entry.lastUsed == 0 && !entry.texture;
     entry.lastUsed = impl_->frame;
     Vec2 centre = c[0] + (ex + ey) * 0.5f;
-    if (!entry.texture) {
-        if (first || !seenLastFrame) return false;
-        // the quad at the quantised angle, about the middle of a texture that holds it
-        const float qa = float(double(a) * step);
-        Vec2 ux{std::cos(qa) * w, std::sin(qa) * w};
-        Vec2 uy{-ux.y / w * h, ux.x / w * h};
-        if (mirrored) uy = {-uy.x, -uy.y};
-        int tw = int(std::ceil(std::fabs(ux.x) + std::fabs(uy.x))) + 2, th = int(std::ceil(std::fabs(ux.y) + std::fabs(uy.y))) + 2;
+    // The renderer's triangles draw the quad q into a target texture of tw x th.
+    auto fillTurn = [&](SDL_Texture* picture, int tw, int th, const Vec2 q[4]) -> SDL_Texture* {
         SDL_Texture* made = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
-        if (!made) return false;
+        if (!made) return nullptr;
         SDL_Rect clip;
         const bool clipped = SDL_RenderIsClipEnabled(r);
         if (clipped) SDL_RenderGetClipRect(r, &clip);
         if (SDL_SetRenderTarget(r, made) != 0) {
             destroyTexture(made);
-            return false;
+            return nullptr;
         }
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
         SDL_RenderClear(r);
         SDL_BlendMode was;
-        SDL_GetTextureBlendMode(t.texture, &was);
-        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);   // the picture's own pixels, alpha and all
-        Vec2 mid{tw * 0.5f, th * 0.5f};
-        Vec2 q[4] = {mid - (ux + uy) * 0.5f, mid + (ux - uy) * 0.5f, mid + (ux + uy) * 0.5f, mid + (uy - ux) * 0.5f};
+        SDL_GetTextureBlendMode(picture, &was);
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);   // the picture's own pixels, alpha and all
         static std::vector<Run> ru, rv;
         ru = {{0, 1, 0, 1}};
         rv = {{0, 1, 0, 1}};
-        turnedGeometry(t.texture, q, SDL_Color{255, 255, 255, 255}, ru, rv);
-        SDL_SetTextureBlendMode(t.texture, was);
+        turnedGeometry(picture, q, SDL_Color{255, 255, 255, 255}, ru, rv);
+        SDL_SetTextureBlendMode(picture, was);
         SDL_SetRenderTarget(r, nullptr);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         if (clipped) SDL_RenderSetClipRect(r, &clip);
         SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
         noteTextureContent(made);
+        return made;
+    };
+    if (!entry.texture) {
+        if (!software && (first || !seenLastFrame)) return false;
+        // the quad at the quantised angle, about the middle of a texture that holds it
+        const float qa = float(double(a) * step);
+        Vec2 ux{std::cos(qa) * w, std::sin(qa) * w};
+        Vec2 uy{-ux.y / w * h, ux.x / w * h};
+        if (mirrored) uy = {-uy.x, -uy.y};
+        int tw = 0, th = 0;
+        Vec2 offset;
+        SDL_Texture* made = nullptr;
+        if (software) {
+            const Impl::TurnSource* src = impl_->turnSource(t.texture);
+            if (src && (src->shown.w <= 0 || src->shown.h <= 0)) {   // shows nothing
+                impl_->turned.erase({t.texture, key});
+                return true;
+            }
+            if (src) made = blitTurn(*impl_, src, ux, uy, tw, th, offset);
+        } else {
+            tw = int(std::ceil(std::fabs(ux.x) + std::fabs(uy.x))) + 2;
+            th = int(std::ceil(std::fabs(ux.y) + std::fabs(uy.y))) + 2;
+            Vec2 mid{tw * 0.5f, th * 0.5f};
+            Vec2 q[4] = {mid - (ux + uy) * 0.5f, mid + (ux - uy) * 0.5f, mid + (ux + uy) * 0.5f, mid + (uy - ux) * 0.5f};
+            made = fillTurn(t.texture, tw, th, q);
+        }
+        if (!made) {   // drawn directly
+            impl_->turned.erase({t.texture, key});
+            return false;
+        }
         entry.texture = made;
         entry.w = tw;
         entry.h = th;
+        entry.offset = offset;
+        entry.sourceVersion = version;
+        entry.blitted = software;
         ++impl_->turnedMade;
     }
     SDL_Color k = toSdl(tint);
     SDL_SetTextureColorMod(entry.texture, k.r, k.g, k.b);
     SDL_SetTextureAlphaMod(entry.texture, k.a);
+    centre = centre + entry.offset;
     SDL_Rect dst{int(std::lround(centre.x - entry.w * 0.5f)), int(std::lround(centre.y - entry.h * 0.5f)), entry.w, entry.h};
-    impl_->list.copy(entry.texture, nullptr, asFloat(dst));
+    const SDL_Rect part{0, 0, entry.w, entry.h};
+    impl_->list.copy(entry.texture, entry.blitted ? &part : nullptr, asFloat(dst));
     return true;
 }
 

@@ -97,6 +97,7 @@ Renderer::Impl::Sizes Renderer::Impl::sizes() const {
         add(s.pictures, e.fixed.texture);
     }
     for (const auto& [_, t] : turned) add(s.turned, t.texture);
+    for (const auto& t : turnSpare) add(s.turned, t.texture);
     for (const auto& [_, t] : texts) add(s.texts, t.texture);
     for (const auto& [_, m] : memory) add(s.memory, m.texture);
     s.fonts = fonts.size();

@@ -76,11 +76,31 @@ struct Renderer::Impl {
         SDL_Texture* texture = nullptr;   // null: seen, not made yet
         int w = 0, h = 0;
         uint64_t lastUsed = 0;
+        uint64_t sourceVersion = 0;       // of the picture's texture when it was made
+        bool blitted = false;             // made by our blitter (its texture may be larger than w x h)
+        Vec2 offset;                      // from the turned quad's middle to the raster's
     };
     std::map<std::pair<SDL_Texture*, uint64_t>, Turned> turned;
     size_t turnedMade = 0;                // made so far (tests)
     void dropTurned(SDL_Texture* source);  // the picture's texture goes: its turned copies too
     void dropUnusedTurned();
+    // With the software renderer a turned copy is made by our own blitter (TurnBlit.h), for
+    // about what copying it costs, so one is made for every turn drawn, also while a picture
+    // keeps turning; a copy not drawn in the last frame (a turn passed through) gives its
+    // texture to the next turn. The blitter reads the picture's pixels, kept by its texture.
+    struct TurnSource {
+        std::vector<uint32_t> pixels;
+        int w = 0, h = 0;
+        uint64_t version = 0;
+        SDL_Rect shown{};   // the part with any pixel not clear: only that is turned
+    };
+    std::unordered_map<SDL_Texture*, TurnSource> turnSources;
+    std::vector<Turned> turnSpare;        // textures of turns passed through, for the next ones
+    int softwareTurns = -1;               // whether the renderer is SDL's software one (-1: not asked yet)
+    bool turnsInSoftware();
+    const TurnSource* turnSource(SDL_Texture* picture);
+    SDL_Texture* spareTurnTexture(int w, int h);   // a streaming texture of at least w x h
+    void recycleTurns();                  // each drawn frame
 
     struct TextTex { SDL_Texture* texture; int w, h; uint64_t lastUsed; };
     std::unordered_map<std::string, TextTex> texts;

@@ -8,7 +8,11 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
+#include "frame/Eslestir.h"
+#include "games/creative/jigsaw/YapBozOyunuYonetim.h"
+#include "shell/Sabitler.h"
 #include "support/GameTest.h"
 
 using namespace engine;
@@ -38,6 +42,46 @@ void oyunuOyna(automation::Driver& d, const char* sahne) {
     d.wait(1.0);
     d.back();
     d.wait(1.0);
+}
+
+// Straight to play, the narration heard before.
+void oyunaGec(automation::Driver& d, const char* sahne, const std::string& anlatim) {
+    (void)d.setPref("MARS" + anlatim, "string", "Anlatıldı");
+    (void)d.setPlanet("MARS");
+    ASSERT_TRUE(d.loadScene(sahne).ok());
+    ASSERT_TRUE(d.waitScene(sahne, 10).ok());
+}
+
+std::string dunya(Vec3 p) { return "world:" + std::to_string(p.x) + "," + std::to_string(p.y); }
+
+// The jigsaw's pieces (large pictures, several drawn a little scaled) scattered, dragged
+// past the others, let go to fly back, and one put into its slot.
+void parcalariSurukle(automation::Driver& d) {
+    oyunaGec(d, "YapBozOyunuYonetim", tercih::DinleAnlatim);
+    d.wait(2.5);
+    auto* m = World::findComponent<YapBozOyunuYonetim>();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->_parcalar.size(), 5u);
+    (void)d.drag(dunya(m->_parcalar[2]->position()), "screen:0.5,0.3", 0.6);   // let go elsewhere
+    d.wait(0.8);
+    (void)d.drag(dunya(m->_parcalar[0]->position()), dunya(m->_parcalar[3]->position()), 0.6);
+    d.wait(0.8);
+    for (Object* yuva : m->Golgeler)
+        if (yuva->get<Eslestir>()->id == 4) (void)d.drag(dunya(m->_parcalar[4]->position()), dunya(yuva->position()), 0.6);
+    d.wait(1.0);
+}
+
+// Memory cards turned open two at a time and back (each is drawn narrower every frame while
+// it turns).
+void kartlariCevir(automation::Driver& d) {
+    oyunaGec(d, "HafizaOyunuYonetim", tercih::SoyleAnlatim);
+    d.wait(1.0);
+    for (auto [a, b] : {std::pair{0, 1}, {2, 3}, {0, 2}}) {
+        (void)d.tap("KartSecildi:4_" + std::to_string(a));
+        d.wait(0.2);
+        (void)d.tap("KartSecildi:4_" + std::to_string(b));
+        d.wait(1.4);
+    }
 }
 
 const Sahne kSahneler[] = {
@@ -102,6 +146,8 @@ const Sahne kSahneler[] = {
     {"NoktaBirlestirmeOyunu", [](automation::Driver& d) { oyunuOyna(d, "NoktaBirlestirmeOyunu"); }},
     {"OgrenOyunuYonetim", [](automation::Driver& d) { oyunuOyna(d, "OgrenOyunuYonetim"); }},
     {"YapBozOyunuYonetim", [](automation::Driver& d) { oyunuOyna(d, "YapBozOyunuYonetim"); }},
+    {"YapBozParcalari", parcalariSurukle},
+    {"HafizaKartlari", kartlariCevir},
 };
 
 class KismiCizim : public GameTest, public ::testing::WithParamInterface<Sahne> {
