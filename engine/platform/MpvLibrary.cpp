@@ -17,6 +17,7 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/platform/VideoPlayer.h"
 
 namespace {
@@ -31,39 +32,79 @@ std::atomic<bool>& blocked() {
     return b;
 }
 
-void* library() {
-    static void* lib = nullptr;
-    static std::once_flag once;
-    std::call_once(once, [] {
+// The library is open while an mpv core exists, and closed again once the last one is gone:
+// the ~230 libraries it maps stay otherwise (about 50 MB resident after one song video, for the
+// rest of the session). mpv_terminate_destroy() returns once its threads are joined, so
+// nothing runs in the library when it is closed. Reopened, it may land elsewhere: every call
+// looks its function up in the library as it is now open.
+struct Library {
+    std::mutex m;
+    void* lib = nullptr;
+    bool missing = false;   // looked for and not there: not looked for again
+    bool found = false;     // opened once: it is there
+    int cores = 0;          // mpv handles made and not yet destroyed
+
+    bool open() {   // with m held
+        if (lib || missing) return lib != nullptr;
         for (const char* name : {"libmpv.so.2", "libmpv.so.1", "libmpv.so"})
             if ((lib = dlopen(name, RTLD_NOW | RTLD_LOCAL))) break;
-        if (!lib) engine::logLine("video player library not found (libmpv): videos are not shown");
-    });
-    return lib;
+        if (!lib) {
+            missing = true;
+            engine::logLine("video player library not found (libmpv): videos are not shown");
+        }
+        found = found || lib != nullptr;
+        return lib != nullptr;
+    }
+    void closeIfUnused() {   // with m held
+        if (cores > 0 || !lib) return;
+        dlclose(lib);
+        lib = nullptr;
+        engine::giveFreedMemoryBack();
+    }
+};
+
+Library& library() {
+    static Library* l = new Library;   // never destroyed: players may go during static teardown
+    return *l;
 }
 
-template <class F>
-F* find(const char* name) {
-    void* lib = library();
-    return lib ? reinterpret_cast<F*>(dlsym(lib, name)) : nullptr;
+// A function of the open library, or null when it is not open (no core exists, so there is
+// nothing to call it on).
+void* symbol(const char* name) {
+    Library& l = library();
+    std::lock_guard<std::mutex> g(l.m);
+    return l.lib ? dlsym(l.lib, name) : nullptr;
 }
 
-// The library's function of the same name (looked up once), or null while it counts as absent.
-// Shutting down and freeing always reach the library: a player made before it was blocked
-// still goes away properly.
-#define MPV_FORWARD(name)                                  \
-    auto* const real = blocked() ? nullptr : [] {          \
-        static auto* const f = find<decltype(::name)>(#name); \
-        return f;                                          \
-    }()
-#define MPV_FORWARD_ALWAYS(name) \
-    static auto* const real = find<decltype(::name)>(#name)
+// The library's function of the same name, or null while it counts as absent. Shutting down
+// and freeing always reach the library: a player made before it was blocked still goes away
+// properly.
+#define MPV_FORWARD(name) \
+    auto* const real = blocked() ? nullptr : reinterpret_cast<decltype(&::name)>(symbol(#name))
+#define MPV_FORWARD_ALWAYS(name) auto* const real = reinterpret_cast<decltype(&::name)>(symbol(#name))
+
+// A core is gone: the library goes too when it was the last.
+void coreDestroyed() {
+    Library& l = library();
+    std::lock_guard<std::mutex> g(l.m);
+    if (l.cores > 0) --l.cores;
+    l.closeIfUnused();
+}
 
 }  // namespace
 
 namespace engine {
 
-bool videoLibraryAvailable() { return !blocked() && library() != nullptr; }
+bool videoLibraryAvailable() {
+    if (blocked()) return false;
+    Library& l = library();
+    std::lock_guard<std::mutex> g(l.m);
+    if (l.found || l.missing) return l.found;
+    bool there = l.open();
+    l.closeIfUnused();   // opened only to look: the first player opens it again
+    return there;
+}
+
 void setVideoLibraryBlocked(bool absent) { blocked() = absent; }
 
 }  // namespace engine
@@ -71,8 +112,14 @@ void setVideoLibraryBlocked(bool absent) { blocked() = absent; }
 extern "C" {
 
 mpv_handle* mpv_create(void) {
-    MPV_FORWARD(mpv_create);
-    return real ? real() : nullptr;
+    if (blocked()) return nullptr;
+    Library& l = library();
+    std::lock_guard<std::mutex> g(l.m);
+    if (!l.open()) return nullptr;
+    mpv_handle* h = reinterpret_cast<decltype(&::mpv_create)>(dlsym(l.lib, "mpv_create"))();
+    if (h) ++l.cores;
+    else l.closeIfUnused();
+    return h;
 }
 int mpv_initialize(mpv_handle* ctx) {
     MPV_FORWARD(mpv_initialize);
@@ -80,7 +127,9 @@ int mpv_initialize(mpv_handle* ctx) {
 }
 void mpv_terminate_destroy(mpv_handle* ctx) {
     MPV_FORWARD_ALWAYS(mpv_terminate_destroy);
-    if (real) real(ctx);
+    if (!real || !ctx) return;
+    real(ctx);
+    coreDestroyed();
 }
 int mpv_set_option_string(mpv_handle* ctx, const char* name, const char* data) {
     MPV_FORWARD(mpv_set_option_string);

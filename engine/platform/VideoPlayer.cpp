@@ -377,8 +377,10 @@ struct VideoPlayer::Impl : video::LivePlayer {
         mpv->renderNewFrame(*pic, loading || prepared || playing);
     }
 
+    // The core goes with the film (shut down off the main thread), and with the last core the
+    // video library: a player kept for a later film holds nothing until then.
     void stop() {
-        if (mpv) mpv->command({"stop"});
+        mpv.reset();
         loading = prepared = playing = playWanted = false;
     }
 
@@ -468,7 +470,7 @@ struct StreamingVideoPlayer::Impl : video::LivePlayer {
     }
 
     void stop() {
-        if (mpv) mpv->command({"stop"});
+        mpv.reset();   // as a film's: the core and, with the last one, the library go until the next song
         showFrames = false;
         state = State::Idle;
     }

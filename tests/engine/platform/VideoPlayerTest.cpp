@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "PlatformTestUtil.h"
@@ -242,6 +244,58 @@ TEST(DesktopVideo, StreamingPlayerShowsNothingOfAStoppedVideo) {
         EXPECT_EQ(s.playCount(), 2);
     }
     engine::finishVideoShutdowns();
+    engine::device().setSimulated(true);
+    unsetenv("POFITO_VIDEO_AO");
+}
+
+namespace {
+bool videoLibraryMapped() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("libmpv") != std::string::npos) return true;
+    return false;
+}
+}  // namespace
+
+// A film or a song video brings the video library and the ~230 libraries under it; once the
+// player has stopped they go again, and the same player opens them anew and plays.
+TEST(DesktopVideo, TheVideoLibraryGoesWhenThePlayerStopsAndComesBackForTheNextFilm) {
+    if (!engine::videoLibraryAvailable()) GTEST_SKIP() << "no video library here";
+    setenv("POFITO_VIDEO_AO", "null", 1);
+    engine::device().setSimulated(false);
+    auto pump = [](auto done) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < until) {
+            engine::updateVideoPlayers();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return done();
+    };
+    {
+        VideoPlayer film;
+        film.setClip(kBars);
+        StreamingVideoPlayer song;
+        song.setAddress(kBars);
+        for (int round = 0; round < 2; ++round) {
+            film.prepare();
+            ASSERT_TRUE(pump([&] { return film.isPrepared(); })) << "round " << round;
+            EXPECT_TRUE(videoLibraryMapped());
+            const uint64_t seen = film.picture()->version;
+            film.play();
+            ASSERT_TRUE(pump([&] { return film.picture()->version >= seen + 2; })) << "round " << round;
+            EXPECT_EQ(film.picture()->width, 96);
+            film.stop();
+            engine::finishVideoShutdowns();
+            EXPECT_FALSE(videoLibraryMapped()) << "after the film, round " << round;
+
+            const uint64_t before = song.picture()->version;
+            song.play();
+            ASSERT_TRUE(pump([&] { return song.picture()->version >= before + 2; })) << "round " << round;
+            song.stop();
+            engine::finishVideoShutdowns();
+            EXPECT_FALSE(videoLibraryMapped()) << "after the song, round " << round;
+        }
+    }
     engine::device().setSimulated(true);
     unsetenv("POFITO_VIDEO_AO");
 }
