@@ -88,9 +88,10 @@ private:
             Renderer::Impl::Sizes s = r->impl()->sizes();
             auto kb = [](size_t b) { return static_cast<unsigned long long>(b / 1024); };
             std::fprintf(out_, " | pictures %zu (%llu kB, %zu files) turned %zu (%llu kB) texts %zu (%llu kB) "
-                               "in-memory %zu (%llu kB) fonts %zu",
+                               "in-memory %zu (%llu kB) stretched copies %zu (%llu kB) fonts %zu",
                          s.pictures.count, kb(s.pictures.bytes), s.pictureEntries, s.turned.count, kb(s.turned.bytes),
-                         s.texts.count, kb(s.texts.bytes), s.memory.count, kb(s.memory.bytes), s.fonts);
+                         s.texts.count, kb(s.texts.bytes), s.memory.count, kb(s.memory.bytes), s.stretched.count,
+                         kb(s.stretched.bytes), s.fonts);
         }
         std::fprintf(out_, " | decoded sounds %zu kB | video library %s\n", AudioSystem::decodedBytes() / 1024,
                      libraryMapped("libmpv") ? "loaded" : "not loaded");

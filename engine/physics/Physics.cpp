@@ -158,13 +158,9 @@ struct PhysicsSystem::Impl : b2ContactListener, b2DestructionListener {
         if (rt.body->IsEnabled() != want) rt.body->SetEnabled(want);
     }
 
-    static Rigidbody2D* bodyFor(const Object& o) {
-        for (const Object* p = &o; p; p = p->parent())
-            if (auto* rb = p->get<Rigidbody2D>(); rb && rb->rt->registered) return rb;
-        return nullptr;
-    }
-    // The same for a collider, every step: the chain's bodies are kept until the world changes,
-    // whether each is registered is asked each time.
+    // A collider's body: the first registered one of the bodies up its chain (the first
+    // Rigidbody2D of each object). Asked every step, so the chain's bodies are kept until the
+    // world changes; whether each is registered is asked each time.
     static Rigidbody2D* bodyFor(Collider2D& c) {
         auto& rt = *c.rt.operator->();
         if (rt.bodiesVersion != World::version()) {

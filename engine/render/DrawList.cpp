@@ -98,6 +98,11 @@ void destroyTexture(SDL_Texture* t) {
 
 void forgetTextureVersions() { versions().clear(); }
 
+bool softwareRenderer(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    return r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 DrawList::~DrawList() {
     for (auto& [_, e] : stretched_)
         if (e.copy) destroyTexture(e.copy);
@@ -108,8 +113,7 @@ void DrawList::begin(SDL_Renderer* r, int width, int height) {
         // another renderer: the stretched copies went with the old one's textures
         stretched_.clear();
         stretchedBytes_ = 0;
-        SDL_RendererInfo info{};
-        software_ = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+        software_ = softwareRenderer(r);
     }
     ++frame_;
     if (frame_ % 30 == 0) dropUnusedStretched();

@@ -26,6 +26,9 @@ void noteTextureCoverage(SDL_Texture* t, const SDL_Surface* s);
 // false when it is not known to be sparse.
 struct ShownCells { int cols = 0, rows = 0, count = 0; const uint8_t* cells = nullptr; };
 bool textureShownCells(SDL_Texture* t, ShownCells& out);
+// SDL's own software renderer (its target keeps its pixels once shown, and its blitters and
+// scaling are the ones the damage and the turned rasters are made to match).
+bool softwareRenderer(SDL_Renderer* r);
 // Destroys a texture the renderer made and forgets its version.
 void destroyTexture(SDL_Texture* t);
 void forgetTextureVersions();   // the renderer went, and its textures with it

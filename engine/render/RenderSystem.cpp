@@ -119,8 +119,7 @@ void RenderSystem::init(const AppConfig& cfg) {
     // A software renderer draws into memory that stays as it was after it is shown, so a frame
     // can be drawn over the last one where it changed; a GL back buffer is undefined once shown,
     // so there every frame that changes is drawn in full (one that does not is still skipped).
-    SDL_RendererInfo info{};
-    keepsPicture_ = headless_ || (SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
+    keepsPicture_ = headless_ || softwareRenderer(r);
     invalidate();
     previous_.clear();
     if (window_) SDL_AddEventWatch(&RenderSystem::windowEvent, this);

@@ -89,11 +89,6 @@ bool fullyOpaque(const SDL_Surface* s) {
     return true;
 }
 
-bool softwareRenderer(SDL_Renderer* r) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s) {
     if (!s) return nullptr;
     // SDL's software blitters blend and copy pixels of the screen's own byte order several

@@ -101,6 +101,8 @@ Renderer::Impl::Sizes Renderer::Impl::sizes() const {
     for (const auto& [_, t] : texts) add(s.texts, t.texture);
     for (const auto& [_, m] : memory) add(s.memory, m.texture);
     s.fonts = fonts.size();
+    const DrawList::Stretched st = list.stretched();
+    s.stretched = {st.count, st.bytes};
     return s;
 }
 

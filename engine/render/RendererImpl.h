@@ -128,7 +128,7 @@ struct Renderer::Impl {
 
     // What the caches hold now (the memory log, tests): entries and their pixels' bytes.
     struct Held { size_t count = 0, bytes = 0; };
-    struct Sizes { Held pictures, turned, texts, memory; size_t fonts = 0, pictureEntries = 0; };
+    struct Sizes { Held pictures, turned, texts, memory, stretched; size_t fonts = 0, pictureEntries = 0; };
     Sizes sizes() const;
     // One line per picture texture of at least minBytes: path, size, frames since drawn.
     std::string listPictures(size_t minBytes) const;
